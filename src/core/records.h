@@ -1,0 +1,114 @@
+// The records that the whole program shares: KML items (one per KML tree node that stands
+// for a KML element) and output waypoints (one per entry of the waypoint list).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
+
+enum class TKind : quint8 {
+    KndDocument,
+    KndFolder,
+    KndPoint,
+    KndRouteSegments,
+    KndRoutePoints,
+    KndRtePoint,
+    KndNotsupported,
+};
+
+// "KndDocument" ... "KndNotsupported".
+QString KindName(TKind kind);
+
+struct TCoord {
+    QString Lat;
+    QString Lon;
+    QString Alt;
+    bool operator==(const TCoord&) const = default;
+};
+
+struct TDateTimeZ {
+    double DateTime = 0.0; // days since 1899-12-30 00:00, clock time of the stated zone
+    qint16 TimeZone = 0;   // minutes east of UTC
+    bool Exists = false;
+};
+
+struct TKmlDateTime {
+    TDateTimeZ TimeWhen;
+    TDateTimeZ TimeBegin;
+    TDateTimeZ TimeEnd;
+};
+
+// The points of one path or polygon ring, in file order. A path of a million points is
+// common, so the points are not separate items: their coordinate texts (which the tuple
+// reader builds from number characters only, so they are ASCII) sit back to back in one
+// buffer. A point's item is made on demand (MakeRtePointItem).
+class TPointList {
+public:
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+    bool isEmpty() const { return m_entries.empty(); }
+    void reserve(qsizetype n) { m_entries.reserve(size_t(n)); }
+
+    // Appends one point. The texts must be Latin-1 (they are ASCII in practice).
+    void append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt);
+    void append(const TCoord& c);
+
+    QLatin1StringView lat(qsizetype i) const;
+    QLatin1StringView lon(qsizetype i) const;
+    QLatin1StringView alt(qsizetype i) const;
+    TCoord coord(qsizetype i) const;
+
+private:
+    struct Entry {
+        quint64 offset; // of Lat; Lon and Alt follow
+        quint32 latLen;
+        quint32 lonLen;
+        quint32 altLen;
+    };
+    QByteArray m_text;
+    std::vector<Entry> m_entries;
+};
+
+struct TKmlItem;
+
+// What a KndRouteSegments or KndRoutePoints item lists. It never owns the items it refers
+// to: each of them belongs to its own tree node.
+struct TDataSet {
+    // KndRouteSegments: the items of the multi-geometry's geometry members, in document order.
+    std::vector<const TKmlItem*> Members;
+    // KndRoutePoints: its KndRtePoint items, in the order of the coordinate tuples.
+    TPointList Points;
+
+    qsizetype count() const { return qsizetype(Members.size()) + Points.size(); }
+};
+
+struct TKmlItem {
+    QString Name;
+    QString Description;
+    QString Snippet;
+    TKmlDateTime Time;
+    QString Open;
+    QString Visibility;
+    QString StyleUrl;
+    TKind Kind = TKind::KndNotsupported;
+    TCoord Point;
+    // Shared so that an item can be copied as a value; the list itself is held by one item.
+    std::shared_ptr<TDataSet> DataSet;
+};
+
+// The item of the index-th (0-based) point of a path: named "Point " and its 1-based number,
+// with no texts, no times and no DataSet.
+TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index);
+
+struct TWpt {
+    QString Lat;
+    QString Lon;
+    QString Name;
+    QString Ele;
+    qint16 PointType = 0; // 0 waypoint, 1 alarm point
+    QString Radius;
+    float Dist = 0.0f;
+    float Head = 0.0f;
+};

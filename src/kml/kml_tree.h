@@ -1,0 +1,105 @@
+// The KML tree: what the KML tree view shows, as plain data.
+//
+// Stored nodes stand for documents, folders, placemark geometries, multi-geometry
+// placemarks, overlays and models, and own their TKmlItem. Two kinds of nodes are not
+// stored but derived, because a track of a million points would otherwise cost a node
+// object and an item per point and per detail line:
+//   - the points of a path or polygon (a KndRoutePoints node): one per entry of the
+//     item's DataSet->Points, text "Point N", image 5, kind KndRtePoint;
+//   - the detail lines "Lat: ", "Lon: " (image 8) and "Alt: " (image 9) under every point.
+// Both count as nodes wherever nodes are counted, and KmlNodeRef addresses every node alike.
+#pragma once
+
+#include "records.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class KmlTree;
+
+class KmlNode {
+public:
+    QString text;
+    quint8 image = 0;
+    std::unique_ptr<TKmlItem> item;
+
+    KmlNode* parent() const { return m_parent; }
+    int row() const { return m_row; }
+    const std::vector<std::unique_ptr<KmlNode>>& children() const { return m_children; }
+    quint32 serial() const { return m_serial; }
+
+private:
+    friend class KmlTree;
+    KmlNode* m_parent = nullptr;
+    int m_row = 0;
+    quint32 m_serial = 0;
+    std::vector<std::unique_ptr<KmlNode>> m_children;
+};
+
+// Any node of the tree, stored or derived. The default value is "no node".
+struct KmlNodeRef {
+    const KmlNode* node = nullptr; // the stored node, or the one the derived node hangs under
+    qint64 point = -1;             // >= 0: the point-th point of node (a path node)
+    qint8 detail = -1;             // >= 0: detail line 0 Lat, 1 Lon, 2 Alt of the point
+
+    bool isValid() const { return node != nullptr; }
+    bool isStored() const { return node && point < 0 && detail < 0; }
+    bool operator==(const KmlNodeRef&) const = default;
+};
+
+class KmlTree {
+public:
+    KmlTree() = default;
+    KmlTree(const KmlTree&) = delete;
+    KmlTree& operator=(const KmlTree&) = delete;
+
+    // Building. The new node goes after parent's existing children (top level when parent
+    // is null). Its derived children follow from its item (points, detail lines).
+    KmlNode* addNode(KmlNode* parent, QString text, quint8 image, std::unique_ptr<TKmlItem> item);
+
+    // Removes every node.
+    void clear();
+    bool isEmpty() const { return m_top.empty(); }
+
+    const std::vector<std::unique_ptr<KmlNode>>& topLevel() const { return m_top; }
+
+    // Navigation over all nodes; child(KmlNodeRef(), row) is a top-level node.
+    int childCount(const KmlNodeRef& ref) const;
+    KmlNodeRef child(const KmlNodeRef& ref, qint64 row) const;
+    KmlNodeRef parent(const KmlNodeRef& ref) const;
+    qint64 row(const KmlNodeRef& ref) const;
+    bool hasChildren(const KmlNodeRef& ref) const { return childCount(ref) > 0; }
+
+    QString text(const KmlNodeRef& ref) const;
+    int image(const KmlNodeRef& ref) const;
+
+    // Detail lines carry no item; every other node does.
+    bool hasItem(const KmlNodeRef& ref) const;
+    TKind kind(const KmlNodeRef& ref) const; // meaningful only when hasItem
+    // The stored item, or null for a derived node.
+    const TKmlItem* storedItem(const KmlNodeRef& ref) const;
+    // The node's item as a value (a derived path point's is made here); an empty item when
+    // the node has none.
+    TKmlItem item(const KmlNodeRef& ref) const;
+    // The coordinate of a point node (stored KndPoint or derived KndRtePoint).
+    TCoord pointCoord(const KmlNodeRef& ref) const;
+
+    // All nodes of all levels, detail lines included. Linear in the stored nodes.
+    qint64 nodeCount() const;
+    // Nodes in the subtree below ref (not counting ref itself).
+    qint64 descendantCount(const KmlNodeRef& ref) const;
+
+    // A number that names a node for as long as the tree is unchanged (item-model ids).
+    quint64 refId(const KmlNodeRef& ref) const;
+    KmlNodeRef refFromId(quint64 id) const;
+
+private:
+    static int storedChildCount(const KmlNode* node);
+    std::vector<std::unique_ptr<KmlNode>> m_top;
+    std::vector<KmlNode*> m_bySerial; // serial - 1 -> node
+};
+
+// Count of points of a path node's item (0 for other nodes).
+qsizetype PathPointCount(const KmlNode* node);
