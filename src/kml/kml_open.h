@@ -1,0 +1,47 @@
+// Opening a .kml or .kmz path into a KML tree, without widgets: the archive steps, reading
+// the text, building the tree, and the messages the user is to see, in order. The window
+// shows the messages through ShowMessageBox; trailbeam-convert prints them.
+#pragma once
+
+#include "kml_tree.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Icon codes of message boxes.
+enum : int {
+    IconInformation = 81,
+    IconError = 98,
+    IconQuestion = 99,
+    IconWarning = 107,
+};
+
+struct TOpenMessage {
+    QString text;
+    int icon = IconError;
+    bool operator==(const TOpenMessage&) const = default;
+};
+
+struct TOpenOutcome {
+    // False when the path's extension is neither ".kml" nor ".kmz" (any letter case):
+    // nothing was read and nothing is to be shown.
+    bool recognised = false;
+    // ParseKml's result, when the load got that far.
+    std::optional<int> parseResult;
+    QList<TOpenMessage> messages;
+
+    bool hasError() const
+    {
+        for (const TOpenMessage& m : messages) {
+            if (m.icon == IconError)
+                return true;
+        }
+        return false;
+    }
+};
+
+// Empties tree first (whatever the extension), then loads the file into it. A work file
+// made for an archive is deleted before this returns, whatever happened.
+TOpenOutcome OpenKmlPath(const QString& path, KmlTree& tree);
