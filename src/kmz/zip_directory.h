@@ -1,0 +1,31 @@
+// Listing the entries of a ZIP (KMZ) archive.
+#pragma once
+
+#include "zip_records.h"
+
+#include <QList>
+#include <QString>
+
+// Results of ReadZipDirectory.
+enum : int {
+    ZipDirOk = 0,             // at least one entry was listed
+    ZipDirFileNotFound = 1,   // "KMZ file not found"
+    ZipDirCannotOpen = 2,     // "Cannot open KMZ file"
+    ZipDirStructureError = 3, // "KMZ structure error"
+};
+
+// Appends one record per entry, in archive order, to list (which the caller passes empty).
+// Finds the end record nearest the end of the file and walks the central directory; without
+// a usable end record walks the local headers from the start of the file. Entries listed
+// before a damaged header are kept. Never throws; any bytes give a result code.
+int ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list);
+
+// The pieces of an entry, exposed for the tests and the extraction.
+
+// Name bytes are Windows-1252; "/" becomes "\"; the name is split after the last "\" or ":".
+void SplitZipEntryName(const QString& decodedName, QString& name, QString& path);
+
+// An MS-DOS date word and time word as days since 1899-12-30 (local clock). The date word 0
+// or an impossible date or time (month 13, day 0, hour 24, 62 seconds...) gives the current
+// local date-time.
+double DosDateTimeToDays(quint16 date, quint16 time);
