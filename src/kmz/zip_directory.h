@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class ArchiveFile;
+
 // Results of ReadZipDirectory.
 enum : int {
     ZipDirOk = 0,             // at least one entry was listed
@@ -29,3 +31,8 @@ void SplitZipEntryName(const QString& decodedName, QString& name, QString& path)
 // or an impossible date or time (month 13, day 0, hour 24, 62 seconds...) gives the current
 // local date-time.
 double DosDateTimeToDays(quint16 date, quint16 time);
+
+// Position of the end record nearest the end of the file: the highest position from
+// (file size - 22) down to 1 that holds the signature "PK\5\6"; -1 when there is none.
+// Position 0 is never examined, and the search is not limited to the last 64 KiB.
+qint64 FindZipEndRecord(const ArchiveFile& file);

@@ -1,0 +1,186 @@
+#include "zip_extract.h"
+
+#include "archive_file.h"
+#include "crc32_stream.h"
+#include "work_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <climits>
+#include <functional>
+#include <memory>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+constexpr int WindowSize = 32 * 1024;
+
+// Free space left on the work file's volume when a deflate bomb has been stopped.
+constexpr qint64 DiskReserve = qint64(16) * 1024 * 1024;
+
+// A work-file name can be taken by another process between drawing and creating it.
+constexpr int MaxNameDraws = 100;
+
+struct InflateState {
+    const unsigned char* next = nullptr;
+    qint64 left = 0;
+    QIODevice* out = nullptr;
+    qint64 written = 0;
+    qint64 maxOutput = 0;
+};
+
+unsigned InflateInput(void* desc, z_const unsigned char** buf) {
+    // The whole block at the first call (in pieces only past 4 GiB); nothing after.
+    auto* state = static_cast<InflateState*>(desc);
+    const unsigned n = unsigned(qMin<qint64>(state->left, UINT_MAX));
+    *buf = const_cast<unsigned char*>(state->next);
+    state->next += n;
+    state->left -= n;
+    return n;
+}
+
+int InflateOutput(void* desc, unsigned char* buf, unsigned len) {
+    auto* state = static_cast<InflateState*>(desc);
+    if (state->written + qint64(len) > state->maxOutput)
+        return 1;
+    const qint64 put = state->out->write(reinterpret_cast<const char*>(buf), len);
+    if (put != qint64(len))
+        return 1;
+    state->written += put;
+    return 0;
+}
+
+// The cap on the inflated size: MaxInflatedSize, or less when the volume holding the output
+// would otherwise be filled to its last bytes.
+qint64 OutputLimit(const QString& outputPath) {
+    const QStorageInfo storage(QFileInfo(outputPath).absolutePath());
+    if (!storage.isValid() || storage.bytesAvailable() < 0)
+        return MaxInflatedSize;
+    return qMax<qint64>(0, qMin(MaxInflatedSize, storage.bytesAvailable() - DiskReserve));
+}
+
+// Creates the output file and reports its path; returns a descriptor or -1.
+using OutputCreator = std::function<int(QString& path)>;
+
+int ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool haveOutput,
+                const OutputCreator& create, QString& outputPath) {
+    if (!QFileInfo(archivePath).isFile())
+        return ExtractArchiveNotFound;
+    if (!entry || !haveOutput)
+        return ExtractNoEntry;
+    ArchiveFile archive;
+    if (!archive.open(archivePath))
+        return ExtractCannotOpen;
+
+    // The whole local header is read before anything is tested; what lies past the end of
+    // the file reads as zeros.
+    unsigned char h[ZipLfhFixedSize] = {};
+    archive.seek(entry->Offset);
+    archive.read(h, ZipLfhFixedSize);
+    const quint16 nameLen = LoadLe16(h + 26);
+    const quint16 extraLen = LoadLe16(h + 28);
+    archive.skip(nameLen);
+    archive.skip(extraLen);
+
+    if (LoadLe32(h) != ZipLfhSignature)
+        return ExtractUnknownHeader;
+    if (entry->Attrib == 0x10 || entry->Name.isEmpty())
+        return ExtractNotAFile;
+    if (LoadLe16(h + 8) != 8)
+        return ExtractMethodUnsupported;
+
+    const int fd = create(outputPath);
+    if (fd < 0)
+        return ExtractCannotCreate;
+    QFile output;
+    // Unbuffered: zlib hands over pieces of up to 32 KiB, each goes out in one write, and a
+    // full disk shows at the write that failed.
+    if (!output.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        QFile::remove(outputPath);
+        return ExtractCannotCreate;
+    }
+
+    int result = ExtractCannotDecompress;
+    // An archive cut short inside the compressed data, or a size that lies, fails here
+    // before any memory is taken for it.
+    const qint64 cmpSize = entry->CmpSize;
+    if (cmpSize > 0 && cmpSize <= archive.size() - archive.pos()) {
+        std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size_t(cmpSize)]);
+        if (block && archive.readExact(block.get(), cmpSize)) {
+            const QByteArrayView view(block.get(), cmpSize);
+            if (InflateToFile(view, output, OutputLimit(outputPath)))
+                result = FileCrcMatches(output, entry->Crc) ? ExtractOk : ExtractCrcError;
+        }
+    }
+    archive.close();
+    output.close();
+    if (result != ExtractOk)
+        QFile::remove(outputPath);
+    return result;
+}
+
+} // namespace
+
+bool InflateToFile(QByteArrayView block, QIODevice& out, qint64 maxOutput) {
+    if (block.isEmpty())
+        return false;
+    InflateState state;
+    state.next = reinterpret_cast<const unsigned char*>(block.data());
+    state.left = block.size();
+    state.out = &out;
+    state.maxOutput = maxOutput;
+
+    std::unique_ptr<unsigned char[]> window(new (std::nothrow) unsigned char[WindowSize]);
+    if (!window)
+        return false;
+    z_stream strm = {};
+    // The macro passes the version of the zlib we were built with (the Windows program
+    // named its own "1.2.5"); window bits 15 and no wrapper: ZIP stores raw deflate data.
+    if (inflateBackInit(&strm, 15, window.get()) != Z_OK)
+        return false;
+    strm.next_in = Z_NULL;
+    strm.avail_in = 0;
+    const int rc = inflateBack(&strm, InflateInput, &state, InflateOutput, &state);
+    inflateBackEnd(&strm);
+    const bool rewound = out.seek(0);
+    return rc == Z_STREAM_END && rewound;
+}
+
+int ExtractZipEntry(const QString& archivePath, const TZipFileInfo* entry,
+                    const QString& outputPath) {
+    QString made;
+    return ExtractWith(
+        archivePath, entry, !outputPath.isEmpty(),
+        [&](QString& path) {
+            path = outputPath;
+            return CreateExclusiveFile(outputPath);
+        },
+        made);
+}
+
+int ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
+                              QString& workPath, const QString& dir) {
+    QString made;
+    const int result = ExtractWith(
+        archivePath, entry, true,
+        [&](QString& path) {
+            for (int draw = 0; draw < MaxNameDraws; ++draw) {
+                path = MakeWorkFileName(dir);
+                const int fd = CreateExclusiveFile(path);
+                if (fd >= 0 || errno != EEXIST)
+                    return fd;
+            }
+            return -1;
+        },
+        made);
+    workPath = result == ExtractOk ? made : QString();
+    return result;
+}
