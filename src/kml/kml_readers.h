@@ -1,0 +1,41 @@
+// Reading geometry, times and child texts of KML elements.
+#pragma once
+
+#include "records.h"
+#include "xml_doc.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+// Geometry shapes that ReadGeometry reports.
+enum TGeometryShape : int {
+    ShapeNone = 0,
+    ShapePoint = 1,
+    ShapeLineString = 2,
+    ShapePolygon = 3,
+};
+
+// The trimmed text of element's first child element of that name (XmlNode::firstChildElement);
+// empty when there is none. Throws EConvertError when that child's content is not plain text.
+QString ChildText(const char* name, const XmlNode& element);
+
+// Sets item's Kind, Point and DataSet from a Point, LineString or Polygon element.
+int ReadGeometry(const XmlNode& geometry, TKmlItem& item);
+
+// The coordinate of a Point element; keepAltitude is false when its altitudeMode is given
+// and is not "absolute".
+TCoord ReadPointCoordinate(const XmlNode& point, bool& keepAltitude);
+
+// Appends one point per tuple of element's "coordinates" child to list (made when null).
+void ReadCoordinateList(const XmlNode& element, std::shared_ptr<TDataSet>& list, bool zeroAltitude);
+
+// The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element.
+TKmlDateTime ReadTimes(const XmlNode& element);
+
+// The coordinates text after its normalisation (trimmed; CR, LF and TAB made spaces; runs of
+// spaces collapsed; spaces beside commas dropped; after each space, characters other than
+// "-" and digits dropped), over UTF-8 bytes in one pass.
+QByteArray NormaliseCoordinateText(QByteArrayView utf8);

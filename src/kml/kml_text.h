@@ -1,0 +1,73 @@
+// Reading a KML file's text: the encoding is decided by the file's first bytes alone (never
+// by the XML declaration), the text is decoded and handed on as one UTF-8 buffer.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Encoding codes, decided by the first four bytes of a file.
+enum TTextEncoding : quint8 {
+    EncUtf8Bom = 0,
+    EncUtf16LeBom = 1,
+    EncUtf16BeBom = 2,
+    EncUtf32LeBom = 3,
+    EncUtf32BeBom = 4,
+    EncEightBit = 5, // UTF-8 without mark, or the ANSI code page (Windows-1252)
+    EncUtf16Le = 6,
+    EncUtf16Be = 7,
+    EncUtf32Le = 8,
+    EncUtf32Be = 9,
+};
+
+// The loaded text of a KML document. A million-point track is tens of megabytes, so the
+// text is not kept as a list of UTF-16 lines that would be joined again for the parser:
+// it is kept as the UTF-8 bytes the parser reads. Line breaks stay as they were in the
+// file; the parser's line-end normalisation makes that invisible. The text ends before
+// its first U+0000.
+//
+// Unpaired UTF-16 surrogates of UTF-16/32 files are kept as three-byte sequences (as in
+// WTF-8). They are not valid UTF-8, so the parser rejects such a document, as it rejects
+// any text that is not made of XML characters.
+struct KmlLines {
+    QByteArray utf8;
+
+    bool isEmpty() const { return utf8.isEmpty(); }
+    void clear() { utf8.clear(); }
+
+    // The list of lines: split at CR LF, lone CR and lone LF, break characters dropped;
+    // a final line break makes no empty last line; an empty text gives an empty list.
+    QStringList lines() const;
+    // The text as UTF-16 (unpaired surrogates restored).
+    QString text() const;
+
+    // A text as the loader would hold it (ending at its first U+0000).
+    static KmlLines fromText(QStringView text);
+    // Lines as the description's list holds them; each line is followed by CR LF.
+    static KmlLines fromLines(const QStringList& lines);
+};
+
+// The code for the first bytes of a file (fewer than four when the file is shorter: a
+// row matches only when the bytes it tests are there).
+quint8 DetectTextEncoding(QByteArrayView firstBytes);
+// False when the file cannot be opened (code is then 5).
+bool DetectTextEncoding(const QString& path, quint8& code);
+
+// Reads the file as UTF-32 little-endian text, after its first four bytes when skipMark.
+// Values up to U+FFFF are one UTF-16 unit each (surrogate values included), larger ones a
+// surrogate pair; values above U+10FFFF become U+FFFD. Leftover bytes (N mod 4) are
+// ignored. False when the file cannot be opened (text is then empty).
+bool ReadUtf32Text(const QString& path, bool skipMark, QString& text);
+// The same over bytes already read.
+QString DecodeUtf32Le(QByteArrayView bytes);
+
+bool HasReplacementChar(QStringView text);
+
+// Reads path into lines: 0 the text was read (possibly empty), -1 the file cannot be opened
+// or read, -2 UTF-32 big-endian text (lines stay empty).
+int LoadKmlLines(const QString& path, KmlLines& lines);
+
+// The decoding step of LoadKmlLines over a whole file's bytes: 0 or -2.
+int DecodeKmlBytes(QByteArray bytes, KmlLines& lines);

@@ -1,0 +1,80 @@
+// A small DOM over libxml2 with what the KML loader needs: node names as written, their
+// namespaces, children in order, and element texts.
+//
+// As with the parser the program was first built on, text nodes that hold only white space
+// do not exist for the walk: they count neither as child nodes nor as siblings.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+struct _xmlNode;
+struct _xmlDoc;
+
+class XmlNode {
+public:
+    XmlNode() = default;
+    explicit XmlNode(_xmlNode* node) : m_node(node) {}
+
+    bool isNull() const { return m_node == nullptr; }
+    bool isElement() const;
+
+    // The name as written, with its prefix; "#text", "#cdata-section", "#comment", ... for
+    // the other node types.
+    QString name() const;
+    // An element whose name as written, with its ASCII letters lower-cased, is lowerName.
+    bool nameIsCaseless(const char* lowerName) const;
+    // An element whose name as written, or without its prefix, is name (case significant).
+    bool nameMatches(const char* name) const;
+    // The namespace name, empty when the node is in none.
+    QByteArrayView namespaceUri() const;
+
+    bool hasChildNodes() const { return !firstChild().isNull(); }
+    XmlNode firstChild() const;
+    XmlNode nextSibling() const;
+
+    // The first child element whose name matches (nameMatches) and which is in this
+    // element's namespace (compared ignoring letter case); any namespace when this element
+    // is in none.
+    XmlNode firstChildElement(const char* name) const;
+
+    // The element's text: the value of its only child when that is a text or CDATA node,
+    // empty when it has no child. Throws EConvertError for any other content (markup,
+    // a comment, an entity reference).
+    QString text() const;
+    // The same as UTF-8 bytes that live as long as the document.
+    QByteArrayView textUtf8() const;
+
+    _xmlNode* raw() const { return m_node; }
+    bool operator==(const XmlNode&) const = default;
+
+private:
+    _xmlNode* m_node = nullptr;
+};
+
+class XmlDocument {
+public:
+    // Elements nested deeper than this make the parse fail (the tree walk recurses per level).
+    static constexpr int MaxDepth = 2048;
+    // A document whose DTD declares internal entities that would expand to more than this
+    // many bytes in all is refused (entity-expansion bombs).
+    static constexpr quint64 MaxEntityExpansion = 4u << 20;
+
+    XmlDocument() = default;
+    ~XmlDocument();
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // Parses UTF-8 text (any encoding the document declares is ignored). False when it is
+    // not well-formed XML with namespaces, nests too deep, or declares entities that expand
+    // past the limit; nothing is fetched from outside the text, ever.
+    bool parse(const QByteArray& utf8);
+    // Null when nothing is parsed.
+    XmlNode documentElement() const;
+    // Frees the parsed document.
+    void clear();
+
+private:
+    _xmlDoc* m_doc = nullptr;
+};
