@@ -1,0 +1,62 @@
+// Tests of the KMZ archive reader: the directory listing and the extraction.
+#pragma once
+
+#include "zip_records.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TZipFileInfo)
+
+class TestKmz : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString dir() const { return m_dir->path(); }
+    QString writeFile(const QString& name, const QByteArray& bytes) const;
+    // File names in the test's folder, sorted.
+    QStringList files() const;
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    // Directory listing.
+    void listsEntriesThroughCentralDirectory();
+    void splitsEntryNames_data();
+    void splitsEntryNames();
+    void convertsDosDates_data();
+    void convertsDosDates();
+    void findsEndRecord_data();
+    void findsEndRecord();
+    void endSearchMatchesByteByByteSearch();
+    void nearestEndRecordWins_data();
+    void nearestEndRecordWins();
+    void refusesWhatIsNoArchive_data();
+    void refusesWhatIsNoArchive();
+    void refusesUnreadableFile();
+    void keepsEntriesBeforeDamagedHeader_data();
+    void keepsEntriesBeforeDamagedHeader();
+    void walksLocalHeadersWithoutEndRecord_data();
+    void walksLocalHeadersWithoutEndRecord();
+
+    // Extraction.
+    void extractionResults_data();
+    void extractionResults();
+    void refusesMissingInputs();
+    void neverReplacesOrFollowsExistingOutput();
+    void workFileLivesInTemporaryFolder();
+    void inflateToFile_data();
+    void inflateToFile();
+    void inflateStopsOnFailedWrite();
+    void crc32Values_data();
+    void crc32Values();
+    void streamCrcCountsFromCurrentPosition();
+    void randomTextAndWorkFileNames();
+    void mangledArchivesGiveCodes();
+};

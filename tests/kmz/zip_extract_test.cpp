@@ -1,0 +1,432 @@
+#include "test_kmz.h"
+
+#include "crc32_stream.h"
+#include "work_file.h"
+#include "zip_builder.h"
+#include "zip_directory.h"
+#include "zip_extract.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray LargeKml() {
+    QByteArray text = "<kml><Document>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<Placemark><name>Point " + QByteArray::number(i) + "</name><Point><coordinates>" +
+                QByteArray::number(8 + i * 1e-5, 'f', 6) +
+                ",46.5,0</coordinates></Point></Placemark>\n";
+    return text + "</Document></kml>\n";
+}
+
+const QByteArray SmallKml = "<kml><Placemark><name>Hut</name></Placemark></kml>\n";
+
+TZipFileInfo EntryOf(const ZipBuilder& b, const ZipBuilt& z, int i) {
+    TZipFileInfo e;
+    QString name, path;
+    SplitZipEntryName(QString::fromLatin1(b.entries[i].name), e.Name, e.Path);
+    e.Size = quint32(b.entries[i].data.size());
+    e.Attrib = b.entries[i].extAttr;
+    e.Crc = z.crcs[i];
+    e.Offset = z.localOffsets[i];
+    e.CmpSize = z.cmpSizes[i];
+    return e;
+}
+
+int FileMode(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// Bit by bit, straight from the polynomial: the reference the zlib-backed CRC is held to.
+quint32 SlowCrc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// Records the size of every write; refuses bytes beyond a limit.
+class PieceDevice : public QIODevice {
+public:
+    explicit PieceDevice(qint64 limit) : m_limit(limit) { open(QIODevice::ReadWrite); }
+    QList<qint64> writes;
+    qint64 total = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return 0; }
+    qint64 writeData(const char*, qint64 len) override {
+        writes.append(len);
+        const qint64 put = qMin(len, m_limit - total);
+        total += put;
+        return put;
+    }
+
+private:
+    qint64 m_limit;
+};
+
+} // namespace
+
+void TestKmz::extractionResults_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TZipFileInfo>("entry");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("content");
+
+    auto row = [](const char* name, const ZipBuilder& b, int result,
+                  void (*change)(TZipFileInfo&, const ZipBuilt&) = nullptr) {
+        const ZipBuilt z = b.build();
+        TZipFileInfo e = EntryOf(b, z, 0);
+        if (change)
+            change(e, z);
+        QTest::newRow(name) << z.bytes << e << result << b.entries[0].data;
+    };
+    auto one = [](const QByteArray& data, quint16 method = 8) {
+        ZipBuilder b;
+        b.add("doc.kml", data, method).add("other.kml", SmallKml);
+        return b;
+    };
+
+    row("deflated", one(SmallKml), 0);
+    row("large: many windows", one(LargeKml()), 0);
+    row("empty entry, CRC 0", one(QByteArray()), 0);
+    row("stored (method 0)", one(SmallKml, 0), 6);
+    row("other method", one(SmallKml, 12), 6);
+    row("altered CRC", one(SmallKml), 9, [](TZipFileInfo& e, const ZipBuilt&) { e.Crc ^= 1; });
+
+    ZipBuilder b = one(SmallKml);
+    b.entries[0].stored = QByteArray(40, '\xFF');
+    row("damaged deflate data", b, 8);
+    b.entries[0].stored = RawDeflate(LargeKml()).left(5000);
+    row("deflate stream cut", b, 8);
+    b.entries[0].stored = RawDeflate(SmallKml) + "trailing bytes";
+    row("bytes after the stream", b, 0);
+
+    row("archive cut short inside the data", one(LargeKml()), 8,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize += 1 << 20; });
+    row("size that lies", one(SmallKml), 8,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize = 0xFFFFFFF0; });
+    row("CmpSize 0", one(SmallKml), 8, [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize = 0; });
+    row("folder attribute", one(SmallKml), 5,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Attrib = 0x10; });
+    row("empty name", one(SmallKml), 5, [](TZipFileInfo& e, const ZipBuilt&) { e.Name.clear(); });
+    row("folder and archive bits with a name", one(SmallKml), 0,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Attrib = 0x30; });
+    row("offset inside compressed data", one(SmallKml), 4,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Offset += 30 + 7 + 3; });
+    row("offset at the central directory", one(SmallKml), 4,
+        [](TZipFileInfo& e, const ZipBuilt& z) { e.Offset = z.cdOffset; });
+    row("offset past the end", one(SmallKml), 4,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Offset = 0xFFFFFFF0; });
+    row("ZIP64 marker offset", one(SmallKml), 4,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Offset = 0xFFFFFFFF; });
+}
+
+void TestKmz::extractionResults() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(TZipFileInfo, entry);
+    QFETCH(int, result);
+    QFETCH(QByteArray, content);
+    const QString archive = writeFile("t.kmz", bytes);
+
+    QString work = "stale";
+    QCOMPARE(ExtractZipEntryToWorkFile(archive, &entry, work, dir()), result);
+    if (result == ExtractOk) {
+        QCOMPARE(QFileInfo(work).absolutePath(), QFileInfo(dir()).absoluteFilePath());
+        QCOMPARE(ReadAll(work), content);
+        QCOMPARE(FileMode(work), 0600);
+        QVERIFY(QFile::remove(work));
+    } else {
+        QCOMPARE(work, QString());
+    }
+    QCOMPARE(files(), QStringList({"t.kmz"}));
+
+    const QString out = m_dir->filePath("out.kml");
+    QCOMPARE(ExtractZipEntry(archive, &entry, out), result);
+    if (result == ExtractOk) {
+        QCOMPARE(ReadAll(out), content);
+        QVERIFY(QFile::remove(out));
+    }
+    QCOMPARE(files(), QStringList({"t.kmz"}));
+}
+
+void TestKmz::refusesMissingInputs() {
+    ZipBuilder b;
+    b.add("doc.kml", SmallKml);
+    const ZipBuilt z = b.build();
+    const TZipFileInfo entry = EntryOf(b, z, 0);
+    const QString archive = writeFile("t.kmz", z.bytes);
+    const QString out = m_dir->filePath("out.kml");
+    QString work;
+
+    QCOMPARE(ExtractZipEntry(m_dir->filePath("none.kmz"), &entry, out), ExtractArchiveNotFound);
+    QCOMPARE(ExtractZipEntry(m_dir->filePath("none.kmz"), nullptr, out), ExtractArchiveNotFound);
+    QCOMPARE(ExtractZipEntry(dir(), &entry, out), ExtractArchiveNotFound);
+    QCOMPARE(ExtractZipEntry(archive, nullptr, out), ExtractNoEntry);
+    QCOMPARE(ExtractZipEntry(archive, &entry, QString()), ExtractNoEntry);
+    QCOMPARE(ExtractZipEntryToWorkFile(archive, nullptr, work, dir()), ExtractNoEntry);
+    QCOMPARE(ExtractZipEntry(archive, &entry, m_dir->filePath("no/such/folder/out.kml")),
+             ExtractCannotCreate);
+    QCOMPARE(ExtractZipEntryToWorkFile(archive, &entry, work, m_dir->filePath("no/such")),
+             ExtractCannotCreate);
+    QCOMPARE(work, QString());
+    QCOMPARE(files(), QStringList({"t.kmz"}));
+}
+
+void TestKmz::neverReplacesOrFollowsExistingOutput() {
+    ZipBuilder b;
+    b.add("doc.kml", SmallKml);
+    const ZipBuilt z = b.build();
+    const TZipFileInfo entry = EntryOf(b, z, 0);
+    const QString archive = writeFile("t.kmz", z.bytes);
+
+    const QString existing = writeFile("existing.kml", "keep");
+    QCOMPARE(ExtractZipEntry(archive, &entry, existing), ExtractCannotCreate);
+    QCOMPARE(ReadAll(existing), QByteArray("keep"));
+
+    // Links planted under the name the extraction is about to use.
+    const QString victim = writeFile("victim.txt", "precious");
+    const QString toVictim = m_dir->filePath("link.kml");
+    QVERIFY(QFile::link(victim, toVictim));
+    QCOMPARE(ExtractZipEntry(archive, &entry, toVictim), ExtractCannotCreate);
+    QCOMPARE(ReadAll(victim), QByteArray("precious"));
+
+    const QString dangling = m_dir->filePath("dangling.kml");
+    QVERIFY(QFile::link(m_dir->filePath("created-through-link.txt"), dangling));
+    QCOMPARE(ExtractZipEntry(archive, &entry, dangling), ExtractCannotCreate);
+    QCOMPARE(files(),
+             QStringList({"dangling.kml", "existing.kml", "link.kml", "t.kmz", "victim.txt"}));
+}
+
+void TestKmz::workFileLivesInTemporaryFolder() {
+    ZipBuilder b;
+    b.add("doc.kml", SmallKml);
+    const ZipBuilt z = b.build();
+    const TZipFileInfo entry = EntryOf(b, z, 0);
+    const QString archive = writeFile("t.kmz", z.bytes);
+
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir()));
+    const QString folder = WorkFileDir();
+    QString work;
+    const int result = ExtractZipEntryToWorkFile(archive, &entry, work);
+    if (hadTmp)
+        qputenv("TMPDIR", oldTmp);
+    else
+        qunsetenv("TMPDIR");
+
+    QCOMPARE(folder, dir() + "/");
+    QCOMPARE(result, ExtractOk);
+    const QRegularExpression form("^" + QRegularExpression::escape(folder) +
+                                  "[A-Za-z0-9]{8}\\.dat$");
+    QVERIFY2(form.match(work).hasMatch(), qPrintable(work));
+    QCOMPARE(ReadAll(work), SmallKml);
+    QVERIFY(QFile::remove(work));
+}
+
+void TestKmz::inflateToFile_data() {
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<qint64>("maxOutput");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray large = LargeKml();
+    const QByteArray zeros(1 << 20, '\0');
+    const qint64 cap = MaxInflatedSize;
+    QTest::newRow("empty block") << QByteArray() << cap << false << QByteArray();
+    QTest::newRow("whole stream") << RawDeflate(large) << cap << true << large;
+    QTest::newRow("empty stream") << RawDeflate(QByteArray()) << cap << true << QByteArray();
+    QTest::newRow("bytes after the stream")
+        << RawDeflate(SmallKml) + "PK\3\4junk" << cap << true << SmallKml;
+    QTest::newRow("stream cut short") << RawDeflate(large).chopped(10) << cap << false << large;
+    QTest::newRow("invalid block type")
+        << QByteArray("\xFF\xFF\xFF") << cap << false << QByteArray();
+    const QByteArray wrapped = QByteArray::fromHex("789c") + RawDeflate(SmallKml);
+    QTest::newRow("zlib wrapper is not raw deflate") << wrapped << cap << false << QByteArray();
+    QTest::newRow("output over the cap")
+        << RawDeflate(zeros) << qint64(64 * 1024) << false << zeros;
+    QTest::newRow("output exactly at the cap")
+        << RawDeflate(zeros) << qint64(zeros.size()) << true << zeros;
+}
+
+void TestKmz::inflateToFile() {
+    QFETCH(QByteArray, block);
+    QFETCH(qint64, maxOutput);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, content);
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::ReadWrite));
+    QCOMPARE(InflateToFile(block, out, maxOutput), ok);
+    if (ok) {
+        QCOMPARE(out.pos(), qint64(0));
+        QCOMPARE(out.data(), content);
+    } else {
+        QVERIFY(out.size() <= maxOutput);
+    }
+}
+
+void TestKmz::inflateStopsOnFailedWrite() {
+    const QByteArray large = LargeKml();
+    const QByteArray block = RawDeflate(large);
+
+    PieceDevice open(large.size());
+    QVERIFY(InflateToFile(block, open));
+    QCOMPARE(open.total, qint64(large.size()));
+    // The document goes out in pieces no larger than the window, never whole.
+    QVERIFY(open.writes.size() > 1);
+    for (qint64 n : open.writes)
+        QVERIFY(n <= 32 * 1024);
+
+    PieceDevice full(100000);
+    QVERIFY(!InflateToFile(block, full));
+    QCOMPARE(full.total, qint64(100000));
+    QVERIFY(full.writes.size() < open.writes.size()); // stopped at the failed write
+}
+
+void TestKmz::crc32Values_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<quint32>("crc");
+    QTest::newRow("empty") << QByteArray() << 0u;
+    QTest::newRow("check value") << QByteArray("123456789") << 0xCBF43926u;
+    QTest::newRow("one byte") << QByteArray("a") << 0xE8B7BE43u;
+    const QByteArray large = LargeKml();
+    QTest::newRow("large") << large << SlowCrc32(large);
+    QByteArray bytes(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        bytes[i] = char(i);
+    QTest::newRow("every byte value") << bytes << SlowCrc32(bytes);
+}
+
+void TestKmz::crc32Values() {
+    QFETCH(QByteArray, data);
+    QFETCH(quint32, crc);
+    QCOMPARE(SlowCrc32(data), crc);
+    QCOMPARE(~Crc32Update(data.constData(), data.size(), 0xFFFFFFFFu), crc);
+    // Running values carry over between pieces.
+    const qsizetype cut = data.size() / 3;
+    quint32 value = Crc32Update(data.constData(), cut, 0xFFFFFFFFu);
+    value = Crc32Update(data.constData() + cut, data.size() - cut, value);
+    QCOMPARE(~value, crc);
+
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    QCOMPARE(StreamCrc32(buf), crc);
+    QCOMPARE(buf.pos(), data.size());
+    QVERIFY(FileCrcMatches(buf, crc));
+    QCOMPARE(buf.pos(), qint64(0));
+    QVERIFY(!FileCrcMatches(buf, crc ^ 0x80000000u));
+}
+
+void TestKmz::streamCrcCountsFromCurrentPosition() {
+    QByteArray data = "skip123456789";
+    QBuffer buf(&data);
+    QVERIFY(buf.open(QIODevice::ReadOnly));
+    QVERIFY(buf.seek(4));
+    QCOMPARE(StreamCrc32(buf), 0xCBF43926u);
+    QVERIFY(buf.seek(4));
+    // FileCrcMatches always starts from the beginning.
+    QVERIFY(!FileCrcMatches(buf, 0xCBF43926u));
+    QCOMPARE(buf.pos(), qint64(0));
+    QVERIFY(FileCrcMatches(buf, SlowCrc32(data)));
+}
+
+void TestKmz::randomTextAndWorkFileNames() {
+    QCOMPARE(RandomText(0), QString());
+    const QRegularExpression alnum("^[A-Za-z0-9]*$");
+    QSet<QChar> seen;
+    for (int i = 0; i < 500; ++i) {
+        const QString text = RandomText(8);
+        QCOMPARE(text.size(), 8);
+        QVERIFY2(alnum.match(text).hasMatch(), qPrintable(text));
+        for (QChar c : text)
+            seen.insert(c);
+    }
+    QCOMPARE(seen.size(), 62);
+
+    const QRegularExpression form("^" + QRegularExpression::escape(dir()) +
+                                  "/[A-Za-z0-9]{8}\\.dat$");
+    for (const QString& folder : {dir(), dir() + "/"}) {
+        const QString name = MakeWorkFileName(folder);
+        QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+        QVERIFY(!QFileInfo::exists(name));
+    }
+
+    const QString path = MakeWorkFileName(dir());
+    const int fd = CreateExclusiveFile(path);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QCOMPARE(FileMode(path), 0600);
+    QCOMPARE(CreateExclusiveFile(path), -1);
+    QCOMPARE(errno, EEXIST);
+    QVERIFY(QFile::remove(path));
+}
+
+void TestKmz::mangledArchivesGiveCodes() {
+    ZipBuilder b;
+    b.add("doc.kml", SmallKml).add("files/big.kml", LargeKml().left(60000));
+    b.add("stored.kml", SmallKml, 0);
+    ZipBuilderEntry folder;
+    folder.name = "images/";
+    folder.method = 0;
+    folder.extAttr = 0x10;
+    b.entries.append(folder);
+    b.comment = "PK archive comment";
+    const QByteArray base = b.build().bytes;
+
+    QRandomGenerator rng(7);
+    const QString archive = m_dir->filePath("t.kmz");
+    const quint32 values[] = {
+        0,          0xFFFFFFFF, 0x50505050,           0x06054B50,
+        0x02014B50, 0x04034B50, quint32(base.size()), quint32(base.size()) + 1};
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = base;
+        switch (rng.bounded(3)) {
+        case 0:
+            for (int k = rng.bounded(1, 9); k > 0; --k)
+                bytes[rng.bounded(int(bytes.size()))] = char(rng.bounded(256));
+            break;
+        case 1:
+            bytes.truncate(rng.bounded(int(bytes.size())));
+            break;
+        default:
+            PutLe32(bytes, rng.bounded(int(bytes.size()) - 3), values[rng.bounded(8)]);
+            break;
+        }
+        writeFile("t.kmz", bytes);
+        QList<TZipFileInfo> list;
+        const int listed = ReadZipDirectory(archive, list);
+        QVERIFY2(listed == ZipDirOk || listed == ZipDirStructureError,
+                 qPrintable(QString::number(round)));
+        for (qsizetype i = 0; i < qMin<qsizetype>(list.size(), 8); ++i) {
+            QString work;
+            const int result = ExtractZipEntryToWorkFile(archive, &list[i], work, dir());
+            QVERIFY(result >= ExtractOk && result <= ExtractCrcError);
+            QCOMPARE(work.isEmpty(), result != ExtractOk);
+            if (result == ExtractOk)
+                QVERIFY(QFile::remove(work));
+        }
+        QCOMPARE(files(), QStringList({"t.kmz"}));
+    }
+}
