@@ -134,7 +134,8 @@ qint64 FindZipEndRecord(const ArchiveFile& file) {
     static const char signature[4] = {'P', 'K', 5, 6};
     // Positions from (size - 22) down to 1, nearest the end first, read a block at a time;
     // each block carries the three bytes after its last position so that a signature that
-    // straddles two blocks is seen whole.
+    // straddles two blocks is seen whole. The last match within a block wins; memmem keeps
+    // a file of nothing but "P" or "K" bytes from costing a comparison per position.
     qint64 hi = file.size() - ZipEcdFixedSize;
     std::vector<char> buf;
     while (hi >= 1) {
@@ -144,17 +145,18 @@ qint64 FindZipEndRecord(const ArchiveFile& file) {
         const qint64 got = file.readAt(lo, buf.data(), want);
         if (got < 4)
             return -1; // the file shrank under us
-        // Candidate positions inside this block that have all four bytes.
-        qint64 n = qMin(hi - lo + 1, got - 3);
-        while (n > 0) {
-            const void* hit = ::memrchr(buf.data(), 'P', size_t(n));
+        const char* const begin = buf.data();
+        const char* const end = begin + got;
+        const char* last = nullptr;
+        for (const char* from = begin;;) {
+            const void* hit = ::memmem(from, size_t(end - from), signature, 4);
             if (!hit)
                 break;
-            const qint64 i = static_cast<const char*>(hit) - buf.data();
-            if (std::memcmp(buf.data() + i, signature, 4) == 0)
-                return lo + i;
-            n = i;
+            last = static_cast<const char*>(hit);
+            from = last + 4; // the signature cannot overlap itself
         }
+        if (last)
+            return lo + (last - begin);
         hi = lo - 1;
     }
     return -1;
