@@ -32,8 +32,7 @@ struct TOpenOutcome {
     std::optional<int> parseResult;
     QList<TOpenMessage> messages;
 
-    bool hasError() const
-    {
+    bool hasError() const {
         for (const TOpenMessage& m : messages) {
             if (m.icon == IconError)
                 return true;
@@ -45,3 +44,8 @@ struct TOpenOutcome {
 // Empties tree first (whatever the extension), then loads the file into it. A work file
 // made for an archive is deleted before this returns, whatever happened.
 TOpenOutcome OpenKmlPath(const QString& path, KmlTree& tree);
+
+// The archive steps of opening a .kmz: lists the archive, extracts its first root-level
+// ".kml" entry into a new work file (workPath), and appends the messages for each failure.
+// False when no work file remains.
+bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TOpenMessage>& messages);

@@ -1,0 +1,55 @@
+// trailbeam-convert: inspection (--tree, --json) and conversion of KML/KMZ files.
+#include "cli_options.h"
+#include "kml_open.h"
+#include "tree_output.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+void printMessages(const TOpenOutcome& outcome) {
+    for (const TOpenMessage& m : outcome.messages)
+        std::fprintf(stderr, "%s\n", m.text.toUtf8().constData());
+}
+
+int inspect(const CliOptions& opts) {
+    KmlTree tree;
+    const TOpenOutcome outcome = OpenKmlPath(opts.files.first(), tree);
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    if (opts.mode == CliMode::Tree)
+        WriteTreeLines(tree, out);
+    else
+        WriteTreeJson(tree, outcome.parseResult, out);
+    out.close();
+    std::fflush(stdout);
+    printMessages(outcome);
+    return outcome.hasError() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+
+    QString error;
+    const CliOptions opts = ParseCliOptions(args, &error);
+    if (opts.mode == CliMode::Help) {
+        std::fputs(CliUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (opts.mode == CliMode::Invalid) {
+        std::fprintf(stderr, "trailbeam-convert: %s\n\n%s", error.toUtf8().constData(),
+                     CliUsage().toUtf8().constData());
+        return 2;
+    }
+    if (opts.mode == CliMode::Tree || opts.mode == CliMode::Json)
+        return inspect(opts);
+    return RunConversion(opts);
+}

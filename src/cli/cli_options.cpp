@@ -1,0 +1,103 @@
+#include "cli_options.h"
+
+#include <QFileInfo>
+
+QString CliUsage() {
+    return QStringLiteral(
+        "Usage:\n"
+        "  trailbeam-convert --tree FILE     print the KML tree, one node per line\n"
+        "  trailbeam-convert --json FILE     print the KML tree and its items as JSON\n"
+        "  trailbeam-convert [--track] [--start yyyy-MM-ddTHH:mm:ss[.zzz]] [--add PATH]...\n"
+        "                    FILE... [-o OUT]\n"
+        "                                    write the points of the files as an SDF route\n"
+        "                                    (or track) file\n"
+        "  trailbeam-convert --help\n"
+        "\n"
+        "FILE is a .kml or .kmz file. Without --add, every point of the files is written, in\n"
+        "tree order. --add PATH (repeatable; one FILE only) adds the node at that --tree path\n"
+        "as if it were dropped on the waypoint list. OUT defaults to the last FILE with the\n"
+        "extension .sdf. --start is local time (default: now).\n"
+        "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
+}
+
+bool IsKmlOrKmzPath(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return false;
+    const QString ext = name.mid(dot).toLower();
+    return ext == u".kml" || ext == u".kmz";
+}
+
+CliOptions ParseCliOptions(const QStringList& args, QString* error) {
+    CliOptions opts;
+    CliMode mode = CliMode::Convert;
+    bool sawConvertOption = false;
+    auto fail = [&](const QString& why) {
+        *error = why;
+        CliOptions bad;
+        bad.mode = CliMode::Invalid;
+        return bad;
+    };
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString* out) {
+            if (i + 1 >= args.size())
+                return false;
+            *out = args[++i];
+            return true;
+        };
+        if (a == u"--help" || a == u"-h") {
+            opts.mode = CliMode::Help;
+            return opts;
+        } else if (a == u"--tree" || a == u"--json") {
+            if (mode != CliMode::Convert)
+                return fail(QStringLiteral("only one of --tree and --json"));
+            mode = a == u"--tree" ? CliMode::Tree : CliMode::Json;
+        } else if (a == u"--track") {
+            opts.track = true;
+            sawConvertOption = true;
+        } else if (a == u"--start") {
+            QString text;
+            if (!value(&text))
+                return fail(QStringLiteral("--start needs a time"));
+            QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+            if (!t.isValid())
+                t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            if (!t.isValid())
+                return fail(QStringLiteral("--start wants yyyy-MM-ddTHH:mm:ss[.zzz]"));
+            opts.start = t;
+            sawConvertOption = true;
+        } else if (a == u"--add") {
+            QString p;
+            if (!value(&p))
+                return fail(QStringLiteral("--add needs a tree path"));
+            opts.addPaths.append(p);
+            sawConvertOption = true;
+        } else if (a == u"-o") {
+            if (!value(&opts.output))
+                return fail(QStringLiteral("-o needs a file name"));
+            sawConvertOption = true;
+        } else if (a.startsWith(u'-') && a.size() > 1) {
+            return fail(QStringLiteral("unknown option ") + a);
+        } else {
+            opts.files.append(a);
+        }
+    }
+    if (opts.files.isEmpty())
+        return fail(QStringLiteral("no FILE given"));
+    for (const QString& f : opts.files) {
+        if (!IsKmlOrKmzPath(f))
+            return fail(QStringLiteral("not a .kml or .kmz file: ") + f);
+    }
+    if (mode != CliMode::Convert) {
+        if (sawConvertOption)
+            return fail(QStringLiteral("--tree and --json take no conversion options"));
+        if (opts.files.size() != 1)
+            return fail(QStringLiteral("--tree and --json take one FILE"));
+    }
+    if (!opts.addPaths.isEmpty() && opts.files.size() != 1)
+        return fail(QStringLiteral("--add works on exactly one FILE"));
+    opts.mode = mode;
+    return opts;
+}

@@ -1,0 +1,30 @@
+// Command-line options of trailbeam-convert.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+enum class CliMode { Invalid, Help, Tree, Json, Convert };
+
+struct CliOptions {
+    CliMode mode = CliMode::Invalid;
+    QStringList files;
+    // Conversion only.
+    bool track = false;
+    QDateTime start; // local clock time; invalid = now
+    QStringList addPaths;
+    QString output;
+};
+
+// Parses the arguments (without the program name). On bad usage the mode is Invalid and
+// *error says why.
+CliOptions ParseCliOptions(const QStringList& args, QString* error);
+
+QString CliUsage();
+
+// True for ".kml" and ".kmz" paths, any letter case.
+bool IsKmlOrKmzPath(const QString& path);
+
+// Converts the files to one SDF file; the exit status.
+int RunConversion(const CliOptions& opts);

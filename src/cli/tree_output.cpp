@@ -1,0 +1,232 @@
+#include "tree_output.h"
+
+#include "iso8601.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace {
+
+// Collects output and hands it to the device in large pieces.
+class Sink {
+public:
+    explicit Sink(QIODevice& out) : m_out(out) { m_buf.reserve(kChunk + 4096); }
+    ~Sink() { flush(); }
+    void add(const QByteArray& b) {
+        m_buf.append(b);
+        maybeFlush();
+    }
+    void add(const char* s) {
+        m_buf.append(s);
+        maybeFlush();
+    }
+    void add(char c) { m_buf.append(c); }
+    void add(QStringView s) {
+        m_buf.append(s.toUtf8());
+        maybeFlush();
+    }
+    void addNumber(qint64 n) { m_buf.append(QByteArray::number(n)); }
+    void flush() {
+        if (!m_buf.isEmpty())
+            m_out.write(m_buf);
+        m_buf.clear();
+    }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 20;
+    void maybeFlush() {
+        if (m_buf.size() >= kChunk)
+            flush();
+    }
+    QIODevice& m_out;
+    QByteArray m_buf;
+};
+
+void addJsonString(Sink& sink, QStringView s) {
+    QString esc;
+    esc.reserve(s.size() + 2);
+    esc.append(u'"');
+    for (QChar c : s) {
+        switch (c.unicode()) {
+        case u'"':
+            esc.append(u"\\\"");
+            break;
+        case u'\\':
+            esc.append(u"\\\\");
+            break;
+        case u'\n':
+            esc.append(u"\\n");
+            break;
+        case u'\r':
+            esc.append(u"\\r");
+            break;
+        case u'\t':
+            esc.append(u"\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.isSurrogate()) {
+                // Lone surrogates would not survive UTF-8; escaping keeps every unit.
+                esc.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+            } else {
+                esc.append(c);
+            }
+        }
+    }
+    esc.append(u'"');
+    sink.add(QStringView(esc));
+}
+
+void addTime(Sink& sink, const char* key, const TDateTimeZ& t) {
+    sink.add(key);
+    if (!t.Exists) {
+        sink.add("{\"Exists\": false}");
+        return;
+    }
+    sink.add("{\"Exists\": true, \"DateTime\": ");
+    addJsonString(sink,
+                  DaysToDateTime(t.DateTime).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+    sink.add(", \"TimeZone\": ");
+    sink.addNumber(t.TimeZone);
+    sink.add('}');
+}
+
+void addItem(Sink& sink, const TKmlItem& it) {
+    sink.add("{\"Name\": ");
+    addJsonString(sink, it.Name);
+    sink.add(", \"Description\": ");
+    addJsonString(sink, it.Description);
+    sink.add(", \"Snippet\": ");
+    addJsonString(sink, it.Snippet);
+    sink.add(", \"Open\": ");
+    addJsonString(sink, it.Open);
+    sink.add(", \"Visibility\": ");
+    addJsonString(sink, it.Visibility);
+    sink.add(", \"StyleUrl\": ");
+    addJsonString(sink, it.StyleUrl);
+    sink.add(", \"Kind\": ");
+    addJsonString(sink, KindName(it.Kind));
+    sink.add(", \"Point\": {\"Lat\": ");
+    addJsonString(sink, it.Point.Lat);
+    sink.add(", \"Lon\": ");
+    addJsonString(sink, it.Point.Lon);
+    sink.add(", \"Alt\": ");
+    addJsonString(sink, it.Point.Alt);
+    sink.add('}');
+    addTime(sink, ", \"TimeWhen\": ", it.Time.TimeWhen);
+    addTime(sink, ", \"TimeBegin\": ", it.Time.TimeBegin);
+    addTime(sink, ", \"TimeEnd\": ", it.Time.TimeEnd);
+    sink.add(", \"DataSet\": ");
+    if (it.DataSet)
+        sink.addNumber(it.DataSet->count());
+    else
+        sink.add("null");
+    sink.add('}');
+}
+
+} // namespace
+
+QString EscapeTreeText(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            out.append(u"\\\\");
+            break;
+        case u'\t':
+            out.append(u"\\t");
+            break;
+        case u'\n':
+            out.append(u"\\n");
+            break;
+        case u'\r':
+            out.append(u"\\r");
+            break;
+        default:
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+void WriteTreeLines(const KmlTree& tree, QIODevice& out) {
+    Sink sink(out);
+    // Iterative pre-order walk: documents nest deeply and paths hold millions of points.
+    struct Frame {
+        KmlNodeRef ref;
+        qint64 next;
+        QByteArray path;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({KmlNodeRef{}, 0, QByteArray()});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next >= tree.childCount(top.ref)) {
+            stack.pop_back();
+            continue;
+        }
+        const qint64 row = top.next++;
+        const KmlNodeRef node = tree.child(top.ref, row);
+        QByteArray path = top.path;
+        if (!path.isEmpty())
+            path.append('.');
+        path.append(QByteArray::number(row + 1));
+        sink.add(path);
+        sink.add('\t');
+        sink.addNumber(tree.image(node));
+        sink.add('\t');
+        if (tree.hasItem(node))
+            sink.add(KindName(tree.kind(node)).toLatin1());
+        else
+            sink.add('-');
+        sink.add('\t');
+        sink.add(QStringView(EscapeTreeText(tree.text(node))));
+        sink.add('\n');
+        if (tree.childCount(node) > 0)
+            stack.push_back({node, 0, std::move(path)});
+    }
+}
+
+void WriteTreeJson(const KmlTree& tree, std::optional<int> result, QIODevice& out) {
+    Sink sink(out);
+    sink.add("{\"result\": ");
+    if (result)
+        sink.addNumber(*result);
+    else
+        sink.add("null");
+    sink.add(", \"nodes\": [");
+    struct Frame {
+        KmlNodeRef ref;
+        qint64 next;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({KmlNodeRef{}, 0});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next >= tree.childCount(top.ref)) {
+            stack.pop_back();
+            sink.add(stack.empty() ? "]" : "]}");
+            continue;
+        }
+        const qint64 row = top.next++;
+        if (row > 0)
+            sink.add(", ");
+        const KmlNodeRef node = tree.child(top.ref, row);
+        sink.add("{\"text\": ");
+        addJsonString(sink, tree.text(node));
+        sink.add(", \"image\": ");
+        sink.addNumber(tree.image(node));
+        sink.add(", \"kind\": ");
+        if (tree.hasItem(node)) {
+            addJsonString(sink, KindName(tree.kind(node)));
+            sink.add(", \"item\": ");
+            addItem(sink, tree.item(node));
+        } else {
+            sink.add("null, \"item\": null");
+        }
+        sink.add(", \"children\": [");
+        stack.push_back({node, 0});
+    }
+    sink.add("}\n");
+}

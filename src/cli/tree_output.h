@@ -1,0 +1,19 @@
+// The two inspection formats of trailbeam-convert, read by other tools: one line per node
+// (--tree) and a JSON document (--json). Both are written in pieces, so a tree of millions of
+// nodes never sits in memory as text.
+#pragma once
+
+#include "kml_tree.h"
+
+#include <QIODevice>
+
+#include <optional>
+
+// PATH<TAB>IMAGE<TAB>KIND<TAB>TEXT per node in pre-order, UTF-8, LF-terminated.
+void WriteTreeLines(const KmlTree& tree, QIODevice& out);
+
+// {"result": R, "nodes": [...]}; R is null when the load stopped before ParseKml.
+void WriteTreeJson(const KmlTree& tree, std::optional<int> result, QIODevice& out);
+
+// The text with "\" as "\\", TAB as "\t", LF as "\n", CR as "\r".
+QString EscapeTreeText(QStringView text);
