@@ -1,0 +1,32 @@
+// Reading and writing the numbers of SDF files exactly as the original program did, by
+// hand: a million track points must not go through general-purpose formatters, and the
+// user's locale must not change a byte of the file.
+#pragma once
+
+#include "wpt_text.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// A number text with "." as the decimal separator whatever the locale: blanks around it,
+// an optional sign, digits with at most one ".", an optional exponent ("e" or "E", sign,
+// digits). The value is the nearest extended-precision number. False for anything else,
+// the empty text included, and for values beyond the extended range.
+bool ParseSdfNumber(TWptText text, long double& value);
+
+// The nearest whole number, halves to the even neighbour (2.5 -> 2, -2.5 -> -2). False
+// when it does not fit in 64 bits, where the original's rounding failed.
+bool RoundHalfEven(long double value, qint64& whole);
+
+void AppendWholeNumber(QByteArray& out, qint64 value);
+
+// The general format with 15 significant digits (FloatToStr): plain decimal notation with
+// "." and no trailing zeros, scientific ("1.5E-6", "1E20") only for very small or large
+// values. 1351.350830078125 gives 1351.35083007813.
+QByteArray FormatGeneral15(float value);
+
+// A local clock time as milliseconds counted from the start of Julian day 0.
+using TClockMsecs = qint64;
+
+// "dd.mm.yy,hh:nn.ss", the milliseconds dropped.
+void AppendTrackTime(QByteArray& out, TClockMsecs time);

@@ -1,0 +1,159 @@
+#include "waypoint_list.h"
+
+TWpt TWptView::toWpt() const {
+    TWpt w;
+    w.Lat = Lat.toString();
+    w.Lon = Lon.toString();
+    w.Name = Name.toString();
+    w.Ele = Ele.toString();
+    w.PointType = PointType;
+    w.Radius = Radius.toString();
+    w.Dist = Dist;
+    w.Head = Head;
+    return w;
+}
+
+TWaypointList::TWaypointList() : m_names([this](quint32 id) { return nameOf(id); }) {}
+
+TWaypointList::~TWaypointList() {
+    for (Slot& s : m_slots)
+        FreeWptBlob(s.blob);
+}
+
+TWptText TWaypointList::nameOf(Id id) const {
+    return WptBlobField(m_slots[id].blob, FieldName);
+}
+
+TWptView TWaypointList::viewOf(Id id) const {
+    const Slot& s = m_slots[id];
+    const TWptTexts t = UnpackWptBlob(s.blob);
+    TWptView v;
+    v.Lat = t[FieldLat];
+    v.Lon = t[FieldLon];
+    v.Name = t[FieldName];
+    v.Ele = t[FieldEle];
+    v.PointType = s.pointType;
+    v.Radius = t[FieldRadius];
+    v.Dist = s.dist;
+    v.Head = s.head;
+    return v;
+}
+
+QString TWaypointList::MakeUniqueName(QStringView name) {
+    return m_names.makeUnique(name);
+}
+
+TWaypointList::Id TWaypointList::newSlot() {
+    if (!m_freeSlots.empty()) {
+        const Id id = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        return id;
+    }
+    m_slots.emplace_back();
+    return Id(m_slots.size() - 1);
+}
+
+void TWaypointList::appendSlot(Id id) {
+    const bool single = m_batchDepth == 0 && m_observer;
+    if (single)
+        m_observer->waypointsAboutToBeAppended(count(), 1);
+    m_order.append(id);
+    m_names.insert(id);
+    if (single)
+        m_observer->waypointsAppended();
+}
+
+void TWaypointList::append(const TWpt& wpt) {
+    const Id id = newSlot();
+    Slot& s = m_slots[id];
+    s.blob = PackWptBlob({wpt.Lat, wpt.Lon, wpt.Name, wpt.Ele, wpt.Radius});
+    s.pointType = wpt.PointType;
+    s.dist = wpt.Dist;
+    s.head = wpt.Head;
+    appendSlot(id);
+}
+
+void TWaypointList::appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
+    const Id id = newSlot();
+    Slot& s = m_slots[id];
+    s.blob = PackWptBlob({lat, lon, name, ele, TWptText()});
+    s.pointType = 0;
+    s.dist = 0.0f;
+    s.head = 0.0f;
+    appendSlot(id);
+}
+
+void TWaypointList::beginAppend(qsizetype n) {
+    if (m_batchDepth++ == 0 && m_observer)
+        m_observer->waypointsAboutToBeAppended(count(), n);
+}
+
+void TWaypointList::endAppend() {
+    if (--m_batchDepth == 0 && m_observer)
+        m_observer->waypointsAppended();
+}
+
+void TWaypointList::replaceTexts(Id id, const TWptTexts& texts) {
+    char* blob = PackWptBlob(texts);
+    FreeWptBlob(m_slots[id].blob);
+    m_slots[id].blob = blob;
+}
+
+QString TWaypointList::rename(qsizetype row, QStringView newName) {
+    const Id id = idAt(row);
+    if (TWptText(newName) == nameOf(id))
+        return newName.toString();
+    const QString unique = m_names.makeUnique(newName);
+    m_names.remove(id);
+    TWptTexts texts = UnpackWptBlob(m_slots[id].blob);
+    texts[FieldName] = TWptText(unique);
+    replaceTexts(id, texts);
+    m_names.insert(id);
+    if (m_observer)
+        m_observer->waypointChanged(row);
+    return unique;
+}
+
+void TWaypointList::setPointType(qsizetype row, qint16 pointType) {
+    m_slots[idAt(row)].pointType = pointType;
+    if (m_observer)
+        m_observer->waypointChanged(row);
+}
+
+void TWaypointList::setRadius(qsizetype row, QStringView radius) {
+    const Id id = idAt(row);
+    TWptTexts texts = UnpackWptBlob(m_slots[id].blob);
+    texts[FieldRadius] = TWptText(radius);
+    replaceTexts(id, texts);
+    if (m_observer)
+        m_observer->waypointChanged(row);
+}
+
+void TWaypointList::removeAt(qsizetype row) {
+    if (m_observer)
+        m_observer->waypointAboutToBeRemoved(row);
+    const Id id = m_order.removeAt(row);
+    m_names.remove(id);
+    FreeWptBlob(m_slots[id].blob);
+    m_slots[id] = Slot{};
+    m_freeSlots.push_back(id);
+    if (m_observer)
+        m_observer->waypointRemoved();
+}
+
+void TWaypointList::clear() {
+    if (m_observer)
+        m_observer->listAboutToBeCleared();
+    for (Slot& s : m_slots)
+        FreeWptBlob(s.blob);
+    std::vector<Slot>().swap(m_slots);
+    std::vector<Id>().swap(m_freeSlots);
+    m_order.clear();
+    m_names.clear();
+    if (m_observer)
+        m_observer->listCleared();
+}
+
+void FreeWaypoints(TWaypointList& list) {
+    list.clear();
+}

@@ -1,0 +1,130 @@
+// The output list: the waypoints that the SDF writer saves, in order. The window's list
+// view and trailbeam-convert both work on it; it knows nothing of widgets.
+//
+// Each waypoint has a row (its place in the list, which moves when an earlier waypoint is
+// deleted) and an id (a number that names it for as long as it is in the list, fit for an
+// item model's internal id). Names are kept unique by MakeUniqueName through an index that
+// every append, rename, deletion and clear keeps true, so none of them walks the list.
+#pragma once
+
+#include "name_index.h"
+#include "records.h"
+#include "row_order.h"
+#include "wpt_blob.h"
+#include "wpt_text.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// A waypoint as stored, without copies: the texts stay valid until the waypoint is changed
+// or removed. Fields as in TWpt.
+struct TWptView {
+    TWptText Lat;
+    TWptText Lon;
+    TWptText Name;
+    TWptText Ele;
+    qint16 PointType = 0;
+    TWptText Radius;
+    float Dist = 0.0f;
+    float Head = 0.0f;
+
+    TWpt toWpt() const;
+};
+
+// Told about every change of the list, before and after, so that an item model can bracket
+// it (beginInsertRows/endInsertRows and so on). A batch of appends is announced once.
+class TWaypointListObserver {
+public:
+    virtual ~TWaypointListObserver() = default;
+    virtual void waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) = 0;
+    virtual void waypointsAppended() = 0;
+    virtual void waypointAboutToBeRemoved(qsizetype row) = 0;
+    virtual void waypointRemoved() = 0;
+    virtual void waypointChanged(qsizetype row) = 0; // name, type or radius
+    virtual void listAboutToBeCleared() = 0;
+    virtual void listCleared() = 0;
+};
+
+class TWaypointList {
+public:
+    using Id = quint32;
+
+    TWaypointList();
+    ~TWaypointList();
+    TWaypointList(const TWaypointList&) = delete;
+    TWaypointList& operator=(const TWaypointList&) = delete;
+
+    void setObserver(TWaypointListObserver* observer) { m_observer = observer; }
+
+    qsizetype count() const { return m_order.size(); }
+    bool isEmpty() const { return count() == 0; }
+    // Nodes of the list view: each waypoint and its four detail lines.
+    qint64 nodeCount() const { return qint64(count()) * 5; }
+
+    // Reading by row (0 <= row < count()).
+    TWpt at(qsizetype row) const { return viewOf(idAt(row)).toWpt(); }
+    TWptView view(qsizetype row) const { return viewOf(idAt(row)); }
+    QString name(qsizetype row) const { return view(row).Name.toString(); }
+
+    // Ids. rowOf gives -1 for an id that is not in the list.
+    Id idAt(qsizetype row) const { return m_order.idAt(row); }
+    qsizetype rowOf(Id id) const { return m_order.rowOf(id); }
+    TWptView viewOf(Id id) const;
+    // The ids in row order: for (TWaypointList::Id id : list.ids()) ...
+    const TRowOrder& ids() const { return m_order; }
+
+    // The name a new or renamed waypoint gets: the first of Name, "Name (1)", "Name (2)", ...
+    // that no waypoint has, ignoring the case of A-Z only.
+    QString MakeUniqueName(QStringView name);
+    bool containsName(TWptText name) const { return m_names.contains(name); }
+
+    // AppendWaypointNode: appends the record as it is (its name is not changed).
+    void append(const TWpt& wpt);
+    // Appends a fresh waypoint (type 0, no radius, Dist and Head 0) without making strings.
+    void appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
+
+    // Announces count appends that follow as one batch (calls nest; the outermost counts).
+    void beginAppend(qsizetype count);
+    void endAppend();
+
+    // The edit area's "Apply changes": a name that differs (case counts) from the current one
+    // becomes MakeUniqueName of it, the waypoint's own old name still counting as taken; an
+    // equal one changes nothing. Returns the name the waypoint has afterwards.
+    QString rename(qsizetype row, QStringView newName);
+    void setPointType(qsizetype row, qint16 pointType);
+    void setRadius(qsizetype row, QStringView radius);
+
+    // "Delete this item".
+    void removeAt(qsizetype row);
+    // "Delete all items" and FreeWaypoints: releases every waypoint.
+    void clear();
+
+    // Set by the SDF writer.
+    void setDist(Id id, float dist) { m_slots[id].dist = dist; }
+    void setHead(Id id, float head) { m_slots[id].head = head; }
+
+private:
+    struct Slot {
+        char* blob = nullptr; // null: the slot is free
+        float dist = 0.0f;
+        float head = 0.0f;
+        qint16 pointType = 0;
+    };
+    Id newSlot();
+    void appendSlot(Id id);
+    void replaceTexts(Id id, const TWptTexts& texts);
+    TWptText nameOf(Id id) const;
+
+    std::vector<Slot> m_slots;
+    std::vector<Id> m_freeSlots;
+    TRowOrder m_order;
+    TNameIndex m_names;
+    TWaypointListObserver* m_observer = nullptr;
+    int m_batchDepth = 0;
+};
+
+// FreeWaypoints: releases every waypoint of the list (the window's close and "Delete all
+// items").
+void FreeWaypoints(TWaypointList& list);

@@ -1,0 +1,136 @@
+#include "wpt_blob.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr unsigned char kWide = 1;
+
+bool needsWide(const TWptText& t) {
+    if (!t.isWide())
+        return false;
+    for (QChar c : t.utf16()) {
+        if (c.unicode() > 0xFF)
+            return true;
+    }
+    return false;
+}
+
+qsizetype varintSize(quint64 v) {
+    qsizetype n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+char* putVarint(char* p, quint64 v) {
+    while (v >= 0x80) {
+        *p++ = char(0x80 | (v & 0x7F));
+        v >>= 7;
+    }
+    *p++ = char(v);
+    return p;
+}
+
+const char* getVarint(const char* p, quint64& v) {
+    v = 0;
+    int shift = 0;
+    unsigned char b;
+    do {
+        b = static_cast<unsigned char>(*p++);
+        v |= quint64(b & 0x7F) << shift;
+        shift += 7;
+    } while (b & 0x80);
+    return p;
+}
+
+// Reads the header; returns the start of the texts.
+const char* readHeader(const char* blob, bool& wide, std::array<qsizetype, FieldCount>& lens) {
+    wide = (static_cast<unsigned char>(blob[0]) & kWide) != 0;
+    const char* p = blob + 1;
+    for (qsizetype& len : lens) {
+        quint64 v;
+        p = getVarint(p, v);
+        len = qsizetype(v);
+    }
+    if (wide && ((p - blob) & 1))
+        ++p;
+    return p;
+}
+
+} // namespace
+
+char* PackWptBlob(const TWptTexts& texts) {
+    bool wide = false;
+    for (const TWptText& t : texts)
+        wide = wide || needsWide(t);
+    qsizetype header = 1;
+    qsizetype chars = 0;
+    for (const TWptText& t : texts) {
+        header += varintSize(quint64(t.size()));
+        chars += t.size();
+    }
+    if (wide && (header & 1))
+        ++header;
+    const size_t bytes = size_t(header + chars * (wide ? 2 : 1));
+    char* blob = static_cast<char*>(std::malloc(bytes));
+    if (!blob)
+        throw std::bad_alloc();
+    blob[0] = char(wide ? kWide : 0);
+    char* p = blob + 1;
+    for (const TWptText& t : texts)
+        p = putVarint(p, quint64(t.size()));
+    p = blob + header;
+    for (const TWptText& t : texts) {
+        if (wide) {
+            char16_t* d = reinterpret_cast<char16_t*>(p);
+            for (qsizetype i = 0; i < t.size(); ++i)
+                d[i] = t.at(i);
+            p += t.size() * 2;
+        } else if (!t.isWide()) {
+            std::memcpy(p, t.latin1().data(), size_t(t.size()));
+            p += t.size();
+        } else {
+            for (qsizetype i = 0; i < t.size(); ++i)
+                *p++ = char(t.at(i));
+        }
+    }
+    return blob;
+}
+
+void FreeWptBlob(char* blob) {
+    std::free(blob);
+}
+
+TWptTexts UnpackWptBlob(const char* blob) {
+    bool wide;
+    std::array<qsizetype, FieldCount> lens;
+    const char* p = readHeader(blob, wide, lens);
+    TWptTexts out;
+    for (int f = 0; f < FieldCount; ++f) {
+        if (wide) {
+            out[f] = TWptText(QStringView(reinterpret_cast<const char16_t*>(p), lens[f]));
+            p += lens[f] * 2;
+        } else {
+            out[f] = TWptText(QLatin1StringView(p, lens[f]));
+            p += lens[f];
+        }
+    }
+    return out;
+}
+
+TWptText WptBlobField(const char* blob, TWptField field) {
+    bool wide;
+    std::array<qsizetype, FieldCount> lens;
+    const char* p = readHeader(blob, wide, lens);
+    const qsizetype unit = wide ? 2 : 1;
+    for (int f = 0; f < field; ++f)
+        p += lens[f] * unit;
+    if (wide)
+        return TWptText(QStringView(reinterpret_cast<const char16_t*>(p), lens[field]));
+    return TWptText(QLatin1StringView(p, lens[field]));
+}

@@ -1,0 +1,54 @@
+// Small KML trees built in code, as ParseKml would build them.
+#pragma once
+
+#include "kml_tree.h"
+
+#include <memory>
+
+namespace fixture {
+
+inline std::unique_ptr<TKmlItem> item(TKind kind, const QString& name) {
+    auto it = std::make_unique<TKmlItem>();
+    it->Kind = kind;
+    it->Name = name;
+    return it;
+}
+
+inline KmlNode* folder(KmlTree& tree, KmlNode* parent, const QString& name) {
+    return tree.addNode(parent, name, 1, item(TKind::KndFolder, name));
+}
+
+inline KmlNode* point(KmlTree& tree, KmlNode* parent, const QString& name, const QString& lat,
+                      const QString& lon, const QString& alt, const QString& text = {}) {
+    auto it = item(TKind::KndPoint, name);
+    it->Point = TCoord{lat, lon, alt};
+    return tree.addNode(parent, text.isEmpty() ? name : text, 3, std::move(it));
+}
+
+// A path of n points at lat 46.<i>, lon 7.<i>, alt <i>.
+inline KmlNode* path(KmlTree& tree, KmlNode* parent, int n) {
+    auto it = item(TKind::KndRoutePoints, QStringLiteral("Path (%1 points)").arg(n));
+    it->DataSet = std::make_shared<TDataSet>();
+    for (int i = 0; i < n; ++i) {
+        const QByteArray lat = "46." + QByteArray::number(i + 1);
+        const QByteArray lon = "7." + QByteArray::number(i + 1);
+        const QByteArray alt = QByteArray::number(i + 1);
+        it->DataSet->Points.append(QLatin1StringView(lat), QLatin1StringView(lon),
+                                   QLatin1StringView(alt));
+    }
+    const QString text = it->Name;
+    return tree.addNode(parent, text, 4, std::move(it));
+}
+
+// A multi-geometry placemark; members are added with member().
+inline KmlNode* track(KmlTree& tree, KmlNode* parent, const QString& name) {
+    auto it = item(TKind::KndRouteSegments, name);
+    it->DataSet = std::make_shared<TDataSet>();
+    return tree.addNode(parent, name, 2, std::move(it));
+}
+
+inline void member(KmlNode* track, KmlNode* memberNode) {
+    track->item->DataSet->Members.push_back(memberNode->item.get());
+}
+
+} // namespace fixture

@@ -1,0 +1,267 @@
+#include "tst_waypoints.h"
+
+#include "kml_fixture.h"
+#include "waypoint_add.h"
+
+#include <QTest>
+
+#include <map>
+
+using namespace fixture;
+
+namespace {
+
+QStringList names(const TWaypointList& list) {
+    QStringList out;
+    for (qsizetype r = 0; r < list.count(); ++r)
+        out << list.name(r);
+    return out;
+}
+
+KmlNodeRef ref(const KmlNode* node) {
+    return KmlNodeRef{node};
+}
+
+} // namespace
+
+void TestWaypoints::folderAddsDirectPointChildrenOnly() {
+    KmlTree tree;
+    KmlNode* doc = tree.addNode(nullptr, "doc.kml", 0, item(TKind::KndDocument, "doc"));
+    KmlNode* f = folder(tree, doc, "Alps");
+    point(tree, f, "Start", "46.5", "7.25", "1200.4");
+    KmlNode* sub = folder(tree, f, "Deeper");
+    point(tree, sub, "Hidden", "1", "2", "3");
+    path(tree, f, 3);
+    // A point item without a name is added under its tree text.
+    KmlNode* unnamed = point(tree, f, "", "46.51", "7.27", "1315.6", "Point");
+    unnamed->item->Name.clear();
+    point(tree, f, "Start", "46.6", "7.3", "0");
+
+    TWaypointList list;
+    const TAddResult r = AddFolderWaypoints(list, tree, ref(f));
+    QCOMPARE(r.added, 3);
+    QVERIFY(!r.message);
+    QVERIFY(!r.waitNotice);
+    QCOMPARE(names(list), (QStringList{"Start", "Point", "Start (1)"}));
+    const TWpt w = list.at(1);
+    QCOMPARE(w.Lat, QStringLiteral("46.51"));
+    QCOMPARE(w.Lon, QStringLiteral("7.27"));
+    QCOMPARE(w.Ele, QStringLiteral("1315.6"));
+    QCOMPARE(w.PointType, qint16(0));
+    QVERIFY(w.Radius.isEmpty());
+    QCOMPARE(w.Dist, 0.0f);
+
+    // A path's points are its children: "Add all Waypoints on this Segment".
+    KmlNode* p = path(tree, doc, 2);
+    QCOMPARE(AddFolderWaypoints(list, tree, ref(p)).added, 2);
+    QCOMPARE(list.name(3), QStringLiteral("Point 1"));
+    QCOMPARE(list.at(4).Lat, QStringLiteral("46.2"));
+    QCOMPARE(list.at(4).Ele, QStringLiteral("2"));
+}
+
+void TestWaypoints::folderWithoutPointsGivesMessage() {
+    KmlTree tree;
+    KmlNode* f = folder(tree, nullptr, "Only sub");
+    KmlNode* sub = folder(tree, f, "Sub");
+    point(tree, sub, "P", "1", "2", "3");
+    TWaypointList list;
+    list.append(TWpt{});
+    const TAddResult r = AddFolderWaypoints(list, tree, ref(f));
+    QCOMPARE(r.added, 0);
+    QVERIFY(r.message);
+    QCOMPARE(*r.message,
+             (TListMessage{"Trailbeam",
+                           "The folder \"Only sub\" does not have waypoints, cannot continue.",
+                           {},
+                           81,
+                           4}));
+    QCOMPARE(list.count(), 1);
+}
+
+void TestWaypoints::waitNoticeAbove300_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("300") << 300 << false;
+    QTest::newRow("301") << 301 << true;
+}
+
+void TestWaypoints::waitNoticeAbove300() {
+    QFETCH(int, points);
+    QFETCH(bool, notice);
+    KmlTree tree;
+    KmlNode* f = folder(tree, nullptr, "F");
+    for (int i = 0; i < points; ++i)
+        point(tree, f, "P", "1", "2", "3");
+    TWaypointList list;
+    qsizetype countWhenNoticed = -1;
+    const TAddResult r =
+        AddFolderWaypoints(list, tree, ref(f), [&] { countWhenNoticed = list.count(); });
+    QCOMPARE(r.waitNotice, notice);
+    QCOMPARE(countWhenNoticed, notice ? 0 : -1); // told before anything is added
+    QCOMPARE(list.count(), points);
+    QCOMPARE(list.name(points - 1), QStringLiteral("P (%1)").arg(points - 1));
+}
+
+void TestWaypoints::trackAddsPathMembers() {
+    KmlTree tree;
+    KmlNode* t = track(tree, nullptr, "Tour");
+    KmlNode* p1 = path(tree, t, 3);
+    KmlNode* pt = point(tree, t, "Summit", "1", "2", "3");
+    KmlNode* p2 = path(tree, t, 3);
+    member(t, p1);
+    member(t, pt);
+    member(t, p2);
+    TWaypointList list;
+    const TAddResult r = AddTrkSegAllWays(list, tree, ref(t));
+    QCOMPARE(r.added, 6);
+    QVERIFY(!r.message);
+    QCOMPARE(names(list), (QStringList{"Point 1", "Point 2", "Point 3", "Point 1 (1)",
+                                       "Point 2 (1)", "Point 3 (1)"}));
+    QCOMPARE(list.at(5).Lon, QStringLiteral("7.3"));
+}
+
+void TestWaypoints::trackOfPointMembersGivesMessage() {
+    KmlTree tree;
+    KmlNode* t = track(tree, nullptr, "Peaks");
+    member(t, point(tree, t, "A", "1", "2", "3"));
+    member(t, point(tree, t, "B", "4", "5", "6"));
+    TWaypointList list;
+    const TAddResult r = AddTrkSegAllWays(list, tree, ref(t));
+    QCOMPARE(r.added, 0);
+    QVERIFY(r.message);
+    QCOMPARE(r.message->caption, QStringLiteral("Trailbeam"));
+    QCOMPARE(r.message->text,
+             QStringLiteral("The track \"Peaks\" does not have waypoints, cannot continue."));
+    QVERIFY(list.isEmpty());
+    // "Add all Waypoints" on one of them: the point children of the track node.
+    const KmlNodeRef a = tree.child(ref(t), 0);
+    QCOMPARE(AddFolderWaypoints(list, tree, tree.parent(a)).added, 2);
+    QCOMPARE(names(list), (QStringList{"A", "B"}));
+}
+
+void TestWaypoints::singlePoints() {
+    KmlTree tree;
+    KmlNode* p = path(tree, nullptr, 3);
+    KmlNode* pt = point(tree, nullptr, "Hut", "46.5", "7.25", "1200");
+    TWaypointList list;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(AddWaypoint(list, tree, ref(pt)).added, 1);
+    const KmlNodeRef second = tree.child(ref(p), 1); // a path point: derived node
+    QCOMPARE(AddWaypoint(list, tree, second).added, 1);
+    QCOMPARE(names(list), (QStringList{"Hut", "Hut (1)", "Hut (2)", "Point 2"}));
+    QCOMPARE(list.at(3).Lat, QStringLiteral("46.2"));
+    // A detail line carries no item.
+    QCOMPARE(AddWaypoint(list, tree, tree.child(second, 0)).added, 0);
+    QCOMPARE(AddWaypoint(list, tree, KmlNodeRef{}).added, 0);
+    QCOMPARE(list.count(), 4);
+}
+
+void TestWaypoints::drops_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("text"); // of the message, empty for none
+
+    QTest::newRow("document") << "document" << false << 0 << "";
+    QTest::newRow("overlay") << "overlay" << false << 0 << "";
+    QTest::newRow("detail line") << "detail" << false << 0 << "";
+    QTest::newRow("point") << "point" << true << 1 << "";
+    QTest::newRow("path point") << "pathpoint" << true << 1 << "";
+    QTest::newRow("folder") << "folder" << true << 1 << "";
+    QTest::newRow("path") << "path" << true << 2 << "";
+    QTest::newRow("track") << "track" << true << 2 << "";
+    QTest::newRow("empty folder") << "emptyfolder" << true << 0
+                                  << "Folder \"Empty\" does not have waypoints.";
+    QTest::newRow("folder of folders")
+        << "folderoffolders" << true << 0
+        << "The folder \"Outer\" does not have waypoints, cannot continue.";
+    QTest::newRow("empty path") << "emptypath" << true << 0
+                                << "Track \"Path (0 points)\" does not have waypoints.";
+    QTest::newRow("empty track") << "emptytrack" << true << 0
+                                 << "Track \"Lonely\" does not have waypoints.";
+}
+
+void TestWaypoints::drops() {
+    QFETCH(QString, which);
+    QFETCH(bool, accepted);
+    QFETCH(int, added);
+    QFETCH(QString, text);
+
+    KmlTree tree;
+    std::map<QString, KmlNodeRef> nodes;
+    KmlNode* doc = tree.addNode(nullptr, "doc", 0, item(TKind::KndDocument, "doc"));
+    nodes["document"] = ref(doc);
+    nodes["overlay"] = ref(tree.addNode(doc, "noname (GroundOverlay)", 6,
+                                        item(TKind::KndNotsupported, "noname (GroundOverlay)")));
+    KmlNode* f = folder(tree, doc, "F");
+    KmlNode* pt = point(tree, f, "P", "1", "2", "3");
+    nodes["folder"] = ref(f);
+    nodes["point"] = ref(pt);
+    nodes["detail"] = tree.child(ref(pt), 0);
+    KmlNode* p = path(tree, doc, 2);
+    nodes["path"] = ref(p);
+    nodes["pathpoint"] = tree.child(ref(p), 0);
+    KmlNode* t = track(tree, doc, "T");
+    member(t, path(tree, t, 2));
+    nodes["track"] = ref(t);
+    nodes["emptyfolder"] = ref(folder(tree, doc, "Empty"));
+    KmlNode* outer = folder(tree, doc, "Outer");
+    folder(tree, outer, "Inner");
+    nodes["folderoffolders"] = ref(outer);
+    nodes["emptypath"] = ref(path(tree, doc, 0));
+    nodes["emptytrack"] = ref(track(tree, doc, "Lonely"));
+
+    const KmlNodeRef node = nodes.at(which);
+    QCOMPARE(CanDropKmlItem(tree, node), accepted);
+    TWaypointList list;
+    const TAddResult r = AddDroppedItem(list, tree, node);
+    QCOMPARE(r.added, added);
+    QCOMPARE(list.count(), added);
+    QCOMPARE(r.message ? r.message->text : QString(), text);
+    if (r.message && text.startsWith(QLatin1String("The "))) {
+        QCOMPARE(r.message->caption, QStringLiteral("Trailbeam"));
+        QVERIFY(r.message->extra.isEmpty());
+    } else if (r.message) {
+        QVERIFY(r.message->caption.isEmpty());
+        QCOMPARE(r.message->extra, QStringLiteral("Please verify and try it again..."));
+        QCOMPARE(r.message->icon, 81);
+        QCOMPARE(r.message->buttons, 4);
+    }
+}
+
+// The list holds its own copies: another file can replace the tree.
+void TestWaypoints::listOutlivesTree() {
+    TWaypointList list;
+    {
+        KmlTree tree;
+        KmlNode* f = folder(tree, nullptr, "F");
+        point(tree, f, "Hut", "46.5", "7.25", "1200");
+        AddDroppedItem(list, tree, ref(path(tree, f, 2)));
+        AddFolderWaypoints(list, tree, ref(f));
+        tree.clear();
+    }
+    KmlTree other;
+    KmlNode* pt = point(other, nullptr, "HUT", "1", "2", "3");
+    AddWaypoint(list, other, ref(pt));
+    QCOMPARE(names(list), (QStringList{"Point 1", "Point 2", "Hut", "HUT (1)"}));
+    QCOMPARE(list.at(1).Lon, QStringLiteral("7.2"));
+}
+
+void TestWaypoints::countSiblings() {
+    KmlTree tree;
+    KmlNode* f = folder(tree, nullptr, "F");
+    folder(tree, nullptr, "G");
+    KmlNode* pt = point(tree, f, "P", "1", "2", "3");
+    path(tree, f, 4);
+    QCOMPARE(CountSiblings(tree, KmlNodeRef{}), 2);
+    QCOMPARE(CountSiblings(tree, ref(pt)), 2);
+    QCOMPARE(CountSiblings(tree, tree.child(ref(pt), 1)), 3);               // detail lines
+    QCOMPARE(CountSiblings(tree, tree.child(tree.child(ref(f), 1), 2)), 4); // path points
+    TWaypointList list;
+    QCOMPARE(CountSiblings(list), 0);
+    AddFolderWaypoints(list, tree, ref(f));
+    QCOMPARE(CountSiblings(list), 1);
+    QCOMPARE(list.nodeCount(), 5);
+}
+
+QTEST_GUILESS_MAIN(TestWaypoints)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class TestWaypoints : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The list: names, index, order, records (tst_waypoint_list.cpp).
+    void uniqueNames_data();
+    void uniqueNames();
+    void indexStaysTrueUnderEdits();
+    void renameRules();
+    void recordsRoundTrip();
+    void rowsAndIdsAfterDeletions();
+    void observerSeesBatches();
+
+    // Adding from the KML tree (tst_waypoint_add.cpp).
+    void folderAddsDirectPointChildrenOnly();
+    void folderWithoutPointsGivesMessage();
+    void waitNoticeAbove300_data();
+    void waitNoticeAbove300();
+    void trackAddsPathMembers();
+    void trackOfPointMembersGivesMessage();
+    void singlePoints();
+    void drops_data();
+    void drops();
+    void listOutlivesTree();
+    void countSiblings();
+};
