@@ -4,6 +4,13 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
+int FileMode(const QString& path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
 QString TestKmz::writeFile(const QString& name, const QByteArray& bytes) const {
     const QString path = m_dir->filePath(name);
     QFile f(path);

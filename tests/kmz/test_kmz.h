@@ -11,6 +11,9 @@
 
 Q_DECLARE_METATYPE(TZipFileInfo)
 
+// The permission bits of path itself (links not followed), -1 when it does not exist.
+int FileMode(const QString& path);
+
 class TestKmz : public QObject {
     Q_OBJECT
 

@@ -120,3 +120,12 @@ ZipBuilt ZipBuilder::build() const {
     out += trailing;
     return built;
 }
+
+QByteArray LargeKml() {
+    QByteArray text = "<kml><Document>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<Placemark><name>Point " + QByteArray::number(i) + "</name><Point><coordinates>" +
+                QByteArray::number(8 + i * 1e-5, 'f', 6) +
+                ",46.5,0</coordinates></Point></Placemark>\n";
+    return text + "</Document></kml>\n";
+}

@@ -64,3 +64,6 @@ QByteArray EndRecord(quint32 cdOffset, quint16 count = 0, quint32 cdSize = 0,
 
 void PutLe16(QByteArray& bytes, qsizetype at, quint16 value);
 void PutLe32(QByteArray& bytes, qsizetype at, quint32 value);
+
+// A KML document of about 1.5 MB: many deflate windows.
+QByteArray LargeKml();
