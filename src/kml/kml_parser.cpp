@@ -1,0 +1,184 @@
+#include "kml_parser.h"
+
+#include "convert_error.h"
+#include "html_convert.h"
+#include "kml_readers.h"
+
+#include <new>
+
+namespace {
+
+// Indexes into the tree's image list.
+enum : quint8 {
+    ImageDocument = 0,
+    ImageFolder = 1,
+    ImagePoint = 2,
+    ImageSegments = 4,
+    ImagePath = 6,
+    ImageNoPoints = 7,
+    ImagePolygon = 10,
+    ImageOverlay = 11,
+    ImageModel = 12,
+};
+
+// Texts and time shared by the items of documents, folders, overlays and models.
+std::unique_ptr<TKmlItem> readItem(const XmlNode& element, TKind kind, const char* defaultName) {
+    auto item = std::make_unique<TKmlItem>();
+    item->Kind = kind;
+    item->Name = ChildText("name", element);
+    if (item->Name.isEmpty())
+        item->Name = QString::fromLatin1(defaultName);
+    item->Time = ReadTimes(element);
+    item->Description = HtmlToText(ChildText("description", element));
+    item->Snippet = ChildText("Snippet", element);
+    item->Open = ChildText("open", element);
+    item->Visibility = ChildText("visibility", element);
+    return item;
+}
+
+KmlNode* addItemNode(KmlTree& tree, KmlNode* parent, quint8 image, std::unique_ptr<TKmlItem> item) {
+    QString text = item->Name;
+    return tree.addNode(parent, std::move(text), image, std::move(item));
+}
+
+// One Point, LineString or Polygon child y of container (the placemark, or its
+// multi-geometry), added under geometryParent; segments is the multi-geometry's item.
+void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlNode* geometryParent,
+                 TKmlItem* segments) {
+    auto owned = std::make_unique<TKmlItem>();
+    TKmlItem& item = *owned;
+    item.Name = ChildText("name", container);
+    item.Time = ReadTimes(container);
+    item.Description = HtmlToText(ChildText("description", container));
+    item.Snippet = ChildText("Snippet", container);
+    item.Open = ChildText("open", container);
+    item.Visibility = ChildText("visibility", container);
+    item.StyleUrl = ChildText("styleUrl", container);
+    item.Kind = TKind::KndNotsupported;
+    KmlNode* node = tree.addNode(geometryParent, QString(), 0, std::move(owned));
+    if (segments)
+        segments->DataSet->Members.push_back(&item);
+
+    const int shape = ReadGeometry(y, item);
+    switch (item.Kind) {
+    case TKind::KndPoint:
+        if (item.Name.isEmpty())
+            item.Name = QStringLiteral("Point");
+        node->image = ImagePoint;
+        break;
+    case TKind::KndRoutePoints: {
+        // The points themselves are the node's derived children (KmlTree).
+        const qsizetype n = item.DataSet ? item.DataSet->Points.size() : 0;
+        const bool polygon = shape == ShapePolygon;
+        if (item.Name.isEmpty()) {
+            item.Name = (polygon ? QStringLiteral("Polygon (") : QStringLiteral("Path (")) +
+                        QString::number(n) + QStringLiteral(" points)");
+        }
+        node->image = polygon ? ImagePolygon : ImagePath;
+        break;
+    }
+    default:
+        if (item.Name.isEmpty())
+            item.Name = QStringLiteral("noname");
+        node->image = ImageNoPoints;
+        break;
+    }
+    node->text = item.Name;
+}
+
+void addPlacemark(KmlTree& tree, const XmlNode& x, KmlNode* parent) {
+    XmlNode multi = x.firstChildElement("GeometryCollection");
+    if (multi.isNull())
+        multi = x.firstChildElement("MultiGeometry");
+    XmlNode container = x;
+    KmlNode* geometryParent = parent;
+    TKmlItem* segments = nullptr;
+    if (!multi.isNull()) {
+        auto item = readItem(x, TKind::KndRouteSegments, "noname");
+        item->StyleUrl = ChildText("styleUrl", x);
+        item->DataSet = std::make_shared<TDataSet>();
+        segments = item.get();
+        geometryParent = addItemNode(tree, parent, ImageSegments, std::move(item));
+        container = multi;
+    }
+    for (XmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
+        if (y.nameIsCaseless("point") || y.nameIsCaseless("linestring") ||
+            y.nameIsCaseless("polygon")) {
+            addGeometry(tree, y, container, geometryParent, segments);
+        } else if (y.nameIsCaseless("model")) {
+            // Beside the placemark's node, never under its multi-geometry.
+            addItemNode(tree, parent, ImageModel,
+                        readItem(x, TKind::KndNotsupported, "noname (3D model)"));
+        }
+    }
+}
+
+} // namespace
+
+void AddKmlNode(KmlTree& tree, const XmlNode& node, KmlNode* parent) {
+    // Siblings in a loop, content by recursion: one level of recursion per level of element
+    // nesting, which XmlDocument bounds (MaxDepth).
+    for (XmlNode x = node; !x.isNull(); x = x.nextSibling()) {
+        if (!x.hasChildNodes())
+            continue;
+        if (x.nameIsCaseless("document") || x.nameIsCaseless("folder")) {
+            const bool document = x.nameIsCaseless("document");
+            KmlNode* added = addItemNode(
+                tree, parent, document ? ImageDocument : ImageFolder,
+                readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
+            AddKmlNode(tree, x.firstChild(), added);
+        } else if (x.nameIsCaseless("placemark")) {
+            addPlacemark(tree, x, parent);
+        } else if (x.nameIsCaseless("groundoverlay")) {
+            addItemNode(tree, parent, ImageOverlay,
+                        readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
+        } else if (x.nameIsCaseless("screenoverlay")) {
+            addItemNode(tree, parent, ImageOverlay,
+                        readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
+        } else {
+            // Unrecognised elements are looked through: their content joins parent's level.
+            AddKmlNode(tree, x.firstChild(), parent);
+        }
+    }
+}
+
+int ParseKml(const KmlLines& lines, KmlTree& tree) {
+    int result = ParseNotXml;
+    try {
+        XmlDocument doc; // freed when the walk ends, before the caller goes on
+        if (!doc.parse(lines.utf8))
+            return ParseNotXml;
+        const XmlNode root = doc.documentElement();
+        if (root.isNull())
+            return ParseNotXml;
+        result = ParseNoItems;
+        if (root.hasChildNodes()) {
+            AddKmlNode(tree, root.firstChild(), nullptr);
+            result = ParseOk;
+        }
+    } catch (const EConvertError&) {
+        result = ParseNotXml;
+    } catch (const std::bad_alloc&) {
+        // A document too large for memory fails like one that cannot be read.
+        result = ParseNotXml;
+    }
+    return result;
+}
+
+void FreeKmlItems(KmlTree& tree) {
+    std::vector<KmlNode*> stack;
+    for (const auto& top : tree.topLevel())
+        stack.push_back(top.get());
+    while (!stack.empty()) {
+        KmlNode* node = stack.back();
+        stack.pop_back();
+        if (node->item) {
+            // DataSet lists refer to items of other nodes; only the list goes here.
+            node->item->DataSet.reset();
+            node->item.reset();
+        }
+        for (const auto& child : node->children())
+            stack.push_back(child.get());
+    }
+    tree.clear();
+}

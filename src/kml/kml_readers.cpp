@@ -1,0 +1,161 @@
+#include "kml_readers.h"
+
+#include "coord_readers.h"
+#include "iso8601.h"
+
+namespace {
+
+QByteArrayView trimmed(QByteArrayView text) {
+    // Spaces and control characters: bytes up to 0x20, which in UTF-8 are those characters.
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && uchar(text[b]) <= 0x20)
+        ++b;
+    while (e > b && uchar(text[e - 1]) <= 0x20)
+        --e;
+    return text.sliced(b, e - b);
+}
+
+// The altitude-mode rule: altitudes become "0" when an altitudeMode is given and is not
+// exactly "absolute".
+bool altitudeZeroed(const XmlNode& geometry) {
+    const QString mode = ChildText("altitudeMode", geometry);
+    return !mode.isEmpty() && mode != QLatin1StringView("absolute");
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+QString ChildText(const char* name, const XmlNode& element) {
+    const XmlNode child = element.firstChildElement(name);
+    if (child.isNull())
+        return {};
+    return QString::fromUtf8(trimmed(child.textUtf8()));
+}
+
+TCoord ReadPointCoordinate(const XmlNode& point, bool& keepAltitude) {
+    const TCoord c = ParseCoordTuple(ChildText("coordinates", point));
+    const QString mode = ChildText("altitudeMode", point);
+    keepAltitude = mode.isEmpty() || mode == QLatin1StringView("absolute");
+    return c;
+}
+
+int ReadGeometry(const XmlNode& geometry, TKmlItem& item) {
+    if (geometry.nameIsCaseless("point")) {
+        if (geometry.hasChildNodes()) {
+            item.Kind = TKind::KndPoint;
+            bool keep = true;
+            item.Point = ReadPointCoordinate(geometry, keep);
+            if (!keep)
+                item.Point.Alt = QStringLiteral("0");
+        }
+        return ShapePoint;
+    }
+    if (geometry.nameIsCaseless("linestring")) {
+        if (geometry.hasChildNodes()) {
+            const bool zero = altitudeZeroed(geometry);
+            item.Kind = TKind::KndRoutePoints;
+            ReadCoordinateList(geometry, item.DataSet, zero);
+        }
+        return ShapeLineString;
+    }
+    if (geometry.nameIsCaseless("polygon")) {
+        if (geometry.hasChildNodes()) {
+            const bool zero = altitudeZeroed(geometry);
+            const XmlNode outer = geometry.firstChildElement("outerBoundaryIs");
+            const XmlNode ring = outer.firstChildElement("LinearRing");
+            if (!ring.isNull()) {
+                item.Kind = TKind::KndRoutePoints;
+                ReadCoordinateList(ring, item.DataSet, zero);
+            }
+        }
+        return ShapePolygon;
+    }
+    return ShapeNone;
+}
+
+QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
+    // One pass through three filters, each the streaming form of a rewrite of the whole
+    // text: (a) CR, LF and TAB to space and runs of spaces collapsed; (b) a space dropped
+    // when a comma stands before or after it; (c) after each space, everything up to the
+    // next "-" or digit dropped. A coordinates text can be tens of megabytes, and rewriting
+    // it step by step would copy it each time.
+    const QByteArrayView text = trimmed(utf8);
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    bool dropping = false; // (c): after a space, until a "-" or digit
+    auto put = [&](char c) {
+        if (dropping) {
+            if (c != '-' && !isDigit(c))
+                return;
+            dropping = false;
+        }
+        *d++ = c;
+        if (c == ' ')
+            dropping = true;
+    };
+    char last = 0;           // last character that (a) produced
+    bool pending = false;    // (a) produced a space not yet passed to (b)
+    bool afterComma = false; // ... and a comma stood before it
+    for (char c : text) {
+        if (c == '\r' || c == '\n' || c == '\t')
+            c = ' ';
+        if (c == ' ') {
+            if (last == ' ')
+                continue;
+            pending = true;
+            afterComma = last == ',';
+            last = ' ';
+            continue;
+        }
+        if (pending) {
+            if (!afterComma && c != ',')
+                put(' ');
+            pending = false;
+        }
+        put(c);
+        last = c;
+    }
+    out.truncate(d - out.constData());
+    return out;
+}
+
+void ReadCoordinateList(const XmlNode& element, std::shared_ptr<TDataSet>& list,
+                        bool zeroAltitude) {
+    if (!list)
+        list = std::make_shared<TDataSet>();
+    const XmlNode coordinates = element.firstChildElement("coordinates");
+    if (coordinates.isNull())
+        return;
+    const QByteArray text = NormaliseCoordinateText(coordinates.textUtf8());
+    if (text.isEmpty())
+        return;
+    TPointList& points = list->Points;
+    // Tuples are separated by single spaces now: a close upper bound of their number.
+    points.reserve(points.size() + text.count(' ') + 1);
+    const QByteArrayView view(text);
+    const QLatin1StringView zero("0");
+    TAsciiCoord tuple;
+    qsizetype pos = 0;
+    while (pos < view.size()) {
+        ParseNextCoordTuple(view, pos, tuple);
+        points.append(QLatin1StringView(tuple.Lat), QLatin1StringView(tuple.Lon),
+                      zeroAltitude ? zero : QLatin1StringView(tuple.Alt));
+    }
+}
+
+TKmlDateTime ReadTimes(const XmlNode& element) {
+    TKmlDateTime times;
+    const XmlNode stamp = element.firstChildElement("TimeStamp");
+    if (stamp.hasChildNodes())
+        times.TimeWhen = ParseIsoDateTime(ChildText("when", stamp));
+    const XmlNode span = element.firstChildElement("TimeSpan");
+    if (span.hasChildNodes()) {
+        times.TimeBegin = ParseIsoDateTime(ChildText("begin", span));
+        times.TimeEnd = ParseIsoDateTime(ChildText("end", span));
+    }
+    return times;
+}

@@ -1,0 +1,197 @@
+#include "kml_text.h"
+
+#include "text_codec.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+QString decodeUtf16(QByteArrayView bytes, bool bigEndian) {
+    const qsizetype units = bytes.size() / 2; // an odd last byte is dropped
+    QString text(units, Qt::Uninitialized);
+    if (bigEndian)
+        qFromBigEndian<quint16>(bytes.data(), units, text.data());
+    else
+        qFromLittleEndian<quint16>(bytes.data(), units, text.data());
+    return text;
+}
+
+bool startsWith(QByteArrayView bytes, const char* mark) {
+    return bytes.startsWith(QByteArrayView(mark, 2));
+}
+
+void setFromUtf16(KmlLines& lines, QStringView text) {
+    lines.utf8 = Utf16ToUtf8KeepingSurrogates(BeforeFirstNul(text));
+}
+
+} // namespace
+
+QString KmlLines::text() const {
+    return Utf8KeepingSurrogatesToUtf16(BeforeFirstNul(QByteArrayView(utf8)));
+}
+
+QStringList KmlLines::lines() const {
+    const QString all = text();
+    QStringList out;
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = all[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(all.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        out.append(all.mid(start));
+    return out;
+}
+
+KmlLines KmlLines::fromText(QStringView text) {
+    KmlLines lines;
+    setFromUtf16(lines, text);
+    return lines;
+}
+
+KmlLines KmlLines::fromLines(const QStringList& lines) {
+    QString joined;
+    for (const QString& line : lines) {
+        joined += line;
+        joined += QLatin1StringView("\r\n");
+    }
+    return fromText(joined);
+}
+
+quint8 DetectTextEncoding(QByteArrayView b) {
+    const qsizetype n = b.size();
+    auto at = [&](qsizetype i) { return uchar(b[i]); };
+    if (n >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF)
+        return EncUtf8Bom;
+    if (n >= 4 && at(0) == 0xFF && at(1) == 0xFE && at(2) == 0 && at(3) == 0)
+        return EncUtf32LeBom;
+    if (n >= 4 && at(0) == 0 && at(1) == 0 && at(2) == 0xFE && at(3) == 0xFF)
+        return EncUtf32BeBom;
+    if (n >= 2 && at(0) == 0xFF && at(1) == 0xFE)
+        return EncUtf16LeBom;
+    if (n >= 2 && at(0) == 0xFE && at(1) == 0xFF)
+        return EncUtf16BeBom;
+    if (n >= 4) {
+        if (at(0) != 0 && at(1) == 0 && at(2) != 0 && at(3) == 0)
+            return EncUtf16Le;
+        if (at(0) == 0 && at(1) != 0 && at(2) == 0 && at(3) != 0)
+            return EncUtf16Be;
+        if (at(0) != 0 && at(1) == 0 && at(2) == 0 && at(3) == 0)
+            return EncUtf32Le;
+        if (at(0) == 0 && at(1) == 0 && at(2) == 0 && at(3) != 0)
+            return EncUtf32Be;
+    }
+    return EncEightBit;
+}
+
+bool DetectTextEncoding(const QString& path, quint8& code) {
+    code = EncEightBit;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    code = DetectTextEncoding(QByteArrayView(file.read(4)));
+    return true;
+}
+
+QString DecodeUtf32Le(QByteArrayView bytes) {
+    const qsizetype units = bytes.size() / 4;
+    QString text;
+    text.reserve(units);
+    const uchar* p = reinterpret_cast<const uchar*>(bytes.data());
+    for (qsizetype i = 0; i < units; ++i, p += 4) {
+        const char32_t c = qFromLittleEndian<quint32>(p);
+        if (c <= 0xFFFF)
+            text.append(QChar(char16_t(c)));
+        else if (c <= 0x10FFFF)
+            text.append(QChar::fromUcs4(c));
+        else
+            text.append(QChar(QChar::ReplacementCharacter));
+    }
+    return text;
+}
+
+bool ReadUtf32Text(const QString& path, bool skipMark, QString& text) {
+    text.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (skipMark)
+        file.read(4);
+    text = DecodeUtf32Le(QByteArrayView(file.readAll()));
+    return true;
+}
+
+bool HasReplacementChar(QStringView text) {
+    return text.contains(QChar(QChar::ReplacementCharacter));
+}
+
+int DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
+    lines.clear();
+    switch (DetectTextEncoding(QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4)))) {
+    case EncUtf8Bom: {
+        bytes.remove(0, 3);
+        const qsizetype end = BeforeFirstNul(QByteArrayView(bytes)).size();
+        bytes.truncate(end);
+        if (IsStrictUtf8(bytes))
+            lines.utf8 = std::move(bytes);
+        else // invalid sequences read as U+FFFD
+            lines.utf8 = QString::fromUtf8(bytes).toUtf8();
+        return 0;
+    }
+    case EncUtf16LeBom:
+    case EncUtf16Le:
+        setFromUtf16(
+            lines, decodeUtf16(QByteArrayView(bytes).sliced(startsWith(bytes, "\xFF\xFE") ? 2 : 0),
+                               false));
+        return 0;
+    case EncUtf16BeBom:
+    case EncUtf16Be:
+        setFromUtf16(
+            lines,
+            decodeUtf16(QByteArrayView(bytes).sliced(startsWith(bytes, "\xFE\xFF") ? 2 : 0), true));
+        return 0;
+    case EncUtf32LeBom:
+        setFromUtf16(lines, DecodeUtf32Le(QByteArrayView(bytes).sliced(4)));
+        return 0;
+    case EncUtf32Le:
+        setFromUtf16(lines, DecodeUtf32Le(bytes));
+        return 0;
+    case EncUtf32BeBom:
+    case EncUtf32Be:
+        return -2;
+    default:
+        break;
+    }
+    // 8-bit text. Read as the ANSI code page, then tried as UTF-8 and kept as UTF-8 unless
+    // that gives a U+FFFD. The code page maps every byte to one character and back, so this
+    // is the same as: the bytes are strictly valid UTF-8 holding no U+FFFD. Then they go to
+    // the parser as they are, with no detour through UTF-16.
+    const qsizetype end = BeforeFirstNul(QByteArrayView(bytes)).size();
+    bytes.truncate(end);
+    if (IsStrictUtf8(bytes) && !QByteArrayView(bytes).contains(QByteArrayView("\xEF\xBF\xBD")))
+        lines.utf8 = std::move(bytes);
+    else
+        lines.utf8 = Cp1252ToUtf8(bytes);
+    return 0;
+}
+
+int LoadKmlLines(const QString& path, KmlLines& lines) {
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray bytes = file.readAll();
+    // A read error after the open is reported like a file that does not open: half a text
+    // would load as a truncated document without a word.
+    if (file.error() != QFileDevice::NoError)
+        return -1;
+    file.close();
+    return DecodeKmlBytes(std::move(bytes), lines);
+}

@@ -1,0 +1,282 @@
+#include "xml_doc.h"
+
+#include "convert_error.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <climits>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+bool isBlankText(const xmlNode* n) {
+    if (n->type != XML_TEXT_NODE)
+        return false;
+    for (const xmlChar* p = n->content; p && *p; ++p) {
+        if (*p != ' ' && *p != '\t' && *p != '\n' && *p != '\r')
+            return false;
+    }
+    return true;
+}
+
+xmlNode* skipBlanks(xmlNode* n) {
+    while (n && isBlankText(n))
+        n = n->next;
+    return n;
+}
+
+const char* asChars(const xmlChar* s) {
+    return reinterpret_cast<const char*>(s);
+}
+
+bool asciiCaselessEqual(const xmlChar* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        char c = char(*a);
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != *b)
+            return false;
+    }
+    return *a == 0 && *b == 0;
+}
+
+// Nothing outside the text is ever read: DTDs and external entities are neither loaded nor
+// validated by the options, and this loader refuses whatever might still ask.
+xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) {
+    return nullptr;
+}
+
+void silentStructured(void*, xmlErrorPtr) {}
+void silentGeneric(void*, const char*, ...) {}
+
+struct ParseGuard {
+    getEntitySAXFunc getEntity = nullptr;
+    getParameterEntitySAXFunc getParameterEntity = nullptr;
+    startElementNsSAX2Func startElementNs = nullptr;
+    quint64 entityText = 0;
+    bool refused = false;
+};
+
+ParseGuard* guardOf(void* ctx) {
+    return static_cast<ParseGuard*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+}
+
+void refuse(void* ctx) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    guardOf(ctx)->refused = true;
+    ctxt->wellFormed = 0;
+    xmlStopParser(ctxt);
+}
+
+// XML_PARSE_HUGE (needed for coordinate texts past 10 MB) also switches off libxml2's own
+// entity amplification check, and attribute values expand entities in full even without
+// substitution. So every entity the parser looks up for use is charged its text; past the
+// budget the parse stops. Expansion work is bounded by the budget, whatever the nesting.
+xmlEntityPtr charge(void* ctx, xmlEntityPtr ent) {
+    ParseGuard* guard = guardOf(ctx);
+    if (guard->refused)
+        return nullptr;
+    if (ent && ent->etype != XML_INTERNAL_PREDEFINED_ENTITY) {
+        guard->entityText += quint64(ent->length > 0 ? ent->length : 0) + 1;
+        if (guard->entityText > XmlDocument::MaxEntityExpansion) {
+            refuse(ctx);
+            return nullptr;
+        }
+    }
+    return ent;
+}
+
+xmlEntityPtr guardedGetEntity(void* ctx, const xmlChar* name) {
+    if (guardOf(ctx)->refused)
+        return nullptr;
+    return charge(ctx, guardOf(ctx)->getEntity(ctx, name));
+}
+
+xmlEntityPtr guardedGetParameterEntity(void* ctx, const xmlChar* name) {
+    if (guardOf(ctx)->refused)
+        return nullptr;
+    return charge(ctx, guardOf(ctx)->getParameterEntity(ctx, name));
+}
+
+void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                           const xmlChar* uri, int nbNamespaces, const xmlChar** namespaces,
+                           int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
+    // nameNr counts the open ancestors of this element.
+    if (static_cast<xmlParserCtxtPtr>(ctx)->nameNr >= XmlDocument::MaxDepth) {
+        refuse(ctx);
+        return;
+    }
+    guardOf(ctx)->startElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces,
+                                 nbAttributes, nbDefaulted, attributes);
+}
+
+void initialiseLibxml() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(refuseExternalEntity);
+    });
+}
+
+} // namespace
+
+bool XmlNode::isElement() const {
+    return m_node && m_node->type == XML_ELEMENT_NODE;
+}
+
+QString XmlNode::name() const {
+    if (!m_node)
+        return {};
+    switch (m_node->type) {
+    case XML_ELEMENT_NODE:
+        if (m_node->ns && m_node->ns->prefix) {
+            return QString::fromUtf8(asChars(m_node->ns->prefix)) + u':' +
+                   QString::fromUtf8(asChars(m_node->name));
+        }
+        return QString::fromUtf8(asChars(m_node->name));
+    case XML_TEXT_NODE:
+        return QStringLiteral("#text");
+    case XML_CDATA_SECTION_NODE:
+        return QStringLiteral("#cdata-section");
+    case XML_COMMENT_NODE:
+        return QStringLiteral("#comment");
+    default:
+        return m_node->name ? QString::fromUtf8(asChars(m_node->name)) : QString();
+    }
+}
+
+bool XmlNode::nameIsCaseless(const char* lowerName) const {
+    // A prefixed name as written holds a colon, so it never equals a plain name.
+    if (!isElement() || (m_node->ns && m_node->ns->prefix))
+        return false;
+    return asciiCaselessEqual(m_node->name, lowerName);
+}
+
+bool XmlNode::nameMatches(const char* name) const {
+    if (!isElement())
+        return false;
+    if (std::strcmp(asChars(m_node->name), name) == 0)
+        return true;
+    // Written with a prefix: "prefix:local" as a whole.
+    if (!m_node->ns || !m_node->ns->prefix)
+        return false;
+    const char* prefix = asChars(m_node->ns->prefix);
+    const size_t len = std::strlen(prefix);
+    return std::strncmp(name, prefix, len) == 0 && name[len] == ':' &&
+           std::strcmp(name + len + 1, asChars(m_node->name)) == 0;
+}
+
+QByteArrayView XmlNode::namespaceUri() const {
+    if (!isElement() || !m_node->ns || !m_node->ns->href)
+        return {};
+    return QByteArrayView(asChars(m_node->ns->href));
+}
+
+XmlNode XmlNode::firstChild() const {
+    // Entity references are not looked into: their content is shared by every reference,
+    // so walking it would multiply work by the number of references.
+    if (!m_node || m_node->type == XML_ENTITY_REF_NODE)
+        return {};
+    return XmlNode(skipBlanks(m_node->children));
+}
+
+XmlNode XmlNode::nextSibling() const {
+    if (!m_node)
+        return {};
+    return XmlNode(skipBlanks(m_node->next));
+}
+
+XmlNode XmlNode::firstChildElement(const char* name) const {
+    if (!isElement())
+        return {};
+    const char* uri =
+        m_node->ns && m_node->ns->href && *m_node->ns->href ? asChars(m_node->ns->href) : nullptr;
+    for (xmlNode* c = m_node->children; c; c = c->next) {
+        const XmlNode child(c);
+        if (!child.nameMatches(name))
+            continue;
+        if (!uri)
+            return child;
+        const char* childUri = c->ns && c->ns->href ? asChars(c->ns->href) : "";
+        if (qstricmp(childUri, uri) == 0)
+            return child;
+    }
+    return {};
+}
+
+QByteArrayView XmlNode::textUtf8() const {
+    const XmlNode only = firstChild();
+    if (only.isNull())
+        return {};
+    if (only.nextSibling().isNull() &&
+        (only.m_node->type == XML_TEXT_NODE || only.m_node->type == XML_CDATA_SECTION_NODE)) {
+        return only.m_node->content ? QByteArrayView(asChars(only.m_node->content))
+                                    : QByteArrayView();
+    }
+    throw EConvertError(QStringLiteral("Element \"%1\" does not hold plain text.").arg(name()));
+}
+
+QString XmlNode::text() const {
+    return QString::fromUtf8(textUtf8());
+}
+
+XmlDocument::~XmlDocument() {
+    clear();
+}
+
+void XmlDocument::clear() {
+    if (m_doc) {
+        xmlFreeDoc(m_doc);
+        m_doc = nullptr;
+    }
+}
+
+XmlNode XmlDocument::documentElement() const {
+    return m_doc ? XmlNode(xmlDocGetRootElement(m_doc)) : XmlNode();
+}
+
+bool XmlDocument::parse(const QByteArray& utf8) {
+    clear();
+    initialiseLibxml();
+    xmlSetStructuredErrorFunc(nullptr, silentStructured);
+    xmlSetGenericErrorFunc(nullptr, silentGeneric);
+    if (utf8.isEmpty() || utf8.size() > INT_MAX)
+        return false;
+
+    xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size()));
+    if (!ctxt)
+        return false;
+    ParseGuard guard;
+    xmlSAXHandler* sax = ctxt->sax;
+    guard.getEntity = sax->getEntity;
+    guard.getParameterEntity = sax->getParameterEntity;
+    guard.startElementNs = sax->startElementNs;
+    sax->getEntity = guardedGetEntity;
+    sax->getParameterEntity = guardedGetParameterEntity;
+    sax->startElementNs = guardedStartElementNs;
+    sax->serror = silentStructured;
+    sax->error = silentGeneric;
+    sax->warning = silentGeneric;
+    ctxt->_private = &guard;
+    // The text is UTF-8 already; the declaration's encoding is not a hint to follow.
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
+    xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
+
+    xmlParseDocument(ctxt);
+    xmlDocPtr doc = ctxt->myDoc;
+    ctxt->myDoc = nullptr;
+    const bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed && !guard.refused;
+    xmlFreeParserCtxt(ctxt);
+    if (!ok) {
+        if (doc)
+            xmlFreeDoc(doc);
+        return false;
+    }
+    m_doc = doc;
+    return true;
+}

@@ -1,0 +1,24 @@
+// Helpers shared by the KML tests: texts in, trees out as lines.
+#pragma once
+
+#include "kml_parser.h"
+
+#include <QString>
+#include <QStringList>
+
+// One line per node, all levels, pre-order: "PATH|IMAGE|KIND|TEXT", PATH being the 1-based
+// child numbers joined by "." and KIND the item's kind name or "-".
+QStringList DumpTree(const KmlTree& tree);
+
+// ParseKml over a text as the loader would hold it.
+int ParseText(const QString& text, KmlTree& tree);
+
+// The same text wrapped in a kml root with the KML 2.2 namespace.
+QString Kml(const QString& body);
+
+// The test classes, each run by test_main.cpp.
+int RunKmlTextTests(int argc, char** argv);
+int RunKmlReaderTests(int argc, char** argv);
+int RunKmlParserTests(int argc, char** argv);
+int RunKmlHostileTests(int argc, char** argv);
+int RunKmlCorpusTests(int argc, char** argv);

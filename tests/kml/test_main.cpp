@@ -1,0 +1,16 @@
+// test_kml runs its test classes one after another; the exit status is non-zero when any
+// of them failed.
+#include "kml_test_util.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    failed += RunKmlTextTests(argc, argv);
+    failed += RunKmlReaderTests(argc, argv);
+    failed += RunKmlParserTests(argc, argv);
+    failed += RunKmlHostileTests(argc, argv);
+    failed += RunKmlCorpusTests(argc, argv);
+    return failed == 0 ? 0 : 1;
+}

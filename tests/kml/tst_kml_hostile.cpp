@@ -1,0 +1,282 @@
+// Bad and hostile input: whatever the bytes, loading ends with a documented result.
+#include "kml_test_util.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+int parseBytes(const QByteArray& bytes, KmlTree& tree) {
+    KmlLines lines;
+    const int loaded = DecodeKmlBytes(bytes, lines);
+    if (loaded != 0)
+        return loaded;
+    return ParseKml(lines, tree);
+}
+
+QString lolDtd(const QString& root) {
+    QString dtd =
+        QStringLiteral("<!DOCTYPE %1 [\n<!ENTITY lol0 \"lollollollollollollollollollol\">\n")
+            .arg(root);
+    for (int i = 1; i <= 9; ++i) {
+        dtd += QStringLiteral("<!ENTITY lol%1 \"%2\">\n")
+                   .arg(i)
+                   .arg(QStringLiteral("&lol%1;").arg(i - 1).repeated(10));
+    }
+    return dtd + QStringLiteral("]>\n");
+}
+
+} // namespace
+
+class TestKmlHostile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void malformed_data();
+    void malformed();
+    void deepNesting();
+    void entityExpansion_data();
+    void entityExpansion();
+    void externalEntitiesNeverRead();
+    void invalidCharacters();
+    void mutatedDocuments();
+};
+
+void TestKmlHostile::malformed_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("unclosed") << QByteArray("<kml><Folder><name>x</name></kml>");
+    QTest::newRow("two roots") << QByteArray("<kml/><kml/>");
+    QTest::newRow("junk after root") << QByteArray("<kml><Folder><name>x</name></Folder></kml>x");
+    QTest::newRow("lone lt") << QByteArray("<");
+    QTest::newRow("lone amp") << QByteArray("<kml>&</kml>");
+    QTest::newRow("undeclared entity")
+        << QByteArray("<kml><Folder><name>&nbsp;</name></Folder></kml>");
+    QTest::newRow("char ref zero") << QByteArray("<kml><Folder><name>&#0;</name></Folder></kml>");
+    QTest::newRow("char ref surrogate")
+        << QByteArray("<kml><Folder><name>&#xD800;</name></Folder></kml>");
+    QTest::newRow("char ref too large")
+        << QByteArray("<kml><Folder><name>&#x110000;</name></Folder></kml>");
+    QTest::newRow("cdata end in text")
+        << QByteArray("<kml><Folder><name>a]]>b</name></Folder></kml>");
+    QTest::newRow("duplicate attribute")
+        << QByteArray("<kml a='1' a='2'><Folder><name>x</name></Folder></kml>");
+    QTest::newRow("duplicate namespace declaration")
+        << QByteArray("<kml xmlns:g='u' xmlns:g='u'><Folder><name>x</name></Folder></kml>");
+    QTest::newRow("unterminated comment") << QByteArray("<kml><!-- x </kml>");
+    QTest::newRow("unterminated cdata") << QByteArray("<kml><![CDATA[ x </kml>");
+    QTest::newRow("bad name") << QByteArray("<kml><1Folder/></kml>");
+    QTest::newRow("control character")
+        << QByteArray("<kml><Folder><name>a\x01</name></Folder></kml>");
+    QTest::newRow("declaration not first") << QByteArray(" <?xml version='1.0'?><kml/>");
+    QTest::newRow("doctype only") << QByteArray("<!DOCTYPE kml>");
+}
+
+void TestKmlHostile::malformed() {
+    QFETCH(QByteArray, bytes);
+    KmlTree tree;
+    QCOMPARE(parseBytes(bytes, tree), 1);
+    QVERIFY(tree.isEmpty());
+}
+
+void TestKmlHostile::deepNesting() {
+    // Past the depth limit the document is refused before any node is made.
+    const int deep = 100000;
+    for (const char* element : {"Folder", "x"}) {
+        const QByteArray open = QByteArray("<") + element + "><name>f</name>";
+        const QByteArray close = QByteArray("</") + element + ">";
+        KmlTree tree;
+        QCOMPARE(parseBytes("<kml>" + open.repeated(deep) + close.repeated(deep) + "</kml>", tree),
+                 1);
+        QVERIFY(tree.isEmpty());
+        // Unclosed, too.
+        QCOMPARE(parseBytes("<kml>" + open.repeated(deep), tree), 1);
+        QVERIFY(tree.isEmpty());
+    }
+
+    // Just inside the limit: the root, the folders and the innermost name.
+    const int folders = XmlDocument::MaxDepth - 2;
+    const QByteArray open("<Folder><name>f</name>");
+    KmlTree tree;
+    QCOMPARE(parseBytes("<kml>" + open.repeated(folders) +
+                            QByteArray("</Folder>").repeated(folders) + "</kml>",
+                        tree),
+             0);
+    QCOMPARE(tree.nodeCount(), qint64(folders));
+    int depth = 0;
+    for (KmlNodeRef ref = tree.child(KmlNodeRef(), 0); ref.isValid(); ref = tree.child(ref, 0))
+        ++depth;
+    QCOMPARE(depth, folders);
+    QCOMPARE(parseBytes("<kml>" + open.repeated(folders + 1) +
+                            QByteArray("</Folder>").repeated(folders + 1) + "</kml>",
+                        tree),
+             1);
+}
+
+void TestKmlHostile::entityExpansion_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("tree");
+
+    // Each of these would expand to 3 GB of text.
+    const QString dtd = lolDtd(QStringLiteral("kml"));
+    // A reference in content stays a reference node (each entity is parsed once), and the
+    // walk does not look into it.
+    QTest::newRow("bomb in content")
+        << dtd + "<kml><Folder><name>F</name><x>&lol9;</x></Folder></kml>" << 0
+        << QStringList{"1|1|KndFolder|F"};
+    QTest::newRow("bomb in a name")
+        << dtd + "<kml><Folder><name>&lol9;</name></Folder></kml>" << 1 << QStringList();
+    QTest::newRow("bomb in an attribute")
+        << dtd + "<kml><Folder a='&lol9;'><name>F</name></Folder></kml>" << 1 << QStringList();
+    QTest::newRow("bomb declared, not used") << dtd + "<kml><Folder><name>F</name></Folder></kml>"
+                                             << 0 << QStringList{"1|1|KndFolder|F"};
+
+    // Parameter entities that double at each level, referenced between declarations.
+    QString pe = QStringLiteral("<!DOCTYPE kml [\n<!ENTITY % p0 \"<!-- x -->\">\n");
+    for (int i = 1; i <= 40; ++i)
+        pe += QStringLiteral("<!ENTITY % p%1 \"&#37;p%2;&#37;p%2;\">\n").arg(i).arg(i - 1);
+    QTest::newRow("parameter entities")
+        << pe + "%p40;\n]><kml><Folder><name>F</name></Folder></kml>" << 1 << QStringList();
+
+    // Quadratic rather than exponential: one long entity, many references.
+    const QString longText = QStringLiteral("x").repeated(100000);
+    QTest::newRow("long entity referenced often")
+        << "<!DOCTYPE kml [<!ENTITY a \"" + longText + "\">]><kml a='" +
+               QStringLiteral("&a;").repeated(2000) + "'><Folder><name>F</name></Folder></kml>"
+        << 1 << QStringList();
+
+    QTest::newRow("harmless entity outside the read elements")
+        << "<!DOCTYPE kml [<!ENTITY c \"(c)\">]><kml><Folder><name>F</name><x a='&c;'>&c;</x>"
+           "</Folder></kml>"
+        << 0 << QStringList{"1|1|KndFolder|F"};
+}
+
+void TestKmlHostile::entityExpansion() {
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QFETCH(QStringList, tree);
+    KmlTree t;
+    QCOMPARE(ParseText(text, t), result);
+    QCOMPARE(DumpTree(t), tree);
+}
+
+void TestKmlHostile::externalEntitiesNeverRead() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Not a DTD and not a KML fragment: were it ever read, the document would fail or
+    // show it.
+    const QString secretPath = dir.filePath(QStringLiteral("secret.txt"));
+    {
+        QFile f(secretPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("SECRET <unbalanced");
+    }
+    const QString url = QStringLiteral("file://") + secretPath;
+    struct Case {
+        QString text;
+        int result;
+    };
+    const QString folder = QStringLiteral("<Folder><name>F</name>%1</Folder>");
+    const QList<Case> cases{
+        {"<!DOCTYPE kml [<!ENTITY x SYSTEM '" + url + "'>]><kml>" + folder.arg("<x>&x;</x>") +
+             "</kml>",
+         0},
+        {"<!DOCTYPE kml [<!ENTITY x SYSTEM '" + url + "'>]><kml>" +
+             folder.arg("<description>&x;</description>") + "</kml>",
+         1},
+        {"<!DOCTYPE kml SYSTEM '" + url + "'><kml>" + folder.arg(QString()) + "</kml>", 0},
+        {"<!DOCTYPE kml [<!ENTITY % p SYSTEM '" + url + "'> %p;]><kml>" + folder.arg(QString()) +
+             "</kml>",
+         0},
+        {"<kml xmlns:xi='http://www.w3.org/2001/XInclude'>" +
+             folder.arg("<xi:include href='" + url + "' parse='text'/>") + "</kml>",
+         0},
+        {"<!DOCTYPE kml [<!ENTITY x SYSTEM '/etc/passwd'>]><kml>" + folder.arg("<x>&x;</x>") +
+             "</kml>",
+         0},
+    };
+    for (const Case& c : cases) {
+        KmlTree tree;
+        QCOMPARE(ParseText(c.text, tree), c.result);
+        const QString dump = DumpTree(tree).join(u'\n');
+        QVERIFY(!dump.contains(QStringLiteral("SECRET")));
+        QVERIFY(!dump.contains(QStringLiteral("root:")));
+        if (c.result == 0)
+            QCOMPARE(dump, QStringLiteral("1|1|KndFolder|F"));
+    }
+}
+
+void TestKmlHostile::invalidCharacters() {
+    // Unpaired surrogates and non-characters from UTF-16 text are not XML characters.
+    const QString good = QStringLiteral("<kml><Folder><name>a%1b</name></Folder></kml>");
+    auto utf16le = [](const QString& s) {
+        return QByteArray("\xff\xfe") +
+               QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    };
+    KmlTree tree;
+    QCOMPARE(parseBytes(utf16le(good.arg(QStringLiteral("\U0001F600"))), tree), 0);
+    QCOMPARE(DumpTree(tree), QStringList{QStringLiteral("1|1|KndFolder|a\U0001F600b")});
+    for (char16_t bad : {u'\xD800', u'\xDC00', u'\xFFFE', u'\xFFFF'}) {
+        KmlTree t;
+        QCOMPARE(parseBytes(utf16le(good.arg(QChar(bad))), t), 1);
+        QVERIFY(t.isEmpty());
+    }
+    // Bytes that are not UTF-8 handed straight to the parser.
+    KmlLines raw;
+    raw.utf8 = "<kml><Folder><name>a\xff</name></Folder></kml>";
+    QCOMPARE(ParseKml(raw, tree), 1);
+}
+
+void TestKmlHostile::mutatedDocuments() {
+    const QByteArray seed = Kml(R"(<Document><name>D</name>
+<Folder><name>F &amp; G</name><description><![CDATA[<b>x</b>&#65;]]></description>
+<Placemark><name>P</name><TimeStamp><when>2020-01-02T03:04:05Z</when></TimeStamp>
+<Point><altitudeMode>absolute</altitudeMode><coordinates>7.1,46.2,300</coordinates></Point></Placemark>
+<Placemark><MultiGeometry><LineString><coordinates>1,2,3 4,5,6
+7,8,9</coordinates></LineString><Polygon><outerBoundaryIs><LinearRing><coordinates>0,0 1,1 0,0
+</coordinates></LinearRing></outerBoundaryIs></Polygon><Model/></MultiGeometry></Placemark>
+<GroundOverlay><name>O</name></GroundOverlay></Folder></Document>)")
+                                .toUtf8();
+    QRandomGenerator rng(4242);
+    const QByteArray alphabet(
+        "<>/&;#!-[]\"' =\r\n\t,.0123456789aeE\x00\x80\xc3\xa9\xef\xbb\xbf\xff", 48);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes = seed;
+        const int edits = 1 + int(rng.bounded(8));
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = qsizetype(rng.bounded(quint32(bytes.size() + 1)));
+            const char c = alphabet[qsizetype(rng.bounded(quint32(alphabet.size())))];
+            switch (rng.bounded(4)) {
+            case 0:
+                bytes.insert(at, c);
+                break;
+            case 1:
+                bytes.remove(at, 1 + qsizetype(rng.bounded(20)));
+                break;
+            case 2:
+                if (at < bytes.size())
+                    bytes[at] = c;
+                break;
+            default:
+                bytes.insert(at, bytes.mid(qsizetype(rng.bounded(quint32(bytes.size()))), 30));
+                break;
+            }
+        }
+        KmlTree tree;
+        const int result = parseBytes(bytes, tree);
+        QVERIFY2(result == 0 || result == 1 || result == 3 || result == -2,
+                 qPrintable(QString::number(result)));
+        tree.nodeCount();
+        DumpTree(tree);
+        FreeKmlItems(tree);
+    }
+}
+
+int RunKmlHostileTests(int argc, char** argv) {
+    TestKmlHostile t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_kml_hostile.moc"

@@ -1,0 +1,306 @@
+// Building the KML tree: the nodes, their images, kinds and texts, and the items behind them.
+#include "kml_test_util.h"
+
+#include <QTest>
+
+class TestKmlParser : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trees_data();
+    void trees();
+    void items();
+    void multiGeometryMembers();
+    void failureKeepsEarlierNodes();
+    void freeKmlItems();
+};
+
+void TestKmlParser::trees_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("tree");
+
+    QTest::newRow("empty root") << "<kml/>" << 3 << QStringList();
+    QTest::newRow("empty root, end tag") << "<kml></kml>" << 3 << QStringList();
+    QTest::newRow("white space only in root") << "<kml>\r\n  </kml>" << 3 << QStringList();
+    QTest::newRow("comment in root") << "<kml><!-- x --></kml>" << 0 << QStringList();
+    QTest::newRow("worked example")
+        << "<kml><Document><name>A</name><Placemark><name>P</name><Point><coordinates>7,46,500"
+           "</coordinates></Point></Placemark></Document></kml>"
+        << 0
+        << QStringList{"1|0|KndDocument|A", "1.1|2|KndPoint|P", "1.1.1|8|-|Lat: 46",
+                       "1.1.2|8|-|Lon: 7", "1.1.3|9|-|Alt: 500"};
+    QTest::newRow("unnamed point")
+        << Kml("<Placemark><Point><coordinates>7,46</coordinates></Point></Placemark>") << 0
+        << QStringList{"1|2|KndPoint|Point", "1.1|8|-|Lat: 46", "1.2|8|-|Lon: 7", "1.3|9|-|Alt: 0"};
+    QTest::newRow("unnamed path")
+        << Kml("<Placemark><LineString><coordinates>1,2,3 4,5,6 7,8,9</coordinates>"
+               "</LineString></Placemark>")
+        << 0
+        << QStringList{"1|6|KndRoutePoints|Path (3 points)",
+                       "1.1|5|KndRtePoint|Point 1",
+                       "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1",
+                       "1.1.3|9|-|Alt: 3",
+                       "1.2|5|KndRtePoint|Point 2",
+                       "1.2.1|8|-|Lat: 5",
+                       "1.2.2|8|-|Lon: 4",
+                       "1.2.3|9|-|Alt: 6",
+                       "1.3|5|KndRtePoint|Point 3",
+                       "1.3.1|8|-|Lat: 8",
+                       "1.3.2|8|-|Lon: 7",
+                       "1.3.3|9|-|Alt: 9"};
+    QTest::newRow("named multi-geometry")
+        << Kml("<Placemark><name>Run</name><MultiGeometry><LineString><coordinates>1,2 3,4"
+               "</coordinates></LineString><LineString><coordinates>5,6</coordinates>"
+               "</LineString></MultiGeometry></Placemark>")
+        << 0
+        << QStringList{"1|4|KndRouteSegments|Run",
+                       "1.1|6|KndRoutePoints|Path (2 points)",
+                       "1.1.1|5|KndRtePoint|Point 1",
+                       "1.1.1.1|8|-|Lat: 2",
+                       "1.1.1.2|8|-|Lon: 1",
+                       "1.1.1.3|9|-|Alt: 0",
+                       "1.1.2|5|KndRtePoint|Point 2",
+                       "1.1.2.1|8|-|Lat: 4",
+                       "1.1.2.2|8|-|Lon: 3",
+                       "1.1.2.3|9|-|Alt: 0",
+                       "1.2|6|KndRoutePoints|Path (1 points)",
+                       "1.2.1|5|KndRtePoint|Point 1",
+                       "1.2.1.1|8|-|Lat: 6",
+                       "1.2.1.2|8|-|Lon: 5",
+                       "1.2.1.3|9|-|Alt: 0"};
+    QTest::newRow("polygon without outer ring, unnamed")
+        << Kml("<Placemark><Polygon><extrude>1</extrude></Polygon></Placemark>") << 0
+        << QStringList{"1|7|KndNotsupported|noname"};
+    QTest::newRow("polygon without outer ring, named")
+        << Kml("<Placemark><name>Lake</name><Polygon><extrude>1</extrude></Polygon></Placemark>")
+        << 0 << QStringList{"1|7|KndNotsupported|Lake"};
+    QTest::newRow("polygon")
+        << Kml("<Placemark><Polygon><outerBoundaryIs><LinearRing><coordinates>0,0 1,0 0,0"
+               "</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>")
+        << 0
+        << QStringList{"1|10|KndRoutePoints|Polygon (3 points)",
+                       "1.1|5|KndRtePoint|Point 1",
+                       "1.1.1|8|-|Lat: 0",
+                       "1.1.2|8|-|Lon: 0",
+                       "1.1.3|9|-|Alt: 0",
+                       "1.2|5|KndRtePoint|Point 2",
+                       "1.2.1|8|-|Lat: 0",
+                       "1.2.2|8|-|Lon: 1",
+                       "1.2.3|9|-|Alt: 0",
+                       "1.3|5|KndRtePoint|Point 3",
+                       "1.3.1|8|-|Lat: 0",
+                       "1.3.2|8|-|Lon: 0",
+                       "1.3.3|9|-|Alt: 0"};
+    QTest::newRow("empty line string") << Kml("<Placemark><LineString/></Placemark>") << 0
+                                       << QStringList{"1|7|KndNotsupported|noname"};
+    QTest::newRow("tessellated line without coordinates")
+        << Kml("<Placemark><name>T</name><LineString><tessellate>1</tessellate></LineString>"
+               "</Placemark>")
+        << 0 << QStringList{"1|6|KndRoutePoints|T"};
+    QTest::newRow("letter case of elements")
+        << Kml("<FOLDER><name>F</name><PlaceMark><name>p</name><pOINT><coordinates>1,2"
+               "</coordinates></pOINT></PlaceMark></FOLDER>")
+        << 0
+        << QStringList{"1|1|KndFolder|F", "1.1|2|KndPoint|p", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
+    QTest::newRow("Name is not name")
+        << Kml("<Folder><Name>F</Name></Folder>") << 0 << QStringList{"1|1|KndFolder|noname"};
+    QTest::newRow("prefixed elements are looked through")
+        << "<kml:kml xmlns:kml='http://www.opengis.net/kml/2.2'><kml:Document><kml:name>D"
+           "</kml:name><Folder><name>in</name></Folder></kml:Document></kml:kml>"
+        << 0 << QStringList{"1|1|KndFolder|in"};
+    QTest::newRow("document with only a name")
+        << Kml("<Document><name>A</name></Document>") << 0 << QStringList{"1|0|KndDocument|A"};
+    QTest::newRow("empty elements add nothing")
+        << Kml("<Document/><Folder></Folder><Placemark/><GroundOverlay/>") << 0 << QStringList();
+    QTest::newRow("placemark inside an unknown wrapper")
+        << Kml("<Folder><name>F</name><NetworkLink><x><Placemark><name>N</name><Point>"
+               "<coordinates>1,2,3</coordinates></Point></Placemark></x></NetworkLink></Folder>")
+        << 0
+        << QStringList{"1|1|KndFolder|F", "1.1|2|KndPoint|N", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 3"};
+    QTest::newRow("multi-geometry hides other geometry")
+        << Kml("<Placemark><name>M</name><Point><coordinates>9,9</coordinates></Point>"
+               "<MultiGeometry><Point><coordinates>1,2</coordinates></Point></MultiGeometry>"
+               "<Model><Link/></Model></Placemark>")
+        << 0
+        << QStringList{"1|4|KndRouteSegments|M", "1.1|2|KndPoint|Point", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
+    QTest::newRow("geometry collection before multi-geometry")
+        << Kml("<Placemark><MultiGeometry><Point><coordinates>9,9</coordinates></Point>"
+               "</MultiGeometry><GeometryCollection><name>G</name><Point><coordinates>1,2"
+               "</coordinates></Point></GeometryCollection></Placemark>")
+        << 0
+        << QStringList{"1|4|KndRouteSegments|noname", "1.1|2|KndPoint|G", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
+    QTest::newRow("model inside multi-geometry")
+        << Kml("<Folder><name>F</name><Placemark><name>House</name><MultiGeometry><Model/>"
+               "<Point><coordinates>1,2</coordinates></Point></MultiGeometry></Placemark>"
+               "</Folder>")
+        << 0
+        << QStringList{"1|1|KndFolder|F",
+                       "1.1|4|KndRouteSegments|House",
+                       "1.1.1|2|KndPoint|Point",
+                       "1.1.1.1|8|-|Lat: 2",
+                       "1.1.1.2|8|-|Lon: 1",
+                       "1.1.1.3|9|-|Alt: 0",
+                       "1.2|12|KndNotsupported|House"};
+    QTest::newRow("model in plain placemark")
+        << Kml("<Placemark><Model><Link/></Model></Placemark><Placemark><name>B</name><Model/>"
+               "</Placemark>")
+        << 0 << QStringList{"1|12|KndNotsupported|noname (3D model)", "2|12|KndNotsupported|B"};
+    QTest::newRow("overlays")
+        << Kml("<GroundOverlay><Icon/></GroundOverlay><ScreenOverlay><Icon/></ScreenOverlay>"
+               "<ScreenOverlay><name>S</name></ScreenOverlay>")
+        << 0
+        << QStringList{"1|11|KndNotsupported|noname (GroundOverlay)",
+                       "2|11|KndNotsupported|noname (ScreenOverlay)", "3|11|KndNotsupported|S"};
+    QTest::newRow("document root")
+        << "<Document><name>R</name><Placemark><name>a</name><Point><coordinates>1,2"
+           "</coordinates></Point></Placemark><Folder><name>f</name></Folder></Document>"
+        << 0
+        << QStringList{"1|2|KndPoint|a", "1.1|8|-|Lat: 2", "1.2|8|-|Lon: 1", "1.3|9|-|Alt: 0",
+                       "2|1|KndFolder|f"};
+    QTest::newRow("markup in a description")
+        << Kml("<Folder><name>F</name><description>a<br/>b</description></Folder>") << 1
+        << QStringList();
+    QTest::newRow("markup in a name")
+        << Kml("<Folder><name>F</name></Folder><Folder><name>a<b>c</b></name></Folder>") << 1
+        << QStringList{"1|1|KndFolder|F"};
+    QTest::newRow("invalid character reference in a description")
+        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>") << 1
+        << QStringList();
+    QTest::newRow("bad time zone")
+        << Kml("<Folder><TimeStamp><when>2020-01-01T00:00:00+ab:00</when></TimeStamp></Folder>")
+        << 1 << QStringList();
+    QTest::newRow("not well-formed") << Kml("<Folder><name>F</name>") << 1 << QStringList();
+    QTest::newRow("undeclared prefix")
+        << "<kml><Folder x:a='1'><name>F</name></Folder></kml>" << 1 << QStringList();
+    QTest::newRow("empty text") << "" << 1 << QStringList();
+    QTest::newRow("white space text") << " \r\n\t" << 1 << QStringList();
+    QTest::newRow("text without element")
+        << "<?xml version='1.0'?><!-- c -->" << 1 << QStringList();
+}
+
+void TestKmlParser::trees() {
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QFETCH(QStringList, tree);
+    KmlTree t;
+    QCOMPARE(ParseText(text, t), result);
+    QCOMPARE(DumpTree(t), tree);
+    QCOMPARE(t.nodeCount(), qint64(tree.size()));
+}
+
+void TestKmlParser::items() {
+    KmlTree tree;
+    QCOMPARE(ParseText(Kml(R"(
+<Document>
+  <name> Trip </name><open>1</open><visibility>0</visibility><Snippet>short</Snippet>
+  <description><![CDATA[<b>Day</b>&amp; <i>night</i>]]></description>
+  <styleUrl>#doc</styleUrl>
+  <TimeSpan><begin>2021-03-04T05:06:07Z</begin></TimeSpan>
+  <Placemark>
+    <name>Summit</name><description>top &amp;#38; view</description><styleUrl>#s</styleUrl>
+    <Snippet>s</Snippet><open>0</open><visibility>1</visibility>
+    <TimeStamp><when>2021-03-04T10:00:00+01:00</when></TimeStamp>
+    <Point><coordinates>8.1,46.9,3000</coordinates></Point>
+  </Placemark>
+</Document>)"),
+                       tree),
+             0);
+    const KmlNode* doc = tree.topLevel().at(0).get();
+    const TKmlItem& d = *doc->item;
+    QCOMPARE(d.Name, QStringLiteral("Trip"));
+    QCOMPARE(d.Description, QStringLiteral("Day& night"));
+    QCOMPARE(d.Snippet, QStringLiteral("short"));
+    QCOMPARE(d.Open, QStringLiteral("1"));
+    QCOMPARE(d.Visibility, QStringLiteral("0"));
+    QVERIFY(d.StyleUrl.isEmpty()); // read for placemarks only
+    QVERIFY(d.Time.TimeBegin.Exists);
+    QVERIFY(!d.Time.TimeEnd.Exists);
+    QVERIFY(!d.DataSet);
+
+    const TKmlItem& p = *doc->children().at(0)->item;
+    QCOMPARE(p.Kind, TKind::KndPoint);
+    QCOMPARE(p.Name, QStringLiteral("Summit"));
+    QCOMPARE(p.Description, QStringLiteral("top & view"));
+    QCOMPARE(p.StyleUrl, QStringLiteral("#s"));
+    QCOMPARE(p.Snippet, QStringLiteral("s"));
+    QCOMPARE(p.Open, QStringLiteral("0"));
+    QCOMPARE(p.Visibility, QStringLiteral("1"));
+    QVERIFY(p.Time.TimeWhen.Exists);
+    QCOMPARE(p.Time.TimeWhen.TimeZone, qint16(60));
+    QCOMPARE(p.Point, (TCoord{"46.9", "8.1", "3000"}));
+}
+
+void TestKmlParser::multiGeometryMembers() {
+    KmlTree tree;
+    QCOMPARE(ParseText(Kml(R"(
+<Placemark><name>Run</name><styleUrl>#run</styleUrl><description>placemark's</description>
+  <MultiGeometry>
+    <description>members'</description>
+    <LineString><coordinates>1,2 3,4 5,6</coordinates></LineString>
+    <Polygon/>
+    <LineString><coordinates>7,8</coordinates></LineString>
+  </MultiGeometry>
+</Placemark>)"),
+                       tree),
+             0);
+    const KmlNode* run = tree.topLevel().at(0).get();
+    QCOMPARE(run->item->Kind, TKind::KndRouteSegments);
+    QCOMPARE(run->item->StyleUrl, QStringLiteral("#run"));
+    QCOMPARE(run->item->Description, QStringLiteral("placemark's"));
+    const auto& members = run->item->DataSet->Members;
+    QCOMPARE(members.size(), size_t(3));
+    for (size_t i = 0; i < 3; ++i)
+        QCOMPARE(members[i], run->children().at(i)->item.get());
+    QCOMPARE(members[0]->DataSet->Points.size(), 3);
+    QCOMPARE(members[0]->Description, QStringLiteral("members'"));
+    QVERIFY(members[0]->StyleUrl.isEmpty());
+    QCOMPARE(members[1]->Kind, TKind::KndNotsupported);
+    QCOMPARE(members[2]->DataSet->Points.size(), 1);
+    // Path points are items made on demand.
+    const TKmlItem second = tree.item(tree.child(KmlNodeRef{run->children().at(0).get()}, 1));
+    QCOMPARE(second.Name, QStringLiteral("Point 2"));
+    QCOMPARE(second.Kind, TKind::KndRtePoint);
+    QCOMPARE(second.Point, (TCoord{"4", "3", "0"}));
+}
+
+void TestKmlParser::failureKeepsEarlierNodes() {
+    KmlTree tree;
+    QCOMPARE(ParseText(Kml("<Folder><name>ok</name></Folder>"
+                           "<Placemark><name>p</name><Point><coordinates>1,2</coordinates>"
+                           "</Point><LineString><coordinates>1,2<x/></coordinates></LineString>"
+                           "</Placemark><Folder><name>never</name></Folder>"),
+                       tree),
+             1);
+    const QStringList dump = DumpTree(tree);
+    QCOMPARE(dump.first(), QStringLiteral("1|1|KndFolder|ok"));
+    QCOMPARE(dump.at(1), QStringLiteral("2|2|KndPoint|p"));
+    QVERIFY(!dump.join(u'\n').contains(QStringLiteral("never")));
+}
+
+void TestKmlParser::freeKmlItems() {
+    KmlTree tree;
+    QCOMPARE(ParseText(Kml("<Folder><name>F</name><Placemark><LineString><coordinates>1,2 3,4"
+                           "</coordinates></LineString></Placemark></Folder>"),
+                       tree),
+             0);
+    QCOMPARE(tree.nodeCount(), qint64(1 + 1 + 2 * 4));
+    const std::weak_ptr<TDataSet> points = tree.topLevel()[0]->children()[0]->item->DataSet;
+    FreeKmlItems(tree);
+    QVERIFY(tree.isEmpty());
+    QCOMPARE(tree.nodeCount(), qint64(0));
+    QVERIFY(points.expired());
+    FreeKmlItems(tree); // an empty tree is fine too
+}
+
+int RunKmlParserTests(int argc, char** argv) {
+    TestKmlParser t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_kml_parser.moc"
