@@ -1,0 +1,277 @@
+#include "coord_readers.h"
+
+#include <cstring>
+
+namespace {
+
+// "+", "-", ".", digits and the lower-case "e": what may stand in a number of a tuple.
+// A capital "E" is not one, so "1E5" reads as the two numbers 1 and 5.
+constexpr bool IsNumberAscii(char32_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e';
+}
+
+bool IsNumberChar(QChar c) {
+    return IsNumberAscii(c.unicode());
+}
+
+// A number with an exponent is taken as "0"; the readers never turn text into numbers.
+QString NumberText(QStringView number) {
+    return number.contains(u'e') ? QStringLiteral("0") : number.toString();
+}
+
+// The two kinds of text the cursor readers run over. Only ASCII characters take part in the
+// tuple syntax, so for UTF-16 no unit above 0x7F and for UTF-8 no byte from 0x80 up is a
+// number character, a space, a comma or a control character.
+struct Utf16Text {
+    using Unit = char16_t;
+    static char32_t value(Unit u) { return u; }
+    // The in-place reader removes one UTF-16 unit after the third number.
+    static qsizetype skipOneUnit(const Unit*, qsizetype pos, qsizetype) { return pos + 1; }
+};
+
+struct Utf8Text {
+    using Unit = char;
+    static char32_t value(Unit u) { return static_cast<unsigned char>(u); }
+
+    static bool isContinuation(const Unit* s, qsizetype i, qsizetype n, unsigned lo = 0x80,
+                               unsigned hi = 0xBF) {
+        if (i >= n)
+            return false;
+        const unsigned b = static_cast<unsigned char>(s[i]);
+        return b >= lo && b <= hi;
+    }
+
+    // Length in bytes of the well-formed UTF-8 sequence at pos, or 0 when the bytes there do
+    // not form one (a decoder then yields one U+FFFD per byte).
+    static int sequenceLength(const Unit* s, qsizetype pos, qsizetype n) {
+        const unsigned b = static_cast<unsigned char>(s[pos]);
+        if (b < 0x80)
+            return 1;
+        if (b >= 0xC2 && b <= 0xDF)
+            return isContinuation(s, pos + 1, n) ? 2 : 0;
+        if (b >= 0xE0 && b <= 0xEF) {
+            const unsigned lo = b == 0xE0 ? 0xA0 : 0x80;
+            const unsigned hi = b == 0xED ? 0x9F : 0xBF; // no encoded surrogates
+            return isContinuation(s, pos + 1, n, lo, hi) && isContinuation(s, pos + 2, n) ? 3 : 0;
+        }
+        if (b >= 0xF0 && b <= 0xF4) {
+            const unsigned lo = b == 0xF0 ? 0x90 : 0x80;
+            const unsigned hi = b == 0xF4 ? 0x8F : 0xBF;
+            return isContinuation(s, pos + 1, n, lo, hi) && isContinuation(s, pos + 2, n) &&
+                           isContinuation(s, pos + 3, n)
+                       ? 4
+                       : 0;
+        }
+        return 0;
+    }
+
+    // One UTF-16 unit of the decoded text: a whole character of up to three bytes, or one
+    // byte of anything else. A four-byte character is a surrogate pair in UTF-16, and the
+    // in-place reader leaves its low surrogate behind; the three continuation bytes left here
+    // play that part, being, like it, neither number characters nor spaces nor commas. An
+    // ill-formed byte decodes to one U+FFFD of its own.
+    static qsizetype skipOneUnit(const Unit* s, qsizetype pos, qsizetype n) {
+        const int len = sequenceLength(s, pos, n);
+        return pos + ((len == 2 || len == 3) ? len : 1);
+    }
+};
+
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    bool isEmpty() const { return begin == end; }
+};
+
+template <typename Text>
+void AssignValue(QByteArray& target, const typename Text::Unit* s, Span span) {
+    for (qsizetype i = span.begin; i < span.end; ++i) {
+        if (s[i] == 'e') {
+            target.resize(1);
+            target[0] = '0';
+            return;
+        }
+    }
+    // resize keeps the capacity of a buffer that is not shared, so a caller that passes the
+    // same TAsciiCoord for every tuple makes no allocation per tuple.
+    target.resize(span.end - span.begin);
+    char* d = target.data();
+    for (qsizetype i = span.begin; i < span.end; ++i)
+        *d++ = char(Text::value(s[i]));
+}
+
+void AssignText(QByteArray& target, const char* text) {
+    const qsizetype len = qsizetype(std::strlen(text));
+    target.resize(len);
+    if (len)
+        std::memcpy(target.data(), text, size_t(len));
+}
+
+// The whole reading of one tuple, in the steps of the in-place reader (see
+// ParseNextCoordTuple(QString&)), without building the intermediate "a, b, c" text: that text
+// holds only number characters, ", " and "0", so its split is known from what was found.
+template <typename Text>
+void ReadNextTuple(const typename Text::Unit* s, qsizetype n, qsizetype& pos, TAsciiCoord& out) {
+    auto isNumber = [s](qsizetype i) { return IsNumberAscii(Text::value(s[i])); };
+    qsizetype p = pos;
+    while (p < n && Text::value(s[p]) <= 0x20)
+        ++p;
+
+    Span first{p, p};
+    while (p < n && isNumber(p))
+        ++p;
+    first.end = p;
+    while (p < n && !isNumber(p))
+        ++p;
+    Span second{p, p};
+    while (p < n && isNumber(p))
+        ++p;
+    second.end = p;
+
+    bool space = false;
+    bool comma = false;
+    if (p == n) {
+        space = true;
+    } else {
+        for (; p < n && !isNumber(p); ++p) {
+            const char32_t c = Text::value(s[p]);
+            space = space || c == u' ';
+            comma = comma || c == u',';
+        }
+    }
+
+    enum class Third { Absent, Zero, Number } third = Third::Absent;
+    Span number{p, p};
+    if (comma) {
+        third = Third::Number;
+        while (p < n && isNumber(p))
+            ++p;
+        number.end = p;
+        if (!number.isEmpty() && p < n)
+            p = Text::skipOneUnit(s, p, n);
+    } else if (space) {
+        third = Third::Zero;
+    }
+    pos = p;
+
+    auto assignThird = [&](QByteArray& target) {
+        if (third == Third::Number)
+            AssignValue<Text>(target, s, number);
+        else
+            AssignText(target, third == Third::Zero ? "0" : "");
+    };
+
+    if (!first.isEmpty() && !second.isEmpty()) {
+        AssignValue<Text>(out.Lon, s, first);
+        AssignValue<Text>(out.Lat, s, second);
+        assignThird(out.Alt);
+    } else if (!first.isEmpty() || !second.isEmpty()) {
+        // "v, t": one comma only, so the third part becomes the latitude.
+        AssignValue<Text>(out.Lon, s, first.isEmpty() ? second : first);
+        assignThird(out.Lat);
+        AssignText(out.Alt, "0");
+    } else {
+        // No comma at all in "t".
+        AssignText(out.Lon, "");
+        AssignText(out.Lat, "");
+        AssignText(out.Alt, "");
+    }
+}
+
+qsizetype ScanNumberChars(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && IsNumberChar(text[i]))
+        ++i;
+    return i;
+}
+
+qsizetype ScanOtherChars(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && !IsNumberChar(text[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+TCoord ParseCoordTuple(QStringView text) {
+    TCoord result;
+    QString rest = text.toString();
+    rest.remove(u' ');
+    const qsizetype lonEnd = rest.indexOf(u',');
+    if (lonEnd < 0)
+        return result;
+    result.Lon = rest.left(lonEnd);
+    rest.remove(0, lonEnd + 1);
+    const qsizetype latEnd = rest.indexOf(u',');
+    if (latEnd < 0) {
+        result.Lat = rest;
+        result.Alt = QStringLiteral("0");
+        return result;
+    }
+    result.Lat = rest.left(latEnd);
+    rest.remove(0, latEnd + 1);
+    result.Alt = rest.remove(u',');
+    return result;
+}
+
+// Kept step for step as the readers of the program have always worked; loaders use the cursor
+// forms, which give the same tuples without moving the rest of the text at every call.
+TCoord ParseNextCoordTuple(QString& text) {
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead].unicode() <= 0x20)
+        ++lead;
+    text.remove(0, lead);
+    QString a;
+
+    qsizetype len = ScanNumberChars(text);
+    if (len > 0) {
+        a = NumberText(QStringView(text).left(len)) + QLatin1StringView(", ");
+        text.remove(0, len);
+    }
+
+    text.remove(0, ScanOtherChars(text));
+
+    len = ScanNumberChars(text);
+    if (len > 0) {
+        a += NumberText(QStringView(text).left(len)) + QLatin1StringView(", ");
+        text.remove(0, len);
+    }
+
+    bool space = false;
+    bool comma = false;
+    if (text.isEmpty()) {
+        space = true;
+    } else {
+        len = ScanOtherChars(text);
+        const QStringView separator = QStringView(text).left(len);
+        space = separator.contains(u' ');
+        comma = separator.contains(u',');
+        text.remove(0, len);
+    }
+
+    if (comma) {
+        len = ScanNumberChars(text);
+        if (len > 0) {
+            a += NumberText(QStringView(text).left(len));
+            text.remove(0, len < text.size() ? len + 1 : len);
+        }
+    } else if (space) {
+        a += u'0';
+    }
+
+    qsizetype begin = 0;
+    qsizetype end = a.size();
+    while (begin < end && a[begin].unicode() <= 0x20)
+        ++begin;
+    while (end > begin && a[end - 1].unicode() <= 0x20)
+        --end;
+    return ParseCoordTuple(QStringView(a).mid(begin, end - begin));
+}
+
+void ParseNextCoordTuple(QStringView text, qsizetype& pos, TAsciiCoord& out) {
+    ReadNextTuple<Utf16Text>(text.utf16(), text.size(), pos, out);
+}
+
+void ParseNextCoordTuple(QByteArrayView utf8, qsizetype& pos, TAsciiCoord& out) {
+    ReadNextTuple<Utf8Text>(utf8.data(), utf8.size(), pos, out);
+}

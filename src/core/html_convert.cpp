@@ -1,0 +1,243 @@
+#include "html_convert.h"
+
+#include "convert_error.h"
+#include "html_entities.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// An entity or character reference ends at most this many characters after its "&".
+constexpr qsizetype kReferenceReach = 9;
+
+[[noreturn]] void ThrowInvalidReference(QStringView reference) {
+    throw EConvertError(reference.toString() +
+                        QLatin1StringView(" is not a valid XmlCharRef value."));
+}
+
+bool IsDecimalDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsHexDigit(QChar c) {
+    return IsDecimalDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+int HexValue(QChar c) {
+    if (IsDecimalDigit(c))
+        return c.unicode() - u'0';
+    return (c.unicode() | 0x20) - u'a' + 10;
+}
+
+// The index of the first ";" after the "&" at amp when it lies within reach, else -1.
+qsizetype SemicolonInReach(const QChar* s, qsizetype n, qsizetype amp) {
+    const qsizetype last = std::min(n - 1, amp + kReferenceReach);
+    for (qsizetype i = amp + 1; i <= last; ++i) {
+        if (s[i] == u';')
+            return i;
+    }
+    return -1;
+}
+
+// CR LF and then every remaining LF become a space; a lone CR stays.
+QString JoinLines(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            out += u' ';
+            ++i;
+        } else {
+            out += c == u'\n' ? QChar(u' ') : c;
+        }
+    }
+    return out;
+}
+
+// Tags go from "<" through the next ">". When another "<" stands inside, only the part from
+// that inner "<" goes, and the outer "<" is tried again with the next ">" (so "a<b<c>d" keeps
+// "a<bd"). The text after an outer "<" that stays is moved to the output as the search goes
+// on, and dropped again when a later ">" closes that "<", so no part is scanned twice.
+QString RemoveTags(QStringView in) {
+    QString out;
+    out.reserve(in.size());
+    qsizetype j = 0;
+    for (;;) {
+        const qsizetype open = in.indexOf(u'<', j);
+        if (open < 0) {
+            out += in.mid(j);
+            return out;
+        }
+        out += in.mid(j, open - j);
+        const qsizetype outerInOut = out.size();
+        out += u'<';
+        j = open + 1;
+        for (;;) {
+            const qsizetype close = in.indexOf(u'>', j);
+            if (close < 0) {
+                out += in.mid(j);
+                return out;
+            }
+            const qsizetype inner = in.mid(j, close - j).indexOf(u'<');
+            if (inner < 0) {
+                out.truncate(outerInOut);
+                j = close + 1;
+                break;
+            }
+            out += in.mid(j, inner);
+            j = close + 1;
+        }
+    }
+}
+
+// Runs of spaces become one space, runs of tabs one tab, and tabs spaces: " \t " stays three
+// characters wide.
+QString FoldWhiteSpace(QStringView in) {
+    QString out;
+    out.reserve(in.size());
+    QChar previous;
+    for (const QChar c : in) {
+        const bool repeated = (c == u' ' || c == u'\t') && c == previous;
+        previous = c;
+        if (!repeated)
+            out += c == u'\t' ? QChar(u' ') : c;
+    }
+    return out;
+}
+
+// Named entities become numeric references, which the next step turns into characters.
+QString ReplaceNamedEntities(QStringView in) {
+    const qsizetype n = in.size();
+    QString out;
+    out.reserve(n + n / 8);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype amp = in.indexOf(u'&', i);
+        if (amp < 0) {
+            out += in.mid(i);
+            break;
+        }
+        out += in.mid(i, amp - i);
+        i = amp + 1;
+        if (amp + 1 < n && in[amp + 1] != u'#') {
+            const qsizetype semicolon = SemicolonInReach(in.data(), n, amp);
+            const int code = semicolon < 0 ? -1 : HtmlEntityCode(in.mid(amp, semicolon - amp + 1));
+            if (code >= 0) {
+                out += QLatin1StringView("&#") + QString::number(code) + u';';
+                i = semicolon + 1;
+                continue;
+            }
+        }
+        out += u'&';
+    }
+    return out;
+}
+
+// Every "&#" whose ";" is within reach is replaced, and the search then starts over, since a
+// replacement can make a reference of what was there before: "&#38;#65;" gives "&#65;" and
+// then "A", and "&#12345&#59;" gives "&#12345;". Only references that begin at most
+// kReferenceReach characters before a replacement can change, so instead of starting over
+// the search steps back that far. The text is rewritten in place: the output grows behind the
+// read position, and a replacement, always shorter than its reference, is written just before
+// the read position together with the characters the search steps back over.
+void ReplaceCharRefs(QString& text) {
+    if (!text.contains(QLatin1StringView("&#")))
+        return;
+    QChar* b = text.data();
+    const qsizetype n = text.size();
+    qsizetype w = 0;
+    qsizetype r = 0;
+    while (r < n) {
+        if (b[r] == u'&' && r + 1 < n && b[r + 1] == u'#') {
+            const qsizetype semicolon = SemicolonInReach(b, n, r);
+            if (semicolon >= 0) {
+                const char32_t code = CharRefToCode(QStringView(b + r, semicolon - r + 1));
+                qsizetype start = semicolon + 1;
+                if (code > 0xFFFF) {
+                    b[--start] = QChar(LowSurrogate(code));
+                    b[--start] = QChar(HighSurrogate(code));
+                } else {
+                    b[--start] = QChar(char16_t(code));
+                }
+                const qsizetype back = std::min(w, kReferenceReach);
+                std::memmove(static_cast<void*>(b + start - back), b + w - back,
+                             size_t(back) * sizeof(QChar));
+                w -= back;
+                r = start - back;
+                continue;
+            }
+        }
+        b[w++] = b[r++];
+    }
+    text.truncate(w);
+}
+
+} // namespace
+
+QString HtmlToText(QStringView text) {
+    QString s = text.contains(u'\n') ? JoinLines(text) : text.toString();
+    if (s.contains(u'<'))
+        s = RemoveTags(s);
+    s = FoldWhiteSpace(s);
+    if (s.contains(u'&')) {
+        s = ReplaceNamedEntities(s);
+        ReplaceCharRefs(s);
+    }
+    return s;
+}
+
+bool IsCharRefSyntax(QStringView reference) {
+    const qsizetype n = reference.size();
+    if (n == 0 || reference[n - 1] != u';')
+        return false;
+    if (reference.startsWith(QLatin1StringView("&#x"))) {
+        if (n < 5)
+            return false;
+        return std::all_of(reference.begin() + 3, reference.end() - 1, IsHexDigit);
+    }
+    if (n < 4 || !reference.startsWith(QLatin1StringView("&#")))
+        return false;
+    return std::all_of(reference.begin() + 2, reference.end() - 1, IsDecimalDigit);
+}
+
+char32_t CharRefToCode(QStringView reference) {
+    if (!IsCharRefSyntax(reference))
+        ThrowInvalidReference(reference);
+    const bool hex = reference[2] == u'x';
+    const int base = hex ? 16 : 10;
+    char32_t code = 0;
+    for (qsizetype i = hex ? 3 : 2; i < reference.size() - 1; ++i) {
+        // Past the last code point the value no longer matters; stopping there keeps long
+        // digit strings from overflowing.
+        code = std::min<char32_t>(code * base + HexValue(reference[i]), 0x110000);
+    }
+    const bool valid =
+        code <= 0x10FFFF &&
+        (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
+    if (!valid)
+        ThrowInvalidReference(reference);
+    return code;
+}
+
+QString CharRefToText(QStringView reference) {
+    const char32_t code = CharRefToCode(reference);
+    if (code > 0xFFFF) {
+        const QChar pair[2] = {QChar(HighSurrogate(code)), QChar(LowSurrogate(code))};
+        return QString(pair, 2);
+    }
+    return QString(QChar(char16_t(code)));
+}
+
+bool IsXmlChar(char16_t code) {
+    return code == 0x09 || code == 0x0A || code == 0x0D || (code >= 0x20 && code <= 0xFFFD);
+}
+
+char16_t HighSurrogate(char32_t code) {
+    return char16_t(0xD800 + ((code - 0x10000) >> 10));
+}
+
+char16_t LowSurrogate(char32_t code) {
+    return char16_t(0xDC00 + (code & 0x3FF));
+}

@@ -1,0 +1,72 @@
+#include "core_tests.h"
+
+#include "records.h"
+
+#include <QtTest>
+
+class TestRecords : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pointListKeepsTexts();
+    void pointListAppendsItsOwnTexts();
+    void makeRtePointItem();
+    void kindNames();
+};
+
+void TestRecords::pointListKeepsTexts() {
+    TPointList points;
+    QVERIFY(points.isEmpty());
+    points.append(QLatin1StringView("46.5"), QLatin1StringView("7.25"), QLatin1StringView("1200"));
+    points.append(QLatin1StringView(""), QLatin1StringView("-1"), QLatin1StringView(""));
+    points.append(TCoord{"1", "2", "0"});
+    points.append(TCoord{"", "", ""});
+    QCOMPARE(points.size(), 4);
+    QCOMPARE(points.lat(0), QLatin1StringView("46.5"));
+    QCOMPARE(points.lon(0), QLatin1StringView("7.25"));
+    QCOMPARE(points.alt(0), QLatin1StringView("1200"));
+    QCOMPARE(points.coord(1), (TCoord{"", "-1", ""}));
+    QCOMPARE(points.coord(2), (TCoord{"1", "2", "0"}));
+    QCOMPARE(points.coord(3), (TCoord{"", "", ""}));
+}
+
+void TestRecords::pointListAppendsItsOwnTexts() {
+    // Appending texts that point into the list's own buffer, which grows meanwhile.
+    TPointList points;
+    points.append(QLatin1StringView("46.123456"), QLatin1StringView("7.123456"),
+                  QLatin1StringView("1234.5"));
+    for (int i = 0; i < 200; ++i)
+        points.append(points.lat(i), points.lon(i), points.alt(i));
+    QCOMPARE(points.size(), 201);
+    QCOMPARE(points.coord(200), (TCoord{"46.123456", "7.123456", "1234.5"}));
+}
+
+void TestRecords::makeRtePointItem() {
+    TPointList points;
+    points.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        points.append(TCoord{QString::number(i), QString::number(10 + i), QString::number(20 + i)});
+    const TKmlItem item = MakeRtePointItem(points, 2);
+    QCOMPARE(item.Name, QStringLiteral("Point 3"));
+    QCOMPARE(item.Kind, TKind::KndRtePoint);
+    QCOMPARE(item.Point, (TCoord{"2", "12", "22"}));
+    QVERIFY(item.Description.isEmpty());
+    QVERIFY(item.Snippet.isEmpty());
+    QVERIFY(!item.Time.TimeWhen.Exists && !item.Time.TimeBegin.Exists && !item.Time.TimeEnd.Exists);
+    QVERIFY(!item.DataSet);
+    QCOMPARE(MakeRtePointItem(points, 0).Name, QStringLiteral("Point 1"));
+}
+
+void TestRecords::kindNames() {
+    QCOMPARE(KindName(TKind::KndDocument), QStringLiteral("KndDocument"));
+    QCOMPARE(KindName(TKind::KndRouteSegments), QStringLiteral("KndRouteSegments"));
+    QCOMPARE(KindName(TKind::KndNotsupported), QStringLiteral("KndNotsupported"));
+    QCOMPARE(int(TKind::KndRtePoint), 5);
+}
+
+int RunRecordsTests(int argc, char** argv) {
+    TestRecords test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_records.moc"
