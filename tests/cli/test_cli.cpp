@@ -23,7 +23,8 @@ void buildSample(KmlTree& tree) {
     pt->Kind = TKind::KndPoint;
     pt->Point = TCoord{QStringLiteral("46"), QStringLiteral("7"), QStringLiteral("500")};
     pt->Time.TimeWhen = TDateTimeZ{40008.5, 120, true};
-    tree.addNode(d, pt->Name, 2, std::move(pt));
+    const QString ptName = pt->Name;
+    tree.addNode(d, ptName, 2, std::move(pt));
 
     auto path = std::make_unique<TKmlItem>();
     path->Name = QStringLiteral("Path (2 points)");
@@ -33,7 +34,8 @@ void buildSample(KmlTree& tree) {
         TCoord{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")});
     path->DataSet->Points.append(
         TCoord{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("0")});
-    tree.addNode(d, path->Name, 6, std::move(path));
+    const QString pathName = path->Name;
+    tree.addNode(d, pathName, 6, std::move(path));
 }
 
 QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = nullptr) {
@@ -100,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(when.value(u"Exists").toBool(), true);
         QCOMPARE(when.value(u"DateTime").toString(), QStringLiteral("2009-07-14T12:00:00.000"));
         QCOMPARE(when.value(u"TimeZone").toInt(), 120);
-        QCOMPARE(item.value(u"TimeBegin").toObject(),
-                 QJsonObject{{QStringLiteral("Exists"), false}});
+        const QJsonObject noTime{{QStringLiteral("Exists"), false}};
+        QCOMPARE(item.value(u"TimeBegin").toObject(), noTime);
         QVERIFY(item.value(u"DataSet").isNull());
         const QJsonObject detail = p.value(u"children").toArray().at(2).toObject();
         QVERIFY(detail.value(u"kind").isNull());

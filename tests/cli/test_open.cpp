@@ -1,0 +1,161 @@
+#include "kml_open.h"
+#include "zip_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray kPoint =
+    "<kml><Document><name>A</name><Placemark><name>P</name><Point>"
+    "<coordinates>7,46,500</coordinates></Point></Placemark></Document></kml>";
+
+QList<TOpenMessage> errors(std::initializer_list<const char*> texts) {
+    QList<TOpenMessage> out;
+    for (const char* t : texts)
+        out.append(TOpenMessage{QString::fromUtf8(t), IconError});
+    return out;
+}
+
+} // namespace
+
+class TestOpen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_files;
+    QTemporaryDir m_temp; // stands in for the shared temporary folder: work files land here
+
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = m_files.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
+        return path;
+    }
+
+    QStringList workFiles() const { return QDir(m_temp.path()).entryList(QDir::Files); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_files.isValid() && m_temp.isValid());
+        qputenv("TMPDIR", m_temp.path().toLocal8Bit());
+        QCOMPARE(QDir::tempPath(), QDir(m_temp.path()).canonicalPath());
+    }
+
+    void cleanup() { QVERIFY2(workFiles().isEmpty(), qPrintable(workFiles().join(u' '))); }
+
+    void opens_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<TOpenMessage>>("messages");
+        QTest::addColumn<int>("parseResult"); // -1: none
+        QTest::addColumn<int>("topNodes");
+
+        QTest::newRow("kml") << "a.kml" << kPoint << QList<TOpenMessage>() << 0 << 1;
+        QTest::newRow("mixed-case extension")
+            << "b.KmL" << kPoint << QList<TOpenMessage>() << 0 << 1;
+        QTest::newRow("not xml") << "c.kml" << QByteArray("<kml><Document>")
+                                 << errors({"Selected file is not a valid XML file."}) << 1 << 0;
+        QTest::newRow("no items") << "d.kml" << QByteArray("<kml/>")
+                                  << QList<TOpenMessage>{{QStringLiteral("No items found."),
+                                                          IconInformation}}
+                                  << 3 << 0;
+        QTest::newRow("utf-32 be") << "e.kml" << QByteArray("\0\0\0<\0\0\0k", 8)
+                                   << errors({"Text encoding not supported"}) << -1 << 0;
+
+        ZipBuilder good;
+        good.add("images/x.kml", "<kml/>").add("doc.KML", kPoint).add("second.kml", "<kml/>");
+        QTest::newRow("kmz first root kml")
+            << "f.KMZ" << good.build().bytes << QList<TOpenMessage>() << 0 << 1;
+
+        ZipBuilder inFolder;
+        inFolder.add("files/doc.kml", kPoint);
+        QTest::newRow("kml only in folder")
+            << "g.kmz" << inFolder.build().bytes << errors({"KML file not found."}) << -1 << 0;
+
+        QTest::newRow("not an archive")
+            << "h.kmz" << kPoint << errors({"KMZ structure error", "KML file not found."}) << -1
+            << 0;
+
+        ZipBuilder stored;
+        stored.add("doc.kml", kPoint, 0);
+        QTest::newRow("stored entry") << "i.kmz" << stored.build().bytes
+                                      << errors({"Compression method not supported"}) << -1 << 0;
+
+        ZipBuilder badCrc;
+        badCrc.add("doc.kml", kPoint);
+        badCrc.entries[0].crc = 0x12345678;
+        QTest::newRow("crc") << "j.kmz" << badCrc.build().bytes << errors({"CRC error"}) << -1 << 0;
+
+        ZipBuilder damaged;
+        damaged.add("doc.kml", kPoint);
+        damaged.entries[0].stored = QByteArray("\xff\xff\xff\xff", 4);
+        QTest::newRow("damaged data")
+            << "k.kmz" << damaged.build().bytes << errors({"Cannot decompress file"}) << -1 << 0;
+
+        ZipBuilder notXml;
+        notXml.add("doc.kml", "<kml><Folder>");
+        QTest::newRow("kmz with bad xml")
+            << "l.kmz" << notXml.build().bytes << errors({"Selected file is not a valid XML file."})
+            << 1 << 0;
+
+        ZipBuilt shortBuilt = good.build();
+        QTest::newRow("archive cut inside data")
+            << "m.kmz" << shortBuilt.bytes.left(shortBuilt.localOffsets[1] + 40)
+            << errors({"Cannot decompress file"}) << -1 << 0;
+    }
+
+    void opens() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<TOpenMessage>, messages);
+        QFETCH(int, parseResult);
+        QFETCH(int, topNodes);
+
+        KmlTree tree;
+        tree.addNode(nullptr, QStringLiteral("left over"), 0, nullptr);
+        const TOpenOutcome outcome = OpenKmlPath(write(name, bytes), tree);
+        QVERIFY(outcome.recognised);
+        QCOMPARE(outcome.messages, messages);
+        QCOMPARE(outcome.parseResult.value_or(-1), parseResult);
+        QCOMPARE(int(tree.topLevel().size()), topNodes);
+        QCOMPARE(outcome.hasError(), !messages.isEmpty() && messages.first().icon == IconError);
+        if (topNodes > 0)
+            QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("A"));
+    }
+
+    void missingFiles() {
+        KmlTree tree;
+        QCOMPARE(OpenKmlPath(m_files.filePath("none.kml"), tree).messages,
+                 errors({"Cannot open file"}));
+        QCOMPARE(OpenKmlPath(m_files.filePath("none.kmz"), tree).messages,
+                 errors({"KMZ file not found", "KML file not found."}));
+    }
+
+    void otherExtensionsEmptyTheTreeSilently() {
+        KmlTree tree;
+        tree.addNode(nullptr, QStringLiteral("left over"), 0, nullptr);
+        const TOpenOutcome outcome = OpenKmlPath(write("track.gpx", kPoint), tree);
+        QVERIFY(!outcome.recognised);
+        QVERIFY(outcome.messages.isEmpty());
+        QVERIFY(tree.isEmpty());
+        QVERIFY(!OpenKmlPath(m_files.filePath("noextension"), tree).recognised);
+    }
+
+    void workFileRemovedAfterArchiveCutShort() {
+        // The central directory is intact but the entry's data runs past the end of the file.
+        ZipBuilder b;
+        b.add("doc.kml", LargeKml());
+        ZipBuilt built = b.build();
+        QByteArray bytes = built.bytes;
+        PutLe32(bytes, built.centralOffsets[0] + 20, quint32(bytes.size()));
+        KmlTree tree;
+        const TOpenOutcome outcome = OpenKmlPath(write("cut.kmz", bytes), tree);
+        QCOMPARE(outcome.messages, errors({"Cannot decompress file"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOpen)
+#include "test_open.moc"
