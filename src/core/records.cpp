@@ -1,7 +1,8 @@
 #include "records.h"
 
-QString KindName(TKind kind)
-{
+#include <algorithm>
+
+QString KindName(TKind kind) {
     switch (kind) {
     case TKind::KndDocument:
         return QStringLiteral("KndDocument");
@@ -21,46 +22,52 @@ QString KindName(TKind kind)
     return QStringLiteral("KndNotsupported");
 }
 
-void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt)
-{
+void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt) {
     Entry e{quint64(m_text.size()), quint32(lat.size()), quint32(lon.size()), quint32(alt.size())};
-    m_text.append(lat.data(), lat.size());
-    m_text.append(lon.data(), lon.size());
-    m_text.append(alt.data(), alt.size());
+    const qsizetype needed = m_text.size() + lat.size() + lon.size() + alt.size();
+    if (needed > m_text.capacity()) {
+        // The texts may be views into this very buffer (a point copied within its list), so
+        // the old buffer must outlive the copying: grow into a new one, then replace it.
+        QByteArray grown;
+        grown.reserve(std::max(needed, 2 * m_text.capacity()));
+        grown.append(m_text);
+        grown.append(lat.data(), lat.size());
+        grown.append(lon.data(), lon.size());
+        grown.append(alt.data(), alt.size());
+        m_text.swap(grown);
+    } else {
+        m_text.append(lat.data(), lat.size());
+        m_text.append(lon.data(), lon.size());
+        m_text.append(alt.data(), alt.size());
+    }
     m_entries.push_back(e);
 }
 
-void TPointList::append(const TCoord& c)
-{
+void TPointList::append(const TCoord& c) {
     append(QLatin1StringView(c.Lat.toLatin1()), QLatin1StringView(c.Lon.toLatin1()),
            QLatin1StringView(c.Alt.toLatin1()));
 }
 
-QLatin1StringView TPointList::lat(qsizetype i) const
-{
+QLatin1StringView TPointList::lat(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
     return QLatin1StringView(m_text.constData() + e.offset, e.latLen);
 }
 
-QLatin1StringView TPointList::lon(qsizetype i) const
-{
+QLatin1StringView TPointList::lon(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
     return QLatin1StringView(m_text.constData() + e.offset + e.latLen, e.lonLen);
 }
 
-QLatin1StringView TPointList::alt(qsizetype i) const
-{
+QLatin1StringView TPointList::alt(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
     return QLatin1StringView(m_text.constData() + e.offset + e.latLen + e.lonLen, e.altLen);
 }
 
-TCoord TPointList::coord(qsizetype i) const
-{
+TCoord TPointList::coord(qsizetype i) const {
     return TCoord{QString(lat(i)), QString(lon(i)), QString(alt(i))};
 }
 
-TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index)
-{
+TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index) {
     TKmlItem item;
     item.Name = QStringLiteral("Point ") + QString::number(index + 1);
     item.Kind = TKind::KndRtePoint;
