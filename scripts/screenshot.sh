@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: starts Trailbeam under a virtual X server (Debian `xvfb`), opens
+# a small sample file and saves a picture of the window.
+#
+# The program takes no arguments; two environment variables, read only by its main() for
+# this script, open the file on start and save the picture:
+#   TRAILBEAM_OPEN_ON_START=<file>   TRAILBEAM_SCREENSHOT=<png>
+#
+# Usage: scripts/screenshot.sh [build-dir]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+program="$build/src/app/trailbeam"
+[ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (Debian package xvfb)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cat >"$work/Alpine tour.kml" <<'KML'
+<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+<Document>
+  <name>Alpine tour</name>
+  <Folder>
+    <name>Huts</name>
+    <Placemark><name>Glacier hut</name>
+      <description>Open June to September.</description>
+      <Point><coordinates>7.7391,45.9763,2883</coordinates></Point></Placemark>
+    <Placemark><name>Summit</name>
+      <TimeStamp><when>2024-07-14T09:30:00+02:00</when></TimeStamp>
+      <Point><coordinates>7.6586,45.9763,4478</coordinates></Point></Placemark>
+  </Folder>
+  <Placemark><name>Day one</name>
+    <MultiGeometry>
+      <LineString><coordinates>7.7491,46.0207,1608 7.7402,46.0051,1870 7.7290,45.9912,2582</coordinates></LineString>
+      <LineString><coordinates>7.7290,45.9912,2582 7.7391,45.9763,2883</coordinates></LineString>
+    </MultiGeometry>
+  </Placemark>
+  <Placemark><name>Lake</name>
+    <Polygon><outerBoundaryIs><LinearRing><coordinates>7.70,45.99 7.71,45.99 7.71,46.00 7.70,45.99</coordinates></LinearRing></outerBoundaryIs></Polygon>
+  </Placemark>
+  <GroundOverlay><name>Map sheet</name></GroundOverlay>
+</Document>
+</kml>
+KML
+
+mkdir -p docs
+TRAILBEAM_OPEN_ON_START="$work/Alpine tour.kml" TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$program"
+echo "wrote docs/screenshot.png"

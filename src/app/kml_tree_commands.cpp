@@ -1,0 +1,202 @@
+#include "kml_tree_commands.h"
+
+#include "cmt_memo.h"
+#include "item_info.h"
+#include "kml_tree_model.h"
+#include "kml_tree_popup.h"
+#include "kml_tree_view.h"
+#include "message_box.h"
+#include "prompts.h"
+#include "wait_panel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <vector>
+
+namespace {
+
+// Display updates of the tree are held off while a command changes many nodes.
+class TUpdatesHeld {
+public:
+    explicit TUpdatesHeld(QWidget* w) : m_w(w), m_was(w->updatesEnabled()) {
+        w->setUpdatesEnabled(false);
+    }
+    ~TUpdatesHeld() { m_w->setUpdatesEnabled(m_was); }
+    TUpdatesHeld(const TUpdatesHeld&) = delete;
+    TUpdatesHeld& operator=(const TUpdatesHeld&) = delete;
+
+private:
+    QWidget* m_w;
+    bool m_was;
+};
+
+bool isPoint(TKind k) {
+    return k == TKind::KndPoint || k == TKind::KndRtePoint;
+}
+
+} // namespace
+
+qint64 CountPointNodes(const KmlTree& tree, const KmlNodeRef& ref) {
+    if (ref.isValid() && !ref.isStored())
+        return tree.hasItem(ref) && isPoint(tree.kind(ref)) ? 1 : 0; // a path point or a line
+    std::vector<const KmlNode*> pending;
+    if (ref.isValid()) {
+        pending.push_back(ref.node);
+    } else {
+        for (const auto& top : tree.topLevel())
+            pending.push_back(top.get());
+    }
+    qint64 count = 0;
+    while (!pending.empty()) {
+        const KmlNode* n = pending.back();
+        pending.pop_back();
+        if (n->item && isPoint(n->item->Kind))
+            ++count;
+        count += PathPointCount(n);
+        for (const auto& c : n->children())
+            pending.push_back(c.get());
+    }
+    return count;
+}
+
+TKmlTreeCommands::TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts, QObject* parent)
+    : QObject(parent), m_parts(parts), m_prompts(prompts), m_model(new KmlTreeModel(m_tree, this)),
+      m_popup(new TKmlTreePopup(parts.view)) {
+    m_parts.view->setModel(m_model);
+    connect(m_parts.view, &TKmlTreeView::nodeChanged, this, &TKmlTreeCommands::KmlTreeViewChange);
+    connect(m_parts.view, &QWidget::customContextMenuRequested, this,
+            &TKmlTreeCommands::ShowPopupAt);
+    connect(m_popup, &QMenu::aboutToShow, this, &TKmlTreeCommands::KmlTreePopupPopup);
+    connect(m_popup->UtilsExpand, &QAction::triggered, this, &TKmlTreeCommands::UtilsExpandClick);
+    connect(m_popup->UtilsContract, &QAction::triggered, this,
+            &TKmlTreeCommands::UtilsContractClick);
+    connect(m_popup->UtilsCount, &QAction::triggered, this, &TKmlTreeCommands::UtilsCountClick);
+    if (m_parts.optionsButton)
+        connect(m_parts.optionsButton, &QAbstractButton::clicked, this,
+                &TKmlTreeCommands::KmlOptionsBtClick);
+}
+
+TKmlTreeCommands::~TKmlTreeCommands() {
+    // The view may outlive this object for a moment while the window is torn down.
+    m_parts.view->setModel(nullptr);
+}
+
+int TKmlTreeCommands::message(const QString& caption, const QString& text) {
+    return m_prompts.ShowMessageBox(caption, text, QString(), IconInformation, ButtonsOk);
+}
+
+void TKmlTreeCommands::FreeKmlItems() {
+    if (m_tree.nodeCount() > 300 && m_parts.view->isVisible())
+        m_parts.wait->ShowWait();
+    m_model->replaceContent([](KmlTree& tree) { tree.clear(); });
+    TreeSelected = {};
+}
+
+TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
+    m_parts.utilPanel->hide();
+    if (m_tree.nodeCount() > 300)
+        m_parts.wait->ShowWait();
+    m_parts.memo->ShowPlaceholder();
+    TreeSelected = {};
+    TOpenOutcome outcome;
+    // Emptying and building happen in one reset: the view never sees a half-built tree.
+    m_model->replaceContent([&](KmlTree& tree) { outcome = OpenKmlPath(path, tree); });
+    TreeSelected = {};
+    if (outcome.parseResult == 0 && !m_tree.isEmpty()) {
+        m_parts.view->expand(m_parts.view->firstNode());
+        m_parts.utilPanel->show();
+        m_parts.utilPanel->raise();
+    }
+    return outcome;
+}
+
+void TKmlTreeCommands::KmlTreeViewChange(const QModelIndex& node) {
+    TreeSelected = m_model->refAt(node);
+    QString text;
+    if (TreeSelected.isValid() && m_tree.hasItem(TreeSelected))
+        text = ItemInfoText(m_tree.item(TreeSelected));
+    if (!text.isEmpty())
+        m_parts.memo->ShowInfo(text);
+    else if (m_parts.memo->tag() == 1)
+        m_parts.memo->ShowPlaceholder();
+}
+
+void TKmlTreeCommands::KmlTreePopupPopup() {
+    m_popup->ShowCommandsFor(m_tree, TreeSelected);
+}
+
+void TKmlTreeCommands::ShowPopupAt(const QPoint& pos) {
+    m_popup->popup(m_parts.view->viewport()->mapToGlobal(pos));
+}
+
+void TKmlTreeCommands::UtilsExpandClick() {
+    if (m_tree.nodeCount() > 1000)
+        m_parts.wait->ShowWait();
+    TKmlTreeView* view = m_parts.view;
+    TUpdatesHeld held(view);
+    if (TreeSelected.isValid())
+        view->expandRecursively(m_model->indexOf(TreeSelected));
+    else
+        view->expandAll();
+}
+
+// QTreeView has no recursive collapse. With a relayout pending, collapse() only forgets the
+// node, so the walk costs one look-up per node rather than a search of the shown rows.
+void TKmlTreeCommands::collapseBranch(const QModelIndex& top) {
+    TKmlTreeView* view = m_parts.view;
+    view->collapseLater(top);
+    std::vector<QModelIndex> pending{top};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        const int rows = m_model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = m_model->index(row, 0, parent);
+            if (!m_model->hasChildren(child))
+                continue;
+            if (view->isExpanded(child))
+                view->collapseLater(child);
+            pending.push_back(child);
+        }
+    }
+}
+
+void TKmlTreeCommands::UtilsContractClick() {
+    if (m_tree.nodeCount() > 1000)
+        m_parts.wait->ShowWait();
+    TKmlTreeView* view = m_parts.view;
+    {
+        TUpdatesHeld held(view);
+        if (TreeSelected.isValid())
+            collapseBranch(m_model->indexOf(TreeSelected));
+        else
+            view->collapseAll();
+    }
+    const QModelIndex first = view->firstNode();
+    if (first.isValid() && !view->isExpanded(first))
+        view->expand(first);
+}
+
+void TKmlTreeCommands::UtilsCountClick() {
+    if (m_tree.isEmpty()) {
+        message(MessageCaption(), QStringLiteral("No items to count"));
+        return;
+    }
+    if (m_tree.nodeCount() > 300)
+        m_parts.wait->ShowWait();
+    const qint64 count = CountPointNodes(m_tree, TreeSelected);
+    message(MessageCaption(), QString::number(count) + QStringLiteral(" waypoints"));
+}
+
+void TKmlTreeCommands::KmlOptionsBtClick() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (!TreeSelected.isValid()) {
+        message(QString(), QStringLiteral("Please select an item from this list and them click "
+                                          "here to display the option menu..."));
+        return;
+    }
+    QAbstractButton* button = m_parts.optionsButton;
+    m_popup->popup(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2)));
+}

@@ -1,0 +1,40 @@
+// The KML tree shown by KmlTreeView: a read-only item model over KmlTree. Every node, the
+// derived path points and detail lines included, is addressed by its KmlTree id, so index()
+// and parent() are O(1) and no per-node object exists beyond what KmlTree stores.
+#pragma once
+
+#include "kml_tree.h"
+
+#include <QAbstractItemModel>
+
+#include <functional>
+
+class KmlTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    explicit KmlTreeModel(KmlTree& tree, QObject* parent = nullptr);
+
+    // Changes the tree in one model reset (loading a file, emptying the view).
+    void replaceContent(const std::function<void(KmlTree&)>& change);
+
+    const KmlTree& tree() const { return m_tree; }
+    KmlNodeRef refAt(const QModelIndex& index) const;
+    QModelIndex indexOf(const KmlNodeRef& ref) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+
+    // The format that carries a dragged node's id.
+    static QString nodeMimeType();
+
+private:
+    KmlTree& m_tree;
+};

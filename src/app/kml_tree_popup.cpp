@@ -1,0 +1,64 @@
+#include "kml_tree_popup.h"
+
+#include "item_images.h"
+
+namespace {
+
+QAction* addCommand(QMenu* menu, const char* name, const QString& caption, int picture) {
+    QAction* action = menu->addAction(PopupImage(picture), caption);
+    action->setObjectName(QLatin1String(name));
+    action->setIconVisibleInMenu(true);
+    return action;
+}
+
+} // namespace
+
+TKmlTreePopup::TKmlTreePopup(QWidget* parent) : QMenu(parent) {
+    setObjectName(QStringLiteral("KmlTreePopup"));
+    // With nothing to offer the menu still shows its separator, as the list of commands does.
+    setSeparatorsCollapsible(false);
+    UtilsExpand = addCommand(this, "UtilsExpand", QStringLiteral("Expand items"), 0);
+    UtilsContract = addCommand(this, "UtilsContract", QStringLiteral("Contract items"), 1);
+    UtilsCount = addCommand(this, "UtilsCount", QStringLiteral("Count waypoints"), 2);
+    N1 = addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    UtilsAddWayBt = addCommand(this, "UtilsAddWayBt", QStringLiteral("Add this Waypoint"), 3);
+    UtilsAddAllWayBt = addCommand(this, "UtilsAddAllWayBt", QStringLiteral("Add all Waypoints"), 3);
+    UtilsAddAllWayOnFolBt = addCommand(this, "UtilsAddAllWayOnFolBt",
+                                       QStringLiteral("Add all Waypoints on this Folder"), 3);
+    UtilsAddAllWayOnTrkBt = addCommand(this, "UtilsAddAllWayOnTrkBt",
+                                       QStringLiteral("Add all Waypoints on this Track"), 3);
+    UtilsAddAllWayOnSegBt = addCommand(this, "UtilsAddAllWayOnSegBt",
+                                       QStringLiteral("Add all Waypoints on this Segment"), 3);
+}
+
+void TKmlTreePopup::ShowCommandsFor(const KmlTree& tree, const KmlNodeRef& selected) {
+    for (QAction* a : {UtilsExpand, UtilsContract, UtilsCount, UtilsAddWayBt, UtilsAddAllWayBt,
+                       UtilsAddAllWayOnFolBt, UtilsAddAllWayOnTrkBt, UtilsAddAllWayOnSegBt})
+        a->setVisible(false);
+    if (tree.isEmpty())
+        return;
+    UtilsExpand->setVisible(true);
+    UtilsContract->setVisible(true);
+    UtilsCount->setVisible(true);
+    if (!selected.isValid() || !tree.hasItem(selected))
+        return;
+    switch (tree.kind(selected)) {
+    case TKind::KndFolder:
+        UtilsAddAllWayOnFolBt->setVisible(true);
+        break;
+    case TKind::KndPoint:
+    case TKind::KndRtePoint:
+        UtilsAddWayBt->setVisible(true);
+        UtilsAddAllWayBt->setVisible(true);
+        break;
+    case TKind::KndRouteSegments:
+        UtilsAddAllWayOnTrkBt->setVisible(true);
+        break;
+    case TKind::KndRoutePoints:
+        UtilsAddAllWayOnSegBt->setVisible(true);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,26 @@
+// KmlTreePopup, the KML tree's context menu, and which of its commands fit a node.
+#pragma once
+
+#include "kml_tree.h"
+
+#include <QMenu>
+
+class TKmlTreePopup : public QMenu {
+    Q_OBJECT
+public:
+    explicit TKmlTreePopup(QWidget* parent = nullptr);
+
+    QAction* UtilsExpand;
+    QAction* UtilsContract;
+    QAction* UtilsCount;
+    QAction* N1;
+    QAction* UtilsAddWayBt;
+    QAction* UtilsAddAllWayBt;
+    QAction* UtilsAddAllWayOnFolBt;
+    QAction* UtilsAddAllWayOnTrkBt;
+    QAction* UtilsAddAllWayOnSegBt;
+
+    // KmlTreePopupPopup: shows the commands that fit `selected` in `tree` (the separator
+    // always shows).
+    void ShowCommandsFor(const KmlTree& tree, const KmlNodeRef& selected);
+};

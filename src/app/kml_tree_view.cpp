@@ -1,0 +1,164 @@
+#include "kml_tree_view.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QUrl>
+
+QStringList DroppedLocalFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+TKmlTreeView::TKmlTreeView(QWidget* parent) : QTreeView(parent) {
+    setObjectName(QStringLiteral("KmlTreeView"));
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(19);
+    setIconSize(QSize(16, 16));
+    // Paths of a million points: rows of one height let the view skip measuring each.
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    // Files from the desktop are the one thing it takes (dragEnterEvent below).
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor(244, 248, 250));
+    setPalette(pal);
+    connect(this, &QTreeView::collapsed, this, &TKmlTreeView::KmlTreeViewCollapsing);
+}
+
+QModelIndex TKmlTreeView::firstNode() const {
+    return model() ? model()->index(0, 0) : QModelIndex();
+}
+
+void TKmlTreeView::collapseLater(const QModelIndex& node) {
+    scheduleDelayedItemsLayout();
+    collapse(node);
+}
+
+bool TKmlTreeView::refusesCollapse(const QModelIndex& node) const {
+    return node.isValid() && node == firstNode();
+}
+
+// Collapsing has no veto in a QTreeView, so the first node is opened again at once; the
+// keyboard and double-click paths below keep it from closing in the first place.
+void TKmlTreeView::KmlTreeViewCollapsing(const QModelIndex& node) {
+    if (refusesCollapse(node))
+        expand(node);
+}
+
+QModelIndex TKmlTreeView::nodeAtPictureOrText(const QPoint& pos) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return {};
+    const QRect cell = visualRect(index);
+    if (pos.x() < cell.left())
+        return {}; // the indent or the expand button
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = cell;
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.icon = index.data(Qt::DecorationRole).value<QIcon>();
+    option.decorationSize = iconSize();
+    const QRect picture = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, this);
+    const QRect textCell = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int textRight =
+        textCell.left() + fontMetrics().horizontalAdvance(option.text) + 2 * margin;
+    const int right = qMax(picture.right() + 1, qMin(textRight, textCell.right() + 1));
+    return pos.x() < right ? index : QModelIndex();
+}
+
+// KmlTreeMouseDown: any button selects the node under the pointer when it is on the node's
+// picture or text; anywhere else the selection is cleared (a right-click then opens the menu
+// for the whole tree).
+void TKmlTreeView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex hit = nodeAtPictureOrText(pos);
+    if (hit.isValid()) {
+        if (event->button() != Qt::LeftButton)
+            setCurrentIndex(hit);
+        QTreeView::mousePressEvent(event); // selects and arms a drag
+        return;
+    }
+    selectionModel()->clear();
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex row = indexAt(pos);
+    // A press on an expand button still opens or closes its node.
+    if (row.isValid() && pos.x() < visualRect(row).left())
+        QTreeView::mousePressEvent(event);
+    selectionModel()->clear();
+}
+
+void TKmlTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (refusesCollapse(index) && isExpanded(index)) {
+        const bool was = expandsOnDoubleClick();
+        setExpandsOnDoubleClick(false);
+        QTreeView::mouseDoubleClickEvent(event);
+        setExpandsOnDoubleClick(was);
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+void TKmlTreeView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (refusesCollapse(current) && isExpanded(current) &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Minus)) {
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+// KmlTreeViewDragOver: nodes, its own included, are never taken; files from the desktop are
+// (drops from within the program carry a source).
+void TKmlTreeView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->source() && !DroppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKmlTreeView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->source() && !DroppedLocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TKmlTreeView::dropEvent(QDropEvent* event) {
+    const QStringList paths =
+        event->source() ? QStringList() : DroppedLocalFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened after the drop has finished: the source application is not kept waiting while
+    // the file loads and its messages are answered.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { Q_EMIT filesDropped(paths); }, Qt::QueuedConnection);
+}
+
+void TKmlTreeView::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+    QTreeView::selectionChanged(selected, deselected);
+    const QModelIndexList now = selectionModel()->selectedIndexes();
+    Q_EMIT nodeChanged(now.isEmpty() ? QModelIndex() : now.first());
+}

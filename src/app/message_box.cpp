@@ -1,0 +1,92 @@
+#include "message_box.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+QMessageBox::Icon MessageBoxIcon(int icon) {
+    switch (icon) {
+    case 81:
+    case 106:
+        return QMessageBox::Information;
+    case 84:
+    case 107:
+        return QMessageBox::Warning;
+    case 98:
+    case 105:
+        return QMessageBox::Critical;
+    case 99:
+    case 104:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+TMessageBox::TMessageBox(QWidget* owner, const QString& caption, const QString& text,
+                         const QString& extra, int icon, int buttons)
+    : QMessageBox(owner) {
+    setWindowTitle(caption);
+    setText(text);
+    setInformativeText(extra);
+    setIcon(MessageBoxIcon(icon));
+    setTextFormat(Qt::PlainText);
+    QMessageBox::StandardButtons set;
+    if (buttons & ButtonYes)
+        set |= QMessageBox::Yes;
+    if (buttons & ButtonNo)
+        set |= QMessageBox::No;
+    if (buttons & ButtonOk)
+        set |= QMessageBox::Ok;
+    if (buttons & ButtonCancel)
+        set |= QMessageBox::Cancel;
+    if (buttons & ButtonRetry)
+        set |= QMessageBox::Retry;
+    // A box without buttons could not be answered; a task dialog shows OK then.
+    if (set == QMessageBox::NoButton)
+        set = QMessageBox::Ok;
+    setStandardButtons(set);
+}
+
+int TMessageBox::resultCode() const {
+    if (m_dismissed || !clickedButton())
+        return ResultCancel;
+    switch (standardButton(clickedButton())) {
+    case QMessageBox::Ok:
+        return ResultOk;
+    case QMessageBox::Retry:
+        return ResultRetry;
+    case QMessageBox::Yes:
+        return ResultYes;
+    case QMessageBox::No:
+        return ResultNo;
+    default:
+        return ResultCancel;
+    }
+}
+
+void TMessageBox::closeEvent(QCloseEvent* event) {
+    // QMessageBox refuses its close button unless it has an escape button, and with OK alone
+    // it would report OK; a closed box answers Cancel here.
+    if (isVisible()) {
+        m_dismissed = true;
+        reject();
+    }
+    event->accept();
+}
+
+void TMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_dismissed = true;
+        reject();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+int ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
+                   const QString& extra, int icon, int buttons) {
+    TMessageBox box(owner, caption, text, extra, icon, buttons);
+    box.exec();
+    return box.resultCode();
+}

@@ -1,0 +1,69 @@
+#include "kml_open.h"
+#include "message_box.h"
+#include "prompts.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+QStringList OpenFileTypes() {
+    // The dialogs hide the trailing "(masks)" (HideNameFilterDetails), so each entry shows
+    // just its description. Qt separates masks by blanks, not by "; ".
+    return {QStringLiteral("KMZ/KML files (Keyhole Markup Language) (*.kmz *.kml)"),
+            QStringLiteral("KMZ files (Keyhole Markup Language) (*.kmz)"),
+            QStringLiteral("KML files (Keyhole Markup Language) (*.kml)")};
+}
+
+QStringList SaveFileTypes() {
+    return {QStringLiteral("Suunto Data File (.sdf) (*.sdf)"),
+            QStringLiteral("All files (*.*) (*)")};
+}
+
+int TQtPrompts::ShowMessageBox(const QString& caption, const QString& text, const QString& extra,
+                               int icon, int buttons) {
+    return ::ShowMessageBox(m_owner, caption, text, extra, icon, buttons);
+}
+
+QString TQtPrompts::AskOpenPath(const QString& proposed) {
+    QFileDialog dialog(m_owner);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(OpenFileTypes());
+    dialog.selectNameFilter(OpenFileTypes().first());
+    if (!proposed.isEmpty()) {
+        const QFileInfo info(proposed);
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) {
+    QFileDialog dialog(m_owner);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList types = SaveFileTypes();
+    dialog.setNameFilters(types);
+    dialog.selectNameFilter(types.first());
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    TSaveAnswer answer;
+    answer.path = dialog.selectedFiles().first();
+    answer.fileType = int(types.indexOf(dialog.selectedNameFilter())) + 1;
+    if (answer.fileType < 1)
+        answer.fileType = 1;
+    return answer;
+}
+
+bool TQtPrompts::AskReplace(const QString& path) {
+    const QString text = QFileInfo(path).fileName() + QStringLiteral(" already exists.");
+    return ::ShowMessageBox(m_owner, MessageCaption(), text,
+                            QStringLiteral("Do you want to replace it?"), IconWarning,
+                            ButtonYes | ButtonNo) == ResultYes;
+}

@@ -1,0 +1,22 @@
+#include "wait_panel.h"
+
+#include <QCoreApplication>
+
+TWaitPanel::TWaitPanel(QWidget* parent) : QLabel(QStringLiteral("Please wait..."), parent) {
+    setObjectName(QStringLiteral("WaitPanel"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(215, 227, 236));
+    pal.setColor(QPalette::WindowText, Qt::red);
+    setPalette(pal);
+    resize(100, 25);
+    hide();
+}
+
+void TWaitPanel::ShowWait() {
+    show();
+    raise();
+    QCoreApplication::processEvents();
+}
