@@ -175,7 +175,8 @@ int DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
     // the parser as they are, with no detour through UTF-16.
     const qsizetype end = BeforeFirstNul(QByteArrayView(bytes)).size();
     bytes.truncate(end);
-    if (IsStrictUtf8(bytes) && !QByteArrayView(bytes).contains(QByteArrayView("\xEF\xBF\xBD")))
+    bool replacement = false;
+    if (IsStrictUtf8(bytes, &replacement) && !replacement)
         lines.utf8 = std::move(bytes);
     else
         lines.utf8 = Cp1252ToUtf8(bytes);

@@ -58,28 +58,34 @@ char32_t decodeOne(const uchar* p, const uchar* e, int& len, bool allowSurrogate
 
 } // namespace
 
-bool IsStrictUtf8(QByteArrayView bytes) {
+bool IsStrictUtf8(QByteArrayView bytes, bool* hasReplacementChar) {
+    if (hasReplacementChar)
+        *hasReplacementChar = false;
     const uchar* p = reinterpret_cast<const uchar*>(bytes.data());
     const uchar* e = p + bytes.size();
     while (p < e) {
-        // Plain ASCII eight bytes at a time: most of a KML file.
-        while (e - p >= 8) {
-            quint64 w;
-            std::memcpy(&w, p, 8);
-            if (w & 0x8080808080808080ull)
+        // Plain ASCII 32 bytes at a time: most of a KML file.
+        while (e - p >= 32) {
+            quint64 w[4];
+            std::memcpy(w, p, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull)
                 break;
-            p += 8;
+            p += 32;
         }
-        if (p == e)
-            break;
-        if (*p < 0x80) {
-            ++p;
-            continue;
+        const uchar* stop = e - p >= 32 ? p + 32 : e;
+        while (p < stop) {
+            if (*p < 0x80) {
+                ++p;
+                continue;
+            }
+            int len;
+            const char32_t c = decodeOne(p, e, len, false);
+            if (c == char32_t(-1))
+                return false;
+            if (c == 0xFFFD && hasReplacementChar)
+                *hasReplacementChar = true;
+            p += len;
         }
-        int len;
-        if (decodeOne(p, e, len, false) == char32_t(-1))
-            return false;
-        p += len;
     }
     return true;
 }

@@ -8,8 +8,9 @@
 #include <QStringView>
 
 // True when bytes are UTF-8 by the strict rules (no overlong forms, no surrogates, nothing
-// above U+10FFFF, no truncated sequence).
-bool IsStrictUtf8(QByteArrayView bytes);
+// above U+10FFFF, no truncated sequence). hasReplacementChar, when given, tells whether
+// they hold U+FFFD.
+bool IsStrictUtf8(QByteArrayView bytes, bool* hasReplacementChar = nullptr);
 
 // The bytes before the first zero byte.
 QByteArrayView BeforeFirstNul(QByteArrayView bytes);

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the KML benchmark inputs into bench/out/ (or the folder given as argument):
+
+  line_1m.kml         one LineString of 1,000,000 points (about 27 MB)
+  placemarks_100k.kml 100,000 point placemarks with HTML descriptions
+"""
+import os
+import random
+import sys
+
+HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+          '<kml xmlns="http://www.opengis.net/kml/2.2">\n<Document>\n<name>bench</name>\n')
+FOOTER = '</Document>\n</kml>\n'
+
+
+def write_line(path, points):
+    rng = random.Random(1)
+    lon, lat, alt = 7.0, 46.0, 500.0
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(HEADER)
+        f.write('<Placemark>\n<name>Long track</name>\n<LineString>\n<tessellate>1</tessellate>\n'
+                '<altitudeMode>absolute</altitudeMode>\n<coordinates>\n')
+        chunk = []
+        for i in range(points):
+            lon += rng.uniform(-1e-4, 1e-4)
+            lat += rng.uniform(-1e-4, 1e-4)
+            alt += rng.uniform(-2, 2)
+            chunk.append('%.7f,%.7f,%.1f' % (lon, lat, alt))
+            if len(chunk) == 10000:
+                f.write(' '.join(chunk) + ' ')
+                chunk = []
+        f.write(' '.join(chunk))
+        f.write('\n</coordinates>\n</LineString>\n</Placemark>\n')
+        f.write(FOOTER)
+
+
+def write_placemarks(path, count):
+    rng = random.Random(2)
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(HEADER)
+        for i in range(count):
+            if i % 1000 == 0:
+                if i:
+                    f.write('</Folder>\n')
+                f.write('<Folder>\n<name>Folder %d</name>\n' % (i // 1000 + 1))
+            f.write('<Placemark>\n<name>Place %d</name>\n'
+                    '<description><![CDATA[<p><b>Place %d</b> &amp; <i>caf&eacute;</i><br/>'
+                    'Height: %d&nbsp;m &#8212; <a href="https://example.org/%d">link</a></p>]]>'
+                    '</description>\n<styleUrl>#pin</styleUrl>\n'
+                    '<TimeStamp><when>2023-06-%02dT%02d:%02d:00Z</when></TimeStamp>\n'
+                    '<Point><coordinates>%.6f,%.6f,%d</coordinates></Point>\n</Placemark>\n'
+                    % (i + 1, i + 1, rng.randint(0, 4000), i, 1 + i % 28, i % 24, i % 60,
+                       rng.uniform(-180, 180), rng.uniform(-90, 90), rng.randint(0, 4000)))
+        f.write('</Folder>\n')
+        f.write(FOOTER)
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), 'out')
+    os.makedirs(out, exist_ok=True)
+    write_line(os.path.join(out, 'line_1m.kml'), 1000000)
+    write_placemarks(os.path.join(out, 'placemarks_100k.kml'), 100000)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Runs the benchmarks against a build folder (default: build) and prints the numbers.
+#   bench/run.sh [BUILD]
+# KML loading: each input is loaded into the KML tree by kml_load_bench and parsed by
+# `xmllint --noout --huge` (the parse-only floor); the best of three runs of each is shown
+# with the ratio, and the peak resident memory of the load.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-build}
+out="$here/out"
+runs=3
+
+if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/placemarks_100k.kml" ]; then
+    python3 "$here/make_inputs.py" "$out"
+fi
+cmake --build "$build" --target kml_load_bench >/dev/null
+
+# best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
+best_of() {
+    best=""
+    i=0
+    while [ $i -lt $runs ]; do
+        /usr/bin/time -f "%e %M" -o "$out/.time" "$@" >/dev/null
+        line=$(cat "$out/.time")
+        if [ -z "$best" ] || [ "$(echo "$line $best" | awk '{print ($1 < $3)}')" = 1 ]; then
+            best=$line
+        fi
+        i=$((i + 1))
+    done
+    rm -f "$out/.time"
+    echo "$best"
+}
+
+printf '%-22s %12s %12s %8s %14s\n' input "xmllint s" "load s" ratio "load peak MB"
+for name in line_1m placemarks_100k; do
+    file="$out/$name.kml"
+    floor=$(best_of xmllint --noout --huge "$file")
+    load=$(best_of "$build/bench/kml_load_bench" "$file")
+    echo "$name $floor $load" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
+done
+"$build/bench/kml_load_bench" "$out/line_1m.kml"
+
+if [ -x "$build/bench/sdf_bench" ]; then
+    "$build/bench/sdf_bench"
+fi
