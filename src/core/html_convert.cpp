@@ -40,97 +40,114 @@ qsizetype SemicolonInReach(const QChar* s, qsizetype n, qsizetype amp) {
     return -1;
 }
 
+// The passes below rewrite the text in place: none of them makes it longer, so what they
+// write never overtakes what they read. Descriptions can be megabytes long.
+QChar* Move(QChar* d, const QChar* from, qsizetype count) {
+    std::memmove(static_cast<void*>(d), from, size_t(count) * sizeof(QChar));
+    return d + count;
+}
+
 // CR LF and then every remaining LF become a space; a lone CR stays.
-QString JoinLines(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            out += u' ';
+void JoinLines(QString& text) {
+    QChar* const b = text.data();
+    const qsizetype n = text.size();
+    qsizetype w = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = b[i];
+        if (c == u'\r' && i + 1 < n && b[i + 1] == u'\n') {
+            b[w++] = u' ';
             ++i;
         } else {
-            out += c == u'\n' ? QChar(u' ') : c;
+            b[w++] = c == u'\n' ? QChar(u' ') : c;
         }
     }
-    return out;
+    text.truncate(w);
 }
 
 // Tags go from "<" through the next ">". When another "<" stands inside, only the part from
 // that inner "<" goes, and the outer "<" is tried again with the next ">" (so "a<b<c>d" keeps
 // "a<bd"). The text after an outer "<" that stays is moved to the output as the search goes
 // on, and dropped again when a later ">" closes that "<", so no part is scanned twice.
-QString RemoveTags(QStringView in) {
-    QString out;
-    out.reserve(in.size());
+void RemoveTags(QString& text) {
+    QChar* const b = text.data();
+    const QStringView in(b, text.size());
+    QChar* d = b;
     qsizetype j = 0;
     for (;;) {
         const qsizetype open = in.indexOf(u'<', j);
-        if (open < 0) {
-            out += in.mid(j);
-            return out;
-        }
-        out += in.mid(j, open - j);
-        const qsizetype outerInOut = out.size();
-        out += u'<';
+        if (open < 0)
+            break;
+        d = Move(d, b + j, open - j);
+        QChar* const outer = d;
+        *d++ = u'<';
         j = open + 1;
-        for (;;) {
-            const qsizetype close = in.indexOf(u'>', j);
-            if (close < 0) {
-                out += in.mid(j);
-                return out;
-            }
+        qsizetype close;
+        while ((close = in.indexOf(u'>', j)) >= 0) {
             const qsizetype inner = in.mid(j, close - j).indexOf(u'<');
             if (inner < 0) {
-                out.truncate(outerInOut);
-                j = close + 1;
+                d = outer;
                 break;
             }
-            out += in.mid(j, inner);
+            d = Move(d, b + j, inner);
             j = close + 1;
         }
+        if (close < 0)
+            break;
+        j = close + 1;
     }
+    d = Move(d, b + j, in.size() - j);
+    text.truncate(d - b);
 }
 
 // Runs of spaces become one space, runs of tabs one tab, and tabs spaces: " \t " stays three
 // characters wide.
-QString FoldWhiteSpace(QStringView in) {
-    QString out;
-    out.reserve(in.size());
+void FoldWhiteSpace(QString& text) {
+    QChar* const b = text.data();
+    const qsizetype n = text.size();
+    qsizetype w = 0;
     QChar previous;
-    for (const QChar c : in) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = b[i];
         const bool repeated = (c == u' ' || c == u'\t') && c == previous;
         previous = c;
         if (!repeated)
-            out += c == u'\t' ? QChar(u' ') : c;
+            b[w++] = c == u'\t' ? QChar(u' ') : c;
     }
-    return out;
+    text.truncate(w);
 }
 
-// Named entities become numeric references, which the next step turns into characters.
+// Named entities become numeric references, which the next step turns into characters. A
+// reference can be two characters longer than its entity ("&zwj;", "&#8205;").
 QString ReplaceNamedEntities(QStringView in) {
     const qsizetype n = in.size();
     QString out;
-    out.reserve(n + n / 8);
+    out.reserve(n + n / 4);
     qsizetype i = 0;
     while (i < n) {
         const qsizetype amp = in.indexOf(u'&', i);
         if (amp < 0) {
-            out += in.mid(i);
+            out.append(in.mid(i));
             break;
         }
-        out += in.mid(i, amp - i);
+        out.append(in.mid(i, amp - i));
         i = amp + 1;
         if (amp + 1 < n && in[amp + 1] != u'#') {
             const qsizetype semicolon = SemicolonInReach(in.data(), n, amp);
             const int code = semicolon < 0 ? -1 : HtmlEntityCode(in.mid(amp, semicolon - amp + 1));
             if (code >= 0) {
-                out += QLatin1StringView("&#") + QString::number(code) + u';';
+                char16_t reference[12];
+                qsizetype k = 12;
+                reference[--k] = u';';
+                for (int v = code; v > 0 || k == 11; v /= 10)
+                    reference[--k] = char16_t(u'0' + v % 10);
+                reference[--k] = u'#';
+                reference[--k] = u'&';
+                out.append(QStringView(reference + k, 12 - k));
                 i = semicolon + 1;
                 continue;
             }
         }
-        out += u'&';
+        out.append(u'&');
     }
     return out;
 }
@@ -177,10 +194,10 @@ void ReplaceCharRefs(QString& text) {
 } // namespace
 
 QString HtmlToText(QStringView text) {
-    QString s = text.contains(u'\n') ? JoinLines(text) : text.toString();
-    if (s.contains(u'<'))
-        s = RemoveTags(s);
-    s = FoldWhiteSpace(s);
+    QString s = text.toString();
+    JoinLines(s);
+    RemoveTags(s);
+    FoldWhiteSpace(s);
     if (s.contains(u'&')) {
         s = ReplaceNamedEntities(s);
         ReplaceCharRefs(s);
