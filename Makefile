@@ -50,6 +50,27 @@ check-asan: .deps-stamp
 bench: build
 	bench/run.sh $(BUILD)
 
+# libFuzzer targets (fuzz/), built with clang into their own folder and run one after
+# another for FUZZ_SECONDS each (FUZZ_TARGETS: a subset). Not part of `make test`.
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 180
+FUZZ_TARGETS  ?=
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+fuzz: .deps-stamp
+	@missing=""; for p in $(FUZZ_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:$$missing"; \
+	    $(SUDO) apt-get update -q && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTRAILBEAM_FUZZ=ON \
+	    -DTRAILBEAM_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 

@@ -1,0 +1,63 @@
+// The KML loader on arbitrary bytes: decode them as a file's text (the encoding decided by
+// the first bytes), parse and build the tree, then walk every node of the tree as the views
+// do. Properties: a documented result; the tree's navigation agrees with itself everywhere
+// (parent of child, row of child, ids, counts).
+#include "fuzz_util.h"
+
+#include "kml_parser.h"
+#include "kml_text.h"
+
+namespace {
+
+qint64 Walk(const KmlTree& tree, const KmlNodeRef& ref) {
+    const int n = tree.childCount(ref);
+    FUZZ_CHECK(n >= 0, QString::number(n));
+    qint64 below = 0;
+    for (int row = 0; row < n; ++row) {
+        const KmlNodeRef c = tree.child(ref, row);
+        FUZZ_CHECK(c.isValid(), QString::number(row));
+        FUZZ_CHECK(tree.parent(c) == ref, tree.text(c));
+        FUZZ_CHECK(tree.row(c) == row, tree.text(c));
+        FUZZ_CHECK(tree.refFromId(tree.refId(c)) == c, tree.text(c));
+        tree.text(c);
+        tree.image(c);
+        if (tree.hasItem(c)) {
+            const TKmlItem item = tree.item(c);
+            FUZZ_CHECK(item.Kind == tree.kind(c), tree.text(c));
+            if (item.Kind == TKind::KndPoint || item.Kind == TKind::KndRtePoint)
+                tree.pointCoord(c);
+        }
+        const qint64 sub = Walk(tree, c);
+        FUZZ_CHECK(tree.descendantCount(c) == sub, tree.text(c));
+        below += 1 + sub;
+    }
+    return below;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const quint8 code = DetectTextEncoding(QByteArrayView(bytes).first(qMin<qsizetype>(4, size)));
+    FUZZ_CHECK(code <= EncUtf32Be, QString::number(code));
+
+    KmlLines lines;
+    const int loaded = DecodeKmlBytes(bytes, lines);
+    FUZZ_CHECK(loaded == 0 || loaded == -2, QString::number(loaded));
+    FUZZ_CHECK(loaded == 0 || lines.isEmpty(), QString::number(lines.utf8.size()));
+    if (loaded != 0)
+        return 0;
+    FUZZ_CHECK(!lines.utf8.contains('\0'), QString());
+    for (const QString& line : lines.lines())
+        FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), line);
+
+    KmlTree tree;
+    const int parsed = ParseKml(lines, tree);
+    FUZZ_CHECK(parsed == ParseOk || parsed == ParseNotXml || parsed == ParseNoItems,
+               QString::number(parsed));
+    FUZZ_CHECK(parsed != ParseNoItems || tree.isEmpty(), QString());
+    FUZZ_CHECK(Walk(tree, KmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
+    FreeKmlItems(tree);
+    FUZZ_CHECK(tree.isEmpty(), QString());
+    return 0;
+}
