@@ -91,6 +91,8 @@ bool IsStrictUtf8(QByteArrayView bytes, bool* hasReplacementChar) {
 }
 
 QByteArrayView BeforeFirstNul(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return bytes;
     const void* nul = std::memchr(bytes.data(), 0, size_t(bytes.size()));
     if (!nul)
         return bytes;

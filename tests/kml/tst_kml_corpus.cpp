@@ -2,6 +2,7 @@
 #include "kml_test_util.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 class TestKmlCorpus : public QObject {
@@ -9,6 +10,7 @@ class TestKmlCorpus : public QObject {
 
 private Q_SLOTS:
     void loadEveryFile();
+    void knownFiles();
 };
 
 void TestKmlCorpus::loadEveryFile() {
@@ -26,6 +28,54 @@ void TestKmlCorpus::loadEveryFile() {
         const int result = ParseKml(lines, tree);
         QVERIFY2(result == 0 || result == 1 || result == 3, qPrintable(name));
         DumpTree(tree);
+    }
+}
+
+void TestKmlCorpus::knownFiles() {
+    const QDir dir(QStringLiteral(TRAILBEAM_CORPUS));
+    if (!dir.exists())
+        QSKIP("no corpus of real files beside the checkout");
+    auto load = [&](const char* name, KmlTree& tree) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (!QFile::exists(path))
+            return -100;
+        KmlLines lines;
+        if (LoadKmlLines(path, lines) != 0)
+            return -101;
+        return ParseKml(lines, tree);
+    };
+    KmlTree tree;
+    // Repeated namespace declarations; an undeclared prefix: not well-formed with namespaces.
+    for (const char* name : {"cesium_duplicateNamespace.kml", "cesium_undeclaredNamespaces.kml"}) {
+        const int result = load(name, tree);
+        QVERIFY2(result == 1 || result == -100, name);
+        QVERIFY(tree.isEmpty());
+    }
+    // Thirty doublings of an entity referenced in content: the reference stays a node.
+    int result = load("libkml_billion.kml", tree);
+    if (result != -100) {
+        QCOMPARE(result, 0);
+        QVERIFY(tree.isEmpty());
+    }
+    // A Folder root with 101 folders nested in it: the root is no node, nor is the
+    // innermost folder, which is empty.
+    result = load("libkml_101_nested_folders.kml", tree);
+    if (result != -100) {
+        QCOMPARE(result, 0);
+        QCOMPARE(tree.nodeCount(), qint64(100));
+        FreeKmlItems(tree);
+    }
+    // Latin-1 bytes under a "latin1" declaration: read as the ANSI code page.
+    result = load("regionator_es-latin1.kml", tree);
+    if (result != -100) {
+        QCOMPARE(result, 0);
+        const QStringList dump = DumpTree(tree);
+        QCOMPARE(dump.at(1), QStringLiteral("1.1|2|KndPoint|Point"));
+        const TKmlItem* point = tree.storedItem(tree.child(tree.child(KmlNodeRef(), 0), 0));
+        QVERIFY(point);
+        QVERIFY(point->Description.contains(QStringLiteral("Descripci\u00f3n:")));
+        QCOMPARE(point->Point.Alt, QStringLiteral("0")); // relativeToGround
+        FreeKmlItems(tree);
     }
 }
 

@@ -240,8 +240,9 @@ void TestKmlHostile::mutatedDocuments() {
 <GroundOverlay><name>O</name></GroundOverlay></Folder></Document>)")
                                 .toUtf8();
     QRandomGenerator rng(4242);
-    const QByteArray alphabet(
-        "<>/&;#!-[]\"' =\r\n\t,.0123456789aeE\x00\x80\xc3\xa9\xef\xbb\xbf\xff", 48);
+    static const char bytesUsed[] =
+        "<>/&;#!-[]\"' =\r\n\t,.0123456789aeE\x00\x80\xc3\xa9\xef\xbb\xbf\xff";
+    const QByteArray alphabet(bytesUsed, sizeof bytesUsed - 1);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes = seed;
         const int edits = 1 + int(rng.bounded(8));
