@@ -20,6 +20,37 @@ bool narrow(long double v, float& out) {
     return std::isfinite(out);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The FPU's own FSIN and FCOS, as the original's Sin and Cos of extended values were. The C
+// library reduces arguments above pi/4 (every latitude above 45 degrees) with a
+// multi-precision routine that made these functions most of the writer's time.
+constexpr long double kFpuRange = 9.2e18L; // FSIN and FCOS take |x| < 2^63
+
+long double sinX(long double x) {
+    if (!(std::fabs(x) < kFpuRange))
+        return std::sin(x);
+    long double r;
+    asm("fsin" : "=t"(r) : "0"(x));
+    return r;
+}
+
+long double cosX(long double x) {
+    if (!(std::fabs(x) < kFpuRange))
+        return std::cos(x);
+    long double r;
+    asm("fcos" : "=t"(r) : "0"(x));
+    return r;
+}
+#else
+long double sinX(long double x) {
+    return std::sin(x);
+}
+
+long double cosX(long double x) {
+    return std::cos(x);
+}
+#endif
+
 long double square(long double v) {
     return v * v;
 }
@@ -33,16 +64,20 @@ float SafeArcCos(float x) {
     return float(std::atan2(std::sqrt(1.0L - X * X), X));
 }
 
-float GreatCircleDistance(long double lat1, long double lon1, long double lat2, long double lon2) {
-    const float phi1 = toRadians(lat1);
-    const float lam1 = toRadians(lon1);
-    const float phi2 = toRadians(lat2);
-    const float lam2 = toRadians(lon2);
-    if (phi1 == phi2 && lam1 == lam2)
+TGeoPoint GeoPoint(long double lat, long double lon) {
+    TGeoPoint p;
+    p.phi = toRadians(lat);
+    p.lam = toRadians(lon);
+    p.sinPhi = sinX(p.phi);
+    p.cosPhi = cosX(p.phi);
+    return p;
+}
+
+float GreatCircleDistance(const TGeoPoint& p1, const TGeoPoint& p2) {
+    if (p1.phi == p2.phi && p1.lam == p2.lam)
         return 0.0f;
-    const long double c = std::sin((long double)phi1) * std::sin((long double)phi2) +
-                          std::cos((long double)phi1) * std::cos((long double)phi2) *
-                              std::cos((long double)lam2 - (long double)lam1);
+    const long double c = p1.sinPhi * p2.sinPhi +
+                          p1.cosPhi * p2.cosPhi * cosX((long double)p2.lam - (long double)p1.lam);
     const long double s = (1.0L + c) * (1.0L - c);
     if (!(s >= 0.0L))
         return 0.0f;
@@ -50,36 +85,36 @@ float GreatCircleDistance(long double lat1, long double lon1, long double lat2, 
     return float((long double)angle * (long double)kEarthRadius);
 }
 
-float InitialBearing(long double lat1, long double lon1, long double lat2, long double lon2) {
-    const float phi1 = toRadians(lat1);
-    const float lam1 = toRadians(lon1);
-    const float phi2 = toRadians(lat2);
-    const float lam2 = toRadians(lon2);
-    if (phi1 == phi2 && lam1 == lam2)
+float InitialBearing(const TGeoPoint& p1, const TGeoPoint& p2) {
+    if (p1.phi == p2.phi && p1.lam == p2.lam)
         return 0.0f;
-    const float dLam = float((long double)lam2 - (long double)lam1);
-    const float dPhi = float((long double)phi2 - (long double)phi1);
-    const float a = float(square(std::sin((long double)dPhi / 2.0L)) +
-                          std::cos((long double)phi1) * std::cos((long double)phi2) *
-                              square(std::sin((long double)dLam / 2.0L)));
+    const float dLam = float((long double)p2.lam - (long double)p1.lam);
+    const float dPhi = float((long double)p2.phi - (long double)p1.phi);
+    const float a = float(square(sinX((long double)dPhi / 2.0L)) +
+                          p1.cosPhi * p2.cosPhi * square(sinX((long double)dLam / 2.0L)));
     if (a < 0.0f || a > 1.0f)
         return 0.0f; // a square root of a negative number
     const float delta =
         float(2.0L * std::atan2(std::sqrt((long double)a), std::sqrt(1.0L - (long double)a)));
-    const long double denominator = std::cos((long double)phi1) * std::sin((long double)delta);
+    const long double denominator = p1.cosPhi * sinX(delta);
     if (denominator == 0.0L)
         return 0.0f;
     float x;
-    if (!narrow((std::sin((long double)phi2) -
-                 std::sin((long double)phi1) * std::cos((long double)delta)) /
-                    denominator,
-                x))
+    if (!narrow((p2.sinPhi - p1.sinPhi * cosX(delta)) / denominator, x))
         return 0.0f;
     float theta = SafeArcCos(x);
-    if (std::sin((long double)lam2 - (long double)lam1) < 0.0L)
+    if (sinX((long double)p2.lam - (long double)p1.lam) < 0.0L)
         theta = float(kFullTurn - (long double)theta);
     float result;
     if (!narrow((long double)theta / kDegToRad, result))
         return 0.0f;
     return result;
+}
+
+float GreatCircleDistance(long double lat1, long double lon1, long double lat2, long double lon2) {
+    return GreatCircleDistance(GeoPoint(lat1, lon1), GeoPoint(lat2, lon2));
+}
+
+float InitialBearing(long double lat1, long double lon1, long double lat2, long double lon2) {
+    return InitialBearing(GeoPoint(lat1, lon1), GeoPoint(lat2, lon2));
 }

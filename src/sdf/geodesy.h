@@ -20,3 +20,16 @@ float InitialBearing(long double lat1, long double lon1, long double lat2, long 
 
 // arccos x in radians, or 0 when |x| > 1.
 float SafeArcCos(float x);
+
+// A point with its radians (narrowed to floats) and their extended sine and cosine. The
+// writer prepares each waypoint once and passes it to both routines for both of its pairs;
+// the results are those of the routines above.
+struct TGeoPoint {
+    float phi = 0.0f;
+    float lam = 0.0f;
+    long double sinPhi = 0.0L;
+    long double cosPhi = 1.0L;
+};
+TGeoPoint GeoPoint(long double lat, long double lon);
+float GreatCircleDistance(const TGeoPoint& p1, const TGeoPoint& p2);
+float InitialBearing(const TGeoPoint& p1, const TGeoPoint& p2);

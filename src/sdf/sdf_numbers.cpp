@@ -131,8 +131,8 @@ bool ParseSdfNumber(TWptText text, long double& value) {
 }
 
 bool RoundHalfEven(long double value, qint64& whole) {
-    // nearbyint rounds in the current mode, which is to nearest with ties to even.
-    const long double r = std::nearbyint(value);
+    // rint rounds in the current mode, which is to nearest with ties to even.
+    const long double r = std::rint(value);
     if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L))
         return false;
     whole = qint64(r);

@@ -32,8 +32,7 @@ bool summarise(TWaypointList& list, TSdfMode mode, Summary& s) {
     std::vector<long double> ele;
     ele.reserve(size_t(n));
     s.elevations.reserve(size_t(n));
-    long double prevLat = 0.0L;
-    long double prevLon = 0.0L;
+    TGeoPoint prev;
     float prevEle = 0.0f;
     bool first = true;
     for (TWaypointList::Id id : list.ids()) {
@@ -45,6 +44,7 @@ bool summarise(TWaypointList& list, TSdfMode mode, Summary& s) {
             return false;
         ele.push_back(e);
         s.elevations.push_back(rounded);
+        const TGeoPoint here = GeoPoint(lat, lon);
         if (first) {
             prevEle = float(e);
             s.minAlt = float(e);
@@ -58,13 +58,12 @@ bool summarise(TWaypointList& list, TSdfMode mode, Summary& s) {
                 s.descent = float(s.descent + (prevEle - e));
             prevEle = float(e);
             if (mode == TSdfMode::Track)
-                list.setHead(id, InitialBearing(prevLat, prevLon, lat, lon));
-            const float dist = GreatCircleDistance(prevLat, prevLon, lat, lon);
+                list.setHead(id, InitialBearing(prev, here));
+            const float dist = GreatCircleDistance(prev, here);
             list.setDist(id, dist);
             s.distance = float(s.distance + dist);
         }
-        prevLat = lat;
-        prevLon = lon;
+        prev = here;
     }
     for (long double e : ele) {
         if (e < s.minAlt)

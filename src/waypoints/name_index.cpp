@@ -1,5 +1,7 @@
 #include "name_index.h"
 
+#include <algorithm>
+
 namespace {
 
 inline char16_t foldUnit(char16_t c) {
@@ -72,10 +74,22 @@ bool TNameIndex::contains(TWptText name) const {
     return find(name, FoldedNameHash(name)) >= 0;
 }
 
+void TNameIndex::reserve(qsizetype n) {
+    size_t size = m_table.empty() ? 16 : m_table.size();
+    while (qsizetype(size) * kMaxLoad16 < n * 16)
+        size *= 2;
+    if (size > m_table.size())
+        rehash(size);
+}
+
 void TNameIndex::grow() {
+    rehash(m_table.empty() ? 16 : m_table.size() * 2);
+}
+
+void TNameIndex::rehash(size_t size) {
     std::vector<Entry> old;
     old.swap(m_table);
-    m_table.assign(old.empty() ? 16 : old.size() * 2, Entry{});
+    m_table.assign(size, Entry{});
     const size_t mask = m_table.size() - 1;
     for (const Entry& e : old) {
         if (e.head == 0)
@@ -89,7 +103,7 @@ void TNameIndex::grow() {
 
 void TNameIndex::insert(quint32 id) {
     if (m_next.size() <= id)
-        m_next.resize(size_t(id) + 1, 0);
+        m_next.resize(std::max<size_t>(size_t(id) + 1, m_next.size() * 2), 0);
     const TWptText name = m_nameOf(id);
     const quint32 hash = FoldedNameHash(name);
     const qsizetype at = find(name, hash);
@@ -98,6 +112,12 @@ void TNameIndex::insert(quint32 id) {
         m_table[size_t(at)].head = id + 1;
         return;
     }
+    insertNew(id, hash);
+}
+
+void TNameIndex::insertNew(quint32 id, quint32 hash) {
+    if (m_next.size() <= id)
+        m_next.resize(std::max<size_t>(size_t(id) + 1, m_next.size() * 2), 0);
     if ((m_used + 1) * 16 > qsizetype(m_table.size()) * kMaxLoad16)
         grow();
     const size_t mask = m_table.size() - 1;

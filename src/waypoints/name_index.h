@@ -36,6 +36,18 @@ public:
     void clear();
 
     bool contains(TWptText name) const;
+    // The same with the name's FoldedNameHash already at hand.
+    bool contains(TWptText name, quint32 hash) const { return find(name, hash) >= 0; }
+    // Starts loading the table entry where a name of that hash would be found, so that a
+    // loop can look up the next name while it stores the current one.
+    void prefetch(quint32 hash) const {
+        if (!m_table.empty())
+            __builtin_prefetch(&m_table[hash & (m_table.size() - 1)]);
+    }
+    // Inserts id whose name (of that hash) is known to be in no entry yet.
+    void insertNew(quint32 id, quint32 hash);
+    // Room for n keys in all without growing the table again.
+    void reserve(qsizetype n);
 
     // The first free name among Name, "Name (1)", "Name (2)", ...
     QString makeUnique(QStringView name);
@@ -49,6 +61,7 @@ private:
     };
     qsizetype find(TWptText name, quint32 hash) const;
     void grow();
+    void rehash(size_t size);
     void eraseEntry(qsizetype at);
     void lowerHint(TWptText freedName);
 

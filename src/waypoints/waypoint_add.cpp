@@ -45,35 +45,49 @@ private:
     TWaypointList& m_list;
 };
 
-void appendUnique(TWaypointList& list, TWptText lat, TWptText lon, TWptText name, TWptText ele) {
-    if (!list.containsName(name)) {
-        list.appendPoint(lat, lon, name, ele);
-        return;
+// "Point " and the 1-based number n.
+struct PointName {
+    std::array<char, 32> text{'P', 'o', 'i', 'n', 't', ' '};
+    int size = 0;
+    void set(quint64 n) {
+        std::array<char, 24> digits;
+        int count = 0;
+        for (; n; n /= 10)
+            digits[size_t(count++)] = char('0' + n % 10);
+        for (int d = 0; d < count; ++d)
+            text[size_t(6 + d)] = digits[size_t(count - 1 - d)];
+        size = 6 + count;
     }
-    const QString text = name.toString();
-    list.appendPoint(lat, lon, list.MakeUniqueName(text), ele);
-}
+    TWptText view() const { return QLatin1StringView(text.data(), size); }
+};
 
 // The points of a path, named "Point N" as their items are, straight from the point list:
-// a track of a million points makes no item and no string per point.
+// a track of a million points makes no item and no string per point. The next name's
+// index entry is fetched while the current point is stored.
 void appendPathPoints(TWaypointList& list, const TPointList& points) {
-    std::array<char, 32> name{'P', 'o', 'i', 'n', 't', ' '};
-    constexpr int prefix = 6;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        std::array<char, 24> digits;
-        int n = 0;
-        for (quint64 v = quint64(i) + 1; v; v /= 10)
-            digits[size_t(n++)] = char('0' + v % 10);
-        for (int d = 0; d < n; ++d)
-            name[size_t(prefix + d)] = digits[size_t(n - 1 - d)];
-        appendUnique(list, points.lat(i), points.lon(i), QLatin1StringView(name.data(), prefix + n),
-                     points.alt(i));
+    const qsizetype n = points.size();
+    if (n == 0)
+        return;
+    PointName names[2];
+    names[0].set(1);
+    quint32 hash = FoldedNameHash(names[0].view());
+    for (qsizetype i = 0; i < n; ++i) {
+        const PointName& current = names[i & 1];
+        quint32 nextHash = 0;
+        if (i + 1 < n) {
+            PointName& next = names[(i + 1) & 1];
+            next.set(quint64(i) + 2);
+            nextHash = FoldedNameHash(next.view());
+            list.prefetchName(nextHash);
+        }
+        list.appendUniquePoint(points.lat(i), points.lon(i), current.view(), points.alt(i), hash);
+        hash = nextHash;
     }
 }
 
 void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallbackName) {
     const QString& name = item.Name.isEmpty() ? fallbackName : item.Name;
-    appendUnique(list, item.Point.Lat, item.Point.Lon, name, item.Point.Alt);
+    list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt);
 }
 
 void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotice) {

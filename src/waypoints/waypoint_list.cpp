@@ -1,5 +1,7 @@
 #include "waypoint_list.h"
 
+#include <algorithm>
+
 TWpt TWptView::toWpt() const {
     TWpt w;
     w.Lat = Lat.toString();
@@ -73,19 +75,53 @@ void TWaypointList::append(const TWpt& wpt) {
     appendSlot(id);
 }
 
-void TWaypointList::appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
+TWaypointList::Id TWaypointList::packPoint(TWptText lat, TWptText lon, TWptText name,
+                                           TWptText ele) {
     const Id id = newSlot();
     Slot& s = m_slots[id];
     s.blob = PackWptBlob({lat, lon, name, ele, TWptText()});
     s.pointType = 0;
     s.dist = 0.0f;
     s.head = 0.0f;
-    appendSlot(id);
+    return id;
+}
+
+void TWaypointList::appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
+    appendSlot(packPoint(lat, lon, name, ele));
+}
+
+void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
+    appendUniquePoint(lat, lon, name, ele, FoldedNameHash(name));
+}
+
+void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
+                                      quint32 hash) {
+    if (m_names.contains(name, hash)) {
+        const QString unique = m_names.makeUnique(name.toString());
+        appendPoint(lat, lon, unique, ele);
+        return;
+    }
+    // One hash and one probe of the index per point: the common case of a track.
+    const Id id = packPoint(lat, lon, name, ele);
+    const bool single = m_batchDepth == 0 && m_observer;
+    if (single)
+        m_observer->waypointsAboutToBeAppended(count(), 1);
+    m_order.append(id);
+    m_names.insertNew(id, hash);
+    if (single)
+        m_observer->waypointsAppended();
 }
 
 void TWaypointList::beginAppend(qsizetype n) {
-    if (m_batchDepth++ == 0 && m_observer)
-        m_observer->waypointsAboutToBeAppended(count(), n);
+    if (m_batchDepth++ == 0) {
+        // Geometric, so that many small batches don't each move every slot.
+        const size_t total = m_slots.size() + size_t(n);
+        if (m_freeSlots.size() < size_t(n) && m_slots.capacity() < total)
+            m_slots.reserve(std::max(total, m_slots.capacity() + m_slots.capacity() / 2));
+        m_names.reserve(count() + n);
+        if (m_observer)
+            m_observer->waypointsAboutToBeAppended(count(), n);
+    }
 }
 
 void TWaypointList::endAppend() {

@@ -84,6 +84,14 @@ public:
     void append(const TWpt& wpt);
     // Appends a fresh waypoint (type 0, no radius, Dist and Head 0) without making strings.
     void appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
+    // The same under MakeUniqueName(name); returns nothing to spare the string when the
+    // name is free, as it nearly always is.
+    void appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
+    // The same with FoldedNameHash(name) at hand; prefetchName(hash) ahead of it lets a loop
+    // hide the index's memory latency behind the previous point's work.
+    void appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
+                           quint32 nameHash);
+    void prefetchName(quint32 nameHash) const { m_names.prefetch(nameHash); }
 
     // Announces count appends that follow as one batch (calls nest; the outermost counts).
     void beginAppend(qsizetype count);
@@ -114,6 +122,7 @@ private:
     };
     Id newSlot();
     void appendSlot(Id id);
+    Id packPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
     void replaceTexts(Id id, const TWptTexts& texts);
     TWptText nameOf(Id id) const;
 
