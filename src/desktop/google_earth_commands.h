@@ -1,0 +1,54 @@
+// "Open Google Earth" and "Load My Places": the two commands behind the main window's "+"
+// button, without the window. Each returns what the window has to do: show a message, or
+// (Load My Places) open a file.
+#pragma once
+
+#include "desktop.h"
+
+#include <QString>
+
+// The type of Google Earth's own files; whatever opens it is taken to be Google Earth.
+inline QString GoogleEarthMimeType() {
+    return QStringLiteral("application/vnd.google-earth.kmz");
+}
+// The My Places file inside Google Earth's folder.
+inline QString MyPlacesFileName() {
+    return QStringLiteral("myplaces.kml");
+}
+
+inline QString GeNotInstalledText() {
+    return QStringLiteral("Error, Google Earth seems to be not installed.");
+}
+inline QString GeNotFoundText() {
+    return QStringLiteral("Error, Google Earth wasn't found.");
+}
+inline QString GeMyPlacesText() {
+    return QStringLiteral("Error, Cannot open My Places.");
+}
+
+// The message-box codes these messages come with: the error icon and the OK button alone.
+enum : int { GeMessageIcon = 98, GeMessageButtons = 4 };
+
+struct TGeOutcome {
+    // The message to show (with the message caption and no extra text); empty for none.
+    QString message;
+    int icon = 0;    // GeMessageIcon with a message
+    int buttons = 0; // GeMessageButtons with a message
+    // Load My Places: the file to open in the KML tree, without changing the remembered open
+    // path. Empty otherwise.
+    QString openPath;
+};
+
+class TGoogleEarthCommands {
+public:
+    explicit TGoogleEarthCommands(TDesktop& desktop) : m_desktop(desktop) {}
+
+    // Starts the program registered for Google Earth's files, without a document; whether it
+    // really starts is not awaited.
+    TGeOutcome OpenGoogleEarth() const;
+    // Finds Google Earth's My Places file.
+    TGeOutcome LoadMyPlaces() const;
+
+private:
+    TDesktop& m_desktop;
+};

@@ -1,0 +1,234 @@
+#include "test_desktop.h"
+
+#include "about_form.h"
+#include "bak_image.h"
+#include "fake_desktop.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QString DocFolder = QStringLiteral("/opt/tb/doc");
+
+QColor Background(const QWidget* w) {
+    return w->palette().color(w->backgroundRole());
+}
+
+} // namespace
+
+void TestDesktop::bakImagePixels_data() {
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("corner") << QPoint(0, 0) << QColor(241, 240, 239);
+    QTest::newRow("middle of top row") << QPoint(100, 0) << QColor(221, 219, 216);
+    QTest::newRow("middle of left column") << QPoint(0, 50) << QColor(221, 219, 216);
+    QTest::newRow("far corner") << QPoint(199, 99) << QColor(172, 167, 162);
+}
+
+void TestDesktop::bakImagePixels() {
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, color);
+    const QImage image = PaintBakImage(QSize(200, 100));
+    QCOMPARE(image.size(), QSize(200, 100));
+    QCOMPARE(image.format(), QImage::Format_RGB888);
+    QCOMPARE(image.pixelColor(pixel), color);
+}
+
+void TestDesktop::versionText_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("1.0.0") << "1.0.0"
+                           << "version 1.0.0 (build 010000)";
+    QTest::newRow("two parts") << "1.4"
+                               << "version 1.4 (build 010400)";
+    QTest::newRow("two digits") << "12.3.45"
+                                << "version 12.3.45 (build 120345)";
+}
+
+void TestDesktop::versionText() {
+    QFETCH(QString, version);
+    QFETCH(QString, expected);
+    QCOMPARE(VersionText(version), expected);
+}
+
+void TestDesktop::aboutLayout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("IconImage") << "IconImage"
+                               << "AboutForm" << QRect(13, 15, 128, 128);
+    QTest::newRow("QuillImage") << "QuillImage"
+                                << "AboutForm" << QRect(354, 6, 48, 30);
+    QTest::newRow("ProdNameLabel") << "ProdNameLabel"
+                                   << "AboutForm" << QRect(111, 6, 245, 45);
+    QTest::newRow("QuillLabel") << "QuillLabel"
+                                << "AboutForm" << QRect(14, 191, 130, 20);
+    QTest::newRow("BakPanel") << "BakPanel"
+                              << "AboutForm" << QRect(150, 60, 250, 150);
+    QTest::newRow("BakImage") << "BakImage"
+                              << "BakPanel" << QRect(2, 2, 200, 100);
+    QTest::newRow("InfoLabel") << "InfoLabel"
+                               << "BakPanel" << QRect(15, 7, 220, 70);
+    QTest::newRow("HomeBt") << "HomeBt"
+                            << "BakPanel" << QRect(12, 79, 110, 25);
+    QTest::newRow("ContactBt") << "ContactBt"
+                               << "BakPanel" << QRect(128, 79, 110, 25);
+    QTest::newRow("GpsUtilsBt") << "GpsUtilsBt"
+                                << "BakPanel" << QRect(21, 113, 40, 25);
+    QTest::newRow("GpsUtilsLabel") << "GpsUtilsLabel"
+                                   << "BakPanel" << QRect(67, 118, 170, 13);
+    QTest::newRow("GoldPanel") << "GoldPanel"
+                               << "AboutForm" << QRect(0, 0, 12, 210);
+}
+
+void TestDesktop::aboutLayout() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    TFakeDesktop desktop;
+    TAboutForm form(desktop, nullptr, AboutLinks(DocFolder));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QWidget* w = form.findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    // Fixed: nothing in the box moves or grows.
+    QCOMPARE(w->minimumSize(), geometry.size());
+    QCOMPARE(w->maximumSize(), geometry.size());
+}
+
+void TestDesktop::aboutFlatLook() {
+    TFakeDesktop desktop;
+    TAboutForm form(desktop, nullptr, AboutLinks(DocFolder));
+    QCOMPARE(form.windowTitle(), QString("About..."));
+    QCOMPARE(form.size(), QSize(400, 210));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(form.font().pixelSize(), 11);
+    // As built, before it is shown: the look for a composited desktop.
+    QCOMPARE(Background(&form), QColor(73, 50, 35));
+    QVERIFY(!form.GoldPanel->isHidden());
+    QVERIFY(form.BakImage->pixmap().isNull());
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(Background(&form), QColor(240, 240, 240));
+    QVERIFY(form.GoldPanel->isHidden());
+    QCOMPARE(form.BakImage->pixmap().toImage().convertToFormat(QImage::Format_RGB888),
+             PaintBakImage(QSize(200, 100)));
+    const QImage shot = form.grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 100), QColor(240, 240, 240)); // no gold strip
+    QCOMPARE(shot.pixelColor(150 + 2, 60 + 2), QColor(241, 240, 239));
+    QCOMPARE(shot.pixelColor(150 + 245, 60 + 140), QColor(172, 167, 162));
+
+    // Centred on the screen.
+    const QPoint centre = form.screen()->availableGeometry().center();
+    QVERIFY((form.geometry().center() - centre).manhattanLength() <= 2);
+
+    QCOMPARE(form.ProdNameLabel->font().pixelSize(), 16);
+    QVERIFY(form.ProdNameLabel->font().bold() && form.ProdNameLabel->font().italic());
+    QCOMPARE(form.ProdNameLabel->palette().color(QPalette::WindowText), QColor(1, 1, 1));
+    QCOMPARE(form.QuillLabel->palette().color(QPalette::WindowText), QColor(1, 1, 1));
+    QCOMPARE(form.QuillLabel->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(form.InfoLabel->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(form.InfoLabel->wordWrap());
+    QCOMPARE(form.GpsUtilsLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(form.GpsUtilsLabel->font().bold() && form.GpsUtilsLabel->font().italic());
+    for (const QPushButton* b : {form.HomeBt, form.ContactBt, form.GpsUtilsBt}) {
+        QCOMPARE(b->font().pixelSize(), 10);
+        QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(75, 75, 75));
+        QVERIFY(!b->icon().isNull());
+    }
+    for (const QLabel* l : form.findChildren<QLabel*>())
+        QVERIFY2(!l->autoFillBackground(), qPrintable(l->objectName()));
+}
+
+void TestDesktop::aboutTexts() {
+    TFakeDesktop desktop;
+    TAboutForm form(desktop, nullptr, AboutLinks(DocFolder));
+    QCOMPARE(form.ProdNameLabel->text(), QString("  Trailbeam  "));
+    QCOMPARE(form.QuillLabel->text(), QString("  /opt/tb/doc  "));
+    QCOMPARE(form.InfoLabel->text(),
+             VersionText(ProgramVersion()) + "\n\n" + AboutFirstText() + "\n" + AboutSecondText());
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(ProgramVersion()).hasMatch());
+    QCOMPARE(form.HomeBt->text(), QString("Home"));
+    QCOMPARE(form.ContactBt->text(), QString("Contact"));
+    QCOMPARE(form.GpsUtilsBt->text(), QString());
+    QCOMPARE(form.GpsUtilsLabel->text(), QString("GPS converters and utilities"));
+    QCOMPARE(form.HomeBt->toolTip(), QString("Visit our home page"));
+    QCOMPARE(form.ContactBt->toolTip(), QString("Send us your comments or suggestions"));
+    QCOMPARE(form.GpsUtilsBt->toolTip(), QString());
+    QCOMPARE(form.QuillLabel->toolTip(), QString());
+}
+
+void TestDesktop::aboutLongAddressLosesItsMiddle() {
+    TFakeDesktop desktop;
+    const QString folder = "/home/someone/projects/with/a/long/path/trailbeam";
+    TAboutForm form(desktop, nullptr, AboutLinks(folder));
+    const QString text = form.QuillLabel->text();
+    QVERIFY2(text.startsWith("  /home") && text.endsWith("beam  "), qPrintable(text));
+    QVERIFY(text.contains(QChar(0x2026)));
+    QVERIFY(QFontMetrics(form.QuillLabel->font()).horizontalAdvance(text) <=
+            form.QuillLabel->width());
+}
+
+void TestDesktop::aboutLinksOpenThroughDesktop() {
+    TFakeDesktop desktop;
+    desktop.openUrlResult = false; // a failure shows nothing
+    const TAboutLinks links = AboutLinks(DocFolder);
+    TAboutForm form(desktop, nullptr, links);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const qsizetype windows = QApplication::topLevelWidgets().size();
+
+    QTest::mouseClick(form.QuillLabel, Qt::LeftButton);
+    QTest::mouseClick(form.HomeBt, Qt::LeftButton);
+    QTest::mouseClick(form.ContactBt, Qt::LeftButton);
+    QTest::mouseClick(form.GpsUtilsBt, Qt::LeftButton);
+    QTest::mouseClick(form.QuillLabel, Qt::RightButton);
+    QCOMPARE(desktop.openedUrls,
+             QList<QUrl>({links.maker, links.home, links.contact, links.gpsUtils}));
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QVERIFY(form.isVisible());
+}
+
+void TestDesktop::aboutLinksLeadToDocumentation() {
+    const TAboutLinks links = AboutLinks("/opt/tb/share/doc/trailbeam");
+    QCOMPARE(links.maker, QUrl("file:///opt/tb/share/doc/trailbeam"));
+    QCOMPARE(links.home, QUrl("file:///opt/tb/share/doc/trailbeam/README.md"));
+    QCOMPARE(links.contact, links.home);
+    QCOMPARE(links.gpsUtils, links.maker);
+    // From a build tree the documentation is the checkout's.
+    QVERIFY2(QFileInfo(AboutDocFolder() + "/README.md").isFile(), qPrintable(AboutDocFolder()));
+}
+
+void TestDesktop::aboutTwiceGivesSameBox() {
+    TFakeDesktop desktop;
+    QWidget owner;
+    QStringList first;
+    for (int i = 0; i < 2; ++i) {
+        auto* form = new TAboutForm(desktop, &owner, AboutLinks(DocFolder));
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<TAboutForm> alive(form);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QStringList texts{form->ProdNameLabel->text(), form->QuillLabel->text(),
+                                form->InfoLabel->text(), form->HomeBt->toolTip()};
+        if (i == 0)
+            first = texts;
+        else
+            QCOMPARE(texts, first);
+        QCOMPARE(Background(form), QColor(240, 240, 240));
+        form->close();
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(owner.findChildren<TAboutForm*>().size(), 0);
+    }
+}
