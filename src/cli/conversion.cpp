@@ -1,9 +1,105 @@
+#include "conversion.h"
+
 #include "cli_options.h"
+#include "kml_open.h"
+#include "sdf_writer.h"
+#include "waypoint_add.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
+#include <vector>
 
-// Filled in when the waypoint list and the SDF writer join.
-int RunConversion(const CliOptions&) {
-    std::fprintf(stderr, "trailbeam-convert: conversion is not available in this build\n");
-    return 2;
+KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path) {
+    KmlNodeRef node;
+    const QStringList parts = path.split(u'.');
+    for (const QString& part : parts) {
+        bool ok = false;
+        const qint64 index = part.toLongLong(&ok);
+        if (!ok || index < 1 || index > tree.childCount(node))
+            return {};
+        node = tree.child(node, index - 1);
+    }
+    return node;
+}
+
+void AddAllPoints(TWaypointList& list, const KmlTree& tree) {
+    // Pre-order over the stored nodes; a path's points are its children, so the whole path
+    // goes in as one batch in its order.
+    std::vector<const KmlNode*> stack;
+    for (auto it = tree.topLevel().rbegin(); it != tree.topLevel().rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        const KmlNode* node = stack.back();
+        stack.pop_back();
+        if (node->item) {
+            if (node->item->Kind == TKind::KndPoint)
+                AddWaypoint(list, tree, KmlNodeRef{node});
+            else if (node->item->Kind == TKind::KndRoutePoints && PathPointCount(node) > 0)
+                AddFolderWaypoints(list, tree, KmlNodeRef{node});
+        }
+        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it)
+            stack.push_back(it->get());
+    }
+}
+
+QString DefaultSdfPath(const QString& input) {
+    const QFileInfo info(input);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString dir = input.left(input.size() - name.size());
+    return dir + base + QStringLiteral(".sdf");
+}
+
+namespace {
+
+void printLine(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+} // namespace
+
+int RunConversion(const CliOptions& opts) {
+    TWaypointList list;
+    bool failed = false;
+    KmlTree tree;
+    for (const QString& file : opts.files) {
+        const TOpenOutcome outcome = OpenKmlPath(file, tree);
+        for (const TOpenMessage& m : outcome.messages)
+            printLine(m.text);
+        if (outcome.hasError()) {
+            // A batch must not get a file that silently lacks one input's points.
+            failed = true;
+            continue;
+        }
+        if (opts.addPaths.isEmpty()) {
+            AddAllPoints(list, tree);
+            continue;
+        }
+        for (const QString& path : opts.addPaths) {
+            const KmlNodeRef node = NodeAtTreePath(tree, path);
+            if (!node.isValid()) {
+                std::fprintf(stderr, "trailbeam-convert: no node at tree path %s\n\n%s",
+                             path.toUtf8().constData(), CliUsage().toUtf8().constData());
+                return 2;
+            }
+            const TAddResult result = AddDroppedItem(list, tree, node);
+            if (result.message)
+                printLine(result.message->text);
+        }
+    }
+    if (failed)
+        return 1;
+    if (list.isEmpty()) {
+        printLine(QStringLiteral("No waypoints to save."));
+        return 1;
+    }
+    const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
+    const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
+    if (!WriteSdf(list, opts.track ? TSdfMode::Track : TSdfMode::Route, start, out)) {
+        printLine(QStringLiteral("Error saving SUUNTO file."));
+        return 1;
+    }
+    return 0;
 }

@@ -48,6 +48,21 @@ QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = 
     return p.readAllStandardOutput();
 }
 
+const QByteArray kAlps = "<kml><Placemark><name>Start</name><Point><coordinates>7.25,46.5,1200.4"
+                         "</coordinates></Point></Placemark><Placemark><name>Hut</name><Point>"
+                         "<coordinates>7.27,46.51,1315.6</coordinates></Point></Placemark></kml>";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -154,6 +169,109 @@ private Q_SLOTS:
             ParseCliOptions({"--start", "2024-05-01T08:30:15.250", "--track", "a.kml"}, &error);
         QCOMPARE(opts.start, QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250)));
         QVERIFY(opts.track);
+    }
+
+    void convertsTrackAndRoute() {
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("alps.kml"));
+        writeFile(kml, kAlps);
+        int code = -1;
+        QByteArray err;
+        runConvert({"--track", "--start", "2026-12-14T10:15:38", kml}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(err, QByteArray());
+        const QByteArray track = "[HEADER]\r\nFILEVERSION=1\r\nTYPE=28\r\nSOURCE=File\r\n"
+                                 "NAME=alps\r\nDATUM=WGS84\r\nMINALT=1200\r\nMAXALT=1316\r\n"
+                                 "DISTANCE=1894.052734375\r\nTOTASC=115\r\nTOTDSC=0\r\n"
+                                 "MAXSPEED=3.00\r\nDURATION=631\r\n[POINTS]\r\n"
+                                 "\"TP\",14.12.26,10:15.38,46.5,7.25,1200,3.0,0\r\n"
+                                 "\"TP\",14.12.26,10:26.09,46.51,7.27,1316,3.0,54\r\n";
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("alps.sdf"))), track);
+
+        const QString out = dir.filePath(QStringLiteral("route.sdf"));
+        runConvert({kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 0);
+        const QByteArray route = readFile(out);
+        QVERIFY(route.contains("TYPE=5\r\n"));
+        QVERIFY(route.contains("NAME=route\r\n"));
+        QVERIFY(route.endsWith("[POINTS]\r\n\"WP\",\"Start\",46.5,7.25,1200\r\n"
+                               "\"WP\",\"Hut\",46.51,7.27,1316\r\n"));
+    }
+
+    void gathersFilesWithUniqueNames() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.kml"));
+        const QString b = dir.filePath(QStringLiteral("b.KML"));
+        writeFile(a, kAlps);
+        writeFile(b, kAlps);
+        int code = -1;
+        runConvert({a, b}, &code);
+        QCOMPARE(code, 0);
+        const QByteArray route = readFile(dir.filePath(QStringLiteral("b.sdf")));
+        QVERIFY(route.contains("\"Start\",46.5"));
+        QVERIFY(route.contains("\"Start (1)\",46.5"));
+        QVERIFY(route.contains("\"Hut (1)\",46.51"));
+    }
+
+    void addsDroppedNodes() {
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("p.kml"));
+        writeFile(kml, "<kml><Document><name>D</name><Folder><name>Empty</name><open>1</open>"
+                       "</Folder><Placemark><LineString><coordinates>1,2,3 4,5,6</coordinates>"
+                       "</LineString></Placemark></Document></kml>");
+        const QString out = dir.filePath(QStringLiteral("o.sdf"));
+        int code = -1;
+        QByteArray err;
+        // 1.1 is a folder without point children, 1.2 the path, 1.2.2 its second point.
+        runConvert({"--add", "1.1", "--add", "1.2", "--add", "1.2.2", kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(err,
+                 QByteArray("Folder \"Empty\" does not have waypoints.\n"));
+        QVERIFY(readFile(out).endsWith("\"WP\",\"Point 1\",2,1,3\r\n\"WP\",\"Point 2\",5,4,6\r\n"
+                                       "\"WP\",\"Point 2 (1)\",5,4,6\r\n"));
+
+        runConvert({"--add", "1.9", kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 2);
+        runConvert({"--add", "1.1", kml, "-o", dir.filePath(QStringLiteral("none.sdf"))}, &code,
+                   &err);
+        QCOMPARE(code, 1);
+        QVERIFY(err.endsWith("No waypoints to save.\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.sdf"))));
+    }
+
+    void writesNothingAfterAnOpenError() {
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.kml"));
+        const QString bad = dir.filePath(QStringLiteral("bad.kml"));
+        writeFile(good, kAlps);
+        writeFile(bad, "<kml><Document>");
+        const QString out = dir.filePath(QStringLiteral("o.sdf"));
+        int code = -1;
+        QByteArray err;
+        runConvert({good, bad, "-o", out}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, QByteArray("Selected file is not a valid XML file.\n"));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void inspectsFiles() {
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("alps.kml"));
+        writeFile(kml, kAlps);
+        int code = -1;
+        QByteArray err;
+        const QByteArray tree = runConvert({"--tree", kml}, &code, &err);
+        QCOMPARE(code, 0);
+        QVERIFY(tree.startsWith("1\t2\tKndPoint\tStart\n1.1\t8\t-\tLat: 46.5\n"));
+        const QString empty = dir.filePath(QStringLiteral("empty.kml"));
+        writeFile(empty, "<kml/>");
+        const QByteArray json = runConvert({"--json", empty}, &code, &err);
+        QCOMPARE(code, 0); // "No items found." is information
+        QCOMPARE(err, QByteArray("No items found.\n"));
+        QCOMPARE(json, QByteArray("{\"result\": 3, \"nodes\": []}\n"));
+        runConvert({"--tree", dir.filePath(QStringLiteral("missing.kmz"))}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, QByteArray("KMZ file not found\nKML file not found.\n"));
     }
 
     void exitStatusForBadUsage() {

@@ -1,0 +1,18 @@
+// Gathering the points of KML/KMZ files into a waypoint list, as trailbeam-convert does.
+#pragma once
+
+#include "kml_tree.h"
+#include "waypoint_list.h"
+
+#include <QString>
+
+// The node at a --tree path ("1", "1.3"): 1-based child indices from the top level. No node
+// when the path is malformed or names nothing.
+KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path);
+
+// Adds every point node (KndPoint, KndRtePoint) of the tree to the list in pre-order, each
+// named by its item's Name, else its node text, made unique.
+void AddAllPoints(TWaypointList& list, const KmlTree& tree);
+
+// OUT's default: the path with its extension (if any) replaced by ".sdf".
+QString DefaultSdfPath(const QString& input);
