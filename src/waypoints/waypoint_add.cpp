@@ -1,6 +1,8 @@
 #include "waypoint_add.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -223,6 +225,60 @@ TAddResult AddDroppedItem(TWaypointList& list, const KmlTree& tree, const KmlNod
     case TKind::KndNotsupported:
         break;
     }
+    return result;
+}
+
+TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
+                            const TWaitNotice& waitNotice) {
+    TAddResult result;
+    // Pre-order over the stored nodes; a node's stored children come before its derived
+    // ones (detail lines, which carry no item, and path points), as the tree orders them.
+    std::vector<const KmlNode*> stack;
+    const auto walk = [&](const auto& visit) {
+        stack.clear();
+        for (auto it = tree.topLevel().rbegin(); it != tree.topLevel().rend(); ++it)
+            stack.push_back(it->get());
+        while (!stack.empty()) {
+            const KmlNode* node = stack.back();
+            stack.pop_back();
+            visit(node);
+            for (auto it = node->children().rbegin(); it != node->children().rend(); ++it)
+                stack.push_back(it->get());
+        }
+    };
+    // The path points follow all stored descendants of their path, so they are added when
+    // the walk leaves the path's subtree; a path with stored children is unheard of, but
+    // the order stays true with them.
+    qint64 count = 0;
+    walk([&](const KmlNode* node) {
+        if (node->item && isPointKind(node->item->Kind))
+            ++count;
+        count += PathPointCount(node);
+    });
+    if (count == 0)
+        return result;
+    announceWait(result, count, waitNotice);
+    AppendBatch batch(list, qsizetype(count));
+    std::vector<std::pair<const KmlNode*, const KmlNode*>> pendingPaths; // path, last descendant
+    const auto lastDescendant = [](const KmlNode* node) {
+        while (!node->children().empty())
+            node = node->children().back().get();
+        return node;
+    };
+    const auto flushPaths = [&](const KmlNode* justVisited) {
+        while (!pendingPaths.empty() && pendingPaths.back().second == justVisited) {
+            appendPathPoints(list, pendingPaths.back().first->item->DataSet->Points);
+            pendingPaths.pop_back();
+        }
+    };
+    walk([&](const KmlNode* node) {
+        if (node->item && isPointKind(node->item->Kind))
+            appendItem(list, *node->item, node->text);
+        if (PathPointCount(node) > 0)
+            pendingPaths.emplace_back(node, lastDescendant(node));
+        flushPaths(node);
+    });
+    result.added = qsizetype(count);
     return result;
 }
 

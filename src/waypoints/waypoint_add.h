@@ -48,6 +48,12 @@ bool CanDropKmlItem(const KmlTree& tree, const KmlNodeRef& node);
 TAddResult AddDroppedItem(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node,
                           const TWaitNotice& waitNotice = {});
 
+// Every point node of the tree (item KndPoint or KndRtePoint) in pre-order, each added as
+// AddWaypoint adds it: what trailbeam-convert does with a whole file. The points of a path
+// go straight from its point list, so a million-point track costs no item per point.
+TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
+                            const TWaitNotice& waitNotice = {});
+
 // The nodes on node's level under its parent; without a node, the top-level nodes.
 qint64 CountSiblings(const KmlTree& tree, const KmlNodeRef& node);
 // The waypoint list's top level: its number of waypoints.

@@ -247,6 +247,54 @@ void TestWaypoints::listOutlivesTree() {
     QCOMPARE(list.at(1).Lon, QStringLiteral("7.2"));
 }
 
+// What trailbeam-convert adds from a whole file: every point node in pre-order, as the
+// node-by-node walk over the tree's public navigation would add them.
+void TestWaypoints::allTreePointsInPreOrder() {
+    KmlTree tree;
+    KmlNode* doc = tree.addNode(nullptr, "doc", 0, item(TKind::KndDocument, "doc"));
+    KmlNode* f = folder(tree, doc, "F");
+    point(tree, f, "A", "1", "1", "1");
+    path(tree, f, 2);
+    KmlNode* t = track(tree, f, "T");
+    member(t, point(tree, t, "A", "2", "2", "2"));
+    KmlNode* odd = path(tree, t, 3);
+    member(t, odd);
+    point(tree, odd, "Inside a path", "3", "3", "3"); // stored children come first
+    point(tree, folder(tree, odd, "Deeper"), "B", "4", "4", "4");
+    point(tree, doc, "", "5", "5", "5", "Unnamed");
+    path(tree, nullptr, 2);
+
+    TWaypointList expected;
+    std::vector<KmlNodeRef> stack{KmlNodeRef{}};
+    while (!stack.empty()) {
+        const KmlNodeRef node = stack.back();
+        stack.pop_back();
+        if (tree.hasItem(node) &&
+            (tree.kind(node) == TKind::KndPoint || tree.kind(node) == TKind::KndRtePoint))
+            AddWaypoint(expected, tree, node);
+        for (int row = tree.childCount(node) - 1; row >= 0; --row)
+            stack.push_back(tree.child(node, row));
+    }
+    QCOMPARE(expected.count(), 12);
+
+    TWaypointList list;
+    list.append(TWpt{}); // gathering from a second file
+    const TAddResult r = AddAllTreePoints(list, tree);
+    QCOMPARE(r.added, expected.count());
+    QVERIFY(!r.message);
+    QCOMPARE(list.count(), expected.count() + 1);
+    for (qsizetype row = 0; row < expected.count(); ++row) {
+        const TWpt a = list.at(row + 1), b = expected.at(row);
+        QCOMPARE(a.Name, b.Name);
+        QCOMPARE(a.Lat, b.Lat);
+        QCOMPARE(a.Lon, b.Lon);
+        QCOMPARE(a.Ele, b.Ele);
+    }
+    TWaypointList none;
+    KmlTree empty;
+    QCOMPARE(AddAllTreePoints(none, empty).added, 0);
+}
+
 void TestWaypoints::countSiblings() {
     KmlTree tree;
     KmlNode* f = folder(tree, nullptr, "F");

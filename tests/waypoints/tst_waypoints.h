@@ -26,5 +26,6 @@ private Q_SLOTS:
     void drops_data();
     void drops();
     void listOutlivesTree();
+    void allTreePointsInPreOrder();
     void countSiblings();
 };
