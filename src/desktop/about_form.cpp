@@ -40,6 +40,22 @@ template <class T> T* Placed(T* w, const char* name, const QRect& rect) {
     return w;
 }
 
+// The box's sizes are fixed for Tahoma and Arial; where a desktop stands in a wider font, a
+// one-line text first takes the font's condensed face and then smaller sizes, down to 8
+// pixels, rather than lose its end.
+void FitToWidth(QLabel* label) {
+    QFont font = label->font();
+    auto fits = [&] {
+        return QFontMetrics(font).horizontalAdvance(label->text()) <= label->width();
+    };
+    if (fits())
+        return;
+    font.setStretch(QFont::Condensed);
+    while (!fits() && font.pixelSize() > 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, const QFont& font,
                   const QColor& color, Qt::Alignment align) {
     auto* label = Placed(new QLabel(parent), name, rect);
@@ -127,6 +143,7 @@ TAboutForm::TAboutForm(TDesktop& desktop, QWidget* parent, const TAboutLinks& li
                               FontOf(QStringLiteral("Arial"), 11, true), Qt::white,
                               Qt::AlignLeft | Qt::AlignVCenter);
     GpsUtilsLabel->setText(QStringLiteral("GPS converters and utilities"));
+    FitToWidth(GpsUtilsLabel);
 
     GoldPanel = Placed(new TAboutPanel(GoldColor, false, this), "GoldPanel", QRect(0, 0, 12, 210));
 
@@ -144,6 +161,7 @@ TAboutForm::TAboutForm(TDesktop& desktop, QWidget* parent, const TAboutLinks& li
 void TAboutForm::FormCreate() {
     const QString blanks = QStringLiteral("  ");
     ProdNameLabel->setText(blanks + AboutProductName() + blanks);
+    FitToWidth(ProdNameLabel);
 
     // The address is a path on the user's disk and may be longer than the fixed label: it
     // loses its middle rather than both ends.

@@ -142,6 +142,12 @@ void TestDesktop::aboutFlatLook() {
     QVERIFY(form.InfoLabel->wordWrap());
     QCOMPARE(form.GpsUtilsLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(form.GpsUtilsLabel->font().bold() && form.GpsUtilsLabel->font().italic());
+    // Where the desktop stands in a wider font for Arial, the fixed texts still fit.
+    QVERIFY(form.GpsUtilsLabel->font().pixelSize() <= 11);
+    for (const QLabel* l : {form.ProdNameLabel, form.GpsUtilsLabel}) {
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(),
+                 qPrintable(l->objectName()));
+    }
     for (const QPushButton* b : {form.HomeBt, form.ContactBt, form.GpsUtilsBt}) {
         QCOMPARE(b->font().pixelSize(), 10);
         QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(75, 75, 75));
