@@ -113,8 +113,10 @@ void TMainForm::KmlTreeWndProc(const QStringList& paths) {
 }
 
 void TMainForm::OpenKmlFile(const QString& givenPath) {
-    raise();
-    activateWindow();
+    if (!isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
     m_c.HelpPanel->hide();
     QCoreApplication::processEvents();
 

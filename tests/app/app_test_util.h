@@ -1,0 +1,55 @@
+// Fixtures and helpers shared by the window tests.
+#pragma once
+
+#include "fake_prompts.h"
+#include "main_form.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QModelIndex>
+#include <QTest>
+
+#include <memory>
+
+class KmlTreeModel;
+class TKmlTreeView;
+
+// A document with a folder (two point placemarks, one with a snippet and a description, one
+// with a time, and a path of 5 points), a multi-geometry track (a path of 3 points and a
+// point), a polygon of 4 points and a ground overlay.
+QByteArray RichKml();
+// A document holding one path of `points` points.
+QByteArray PathKml(int points);
+// A KMZ archive holding `kml` as doc.kml at its root.
+QByteArray KmzHolding(const QByteArray& kml);
+
+// Runs the event loop until it has waited for events once (the window's idle moment).
+void RunUntilIdle();
+
+QString WriteFixture(const QDir& dir, const QString& name, const QByteArray& bytes);
+
+// The window with a fake user, shown (offscreen) so that its views lay out their rows.
+struct TWindow {
+    TFakePrompts prompts;
+    std::unique_ptr<TMainForm> form;
+
+    TWindow();
+    ~TWindow();
+    TKmlTreeView* view() const;
+    KmlTreeModel* model() const;
+    template <class T> T* child(const char* name) const {
+        return form->findChild<T*>(QLatin1String(name));
+    }
+    // Opens path through the open dialog.
+    void open(const QString& path);
+    // The node at a path of texts ("Doc/Folder/P1"), invalid when there is none.
+    QModelIndex node(const QString& path) const;
+    QStringList topTexts() const;
+    // A point on the node's picture (made visible first).
+    QPoint onPicture(const QModelIndex& index) const;
+    void press(const QModelIndex& index, Qt::MouseButton button = Qt::LeftButton) const;
+    // A right-click at pos of the tree's viewport, as the platform delivers it: the press,
+    // then the context-menu request.
+    void rightClickAt(const QPoint& pos) const;
+    QString selectedText() const;
+};

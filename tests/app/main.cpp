@@ -1,0 +1,17 @@
+// test_app: the window's test classes in one executable, run offscreen.
+#include <QApplication>
+
+int RunMessageBoxTests(int argc, char** argv);
+int RunKmlTreeModelTests(int argc, char** argv);
+int RunOpenFlowTests(int argc, char** argv);
+int RunKmlTreeCommandsTests(int argc, char** argv);
+int RunMainFormTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int failed = 0;
+    for (auto run : {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests,
+                     RunKmlTreeCommandsTests, RunMainFormTests})
+        failed += run(argc, argv) != 0;
+    return failed;
+}

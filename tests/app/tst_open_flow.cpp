@@ -1,0 +1,173 @@
+// The open flow: the dialog, the messages in order, the view's states, drops from the desktop.
+#include "app_test_util.h"
+#include "cmt_memo.h"
+#include "kml_tree_commands.h"
+#include "kml_tree_model.h"
+#include "kml_tree_view.h"
+
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+TOpenMessage error(const char* text) {
+    return {QString::fromUtf8(text), IconError};
+}
+
+QMimeData* fileDrop(const QStringList& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls.append(p.startsWith(u"http") ? QUrl(p) : QUrl::fromLocalFile(p));
+    data->setUrls(urls);
+    return data;
+}
+
+// Delivers a drop of data on widget as the platform would after the drag was accepted;
+// returns whether the widget took it.
+bool dropOn(QWidget* widget, QMimeData* data) {
+    const std::unique_ptr<QMimeData> owned(data);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
+    QCoreApplication::processEvents(); // the open runs once the drop is over
+    return drop.isAccepted();
+}
+
+} // namespace
+
+class TestOpenFlow : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_rich;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_rich = WriteFixture(m_dir.path(), QStringLiteral("rich.kml"), RichKml());
+    }
+
+    void opens_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<TOpenMessage>>("messages");
+        QTest::addColumn<QStringList>("top");
+        QTest::addColumn<bool>("loaded");
+        const QByteArray partial =
+            "<kml><Document><name>A</name><Placemark><name>P</name><Point>"
+            "<coordinates>1,2</coordinates></Point></Placemark><Placemark>"
+            "<name>Q<!--c-->x</name><Point><coordinates>1,2</coordinates></Point>"
+            "</Placemark></Document></kml>";
+        QTest::newRow("kml") << "b.kml" << RichKml() << QList<TOpenMessage>() << QStringList{"Doc"}
+                             << true;
+        QTest::newRow("kmz in capitals") << "b.KMZ" << KmzHolding(PathKml(3))
+                                         << QList<TOpenMessage>() << QStringList{"Long"} << true;
+        QTest::newRow("not an archive")
+            << "b.kmz" << QByteArray("plain text")
+            << QList<TOpenMessage>{error("KMZ structure error"), error("KML file not found.")}
+            << QStringList() << false;
+        QTest::newRow("build fails half-way")
+            << "b.kml" << partial
+            << QList<TOpenMessage>{error("Selected file is not a valid XML file.")}
+            << QStringList{"A"} << false;
+        QTest::newRow("no items") << "b.kml" << QByteArray("<kml></kml>")
+                                  << QList<TOpenMessage>{{"No items found.", IconInformation}}
+                                  << QStringList() << false;
+        QTest::newRow("missing") << "" << QByteArray()
+                                 << QList<TOpenMessage>{error("Cannot open file")} << QStringList()
+                                 << false;
+        QTest::newRow("other extension")
+            << "b.gpx" << RichKml() << QList<TOpenMessage>() << QStringList() << false;
+    }
+    // Each open follows a loaded file with a selected item: the view is emptied first.
+    void opens() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<TOpenMessage>, messages);
+        QFETCH(QStringList, top);
+        QFETCH(bool, loaded);
+        TWindow w;
+        QVERIFY(w.child<QWidget>("HelpPanel")->isVisible());
+        w.open(m_rich);
+        w.view()->setCurrentIndex(w.node(QStringLiteral("Doc/Folder/P1")));
+        QCOMPARE(w.form->controls().CmtMemo->tag(), 1);
+
+        const QString path = name.isEmpty() ? m_dir.filePath(QStringLiteral("none.kml"))
+                                            : WriteFixture(m_dir.path(), name, bytes);
+        w.open(path);
+        QCOMPARE(w.prompts.openProposals, (QStringList{QString(), m_rich}));
+        QCOMPARE(w.prompts.openMessages(), messages);
+        QCOMPARE(w.topTexts(), top);
+        QCOMPARE(w.child<QWidget>("UtilPanel")->isVisible(), loaded);
+        QCOMPARE(w.view()->isExpanded(w.view()->firstNode()), !top.isEmpty() && loaded);
+        QVERIFY(!w.form->kmlTree().TreeSelected.isValid());
+        QCOMPARE(w.form->controls().CmtMemo->tag(), 0);
+        QVERIFY(!w.child<QWidget>("HelpPanel")->isVisible());
+        QCOMPARE(w.form->openDialogFileName(), path);
+        QVERIFY(w.child<QWidget>("OpenBt")->isEnabled());
+    }
+
+    void cancelLeavesTheViewAsItWas() {
+        TWindow w;
+        w.open(m_rich);
+        const QModelIndex p1 = w.node(QStringLiteral("Doc/Folder/P1"));
+        w.view()->setCurrentIndex(p1);
+        w.prompts.openAnswers.append(QString()); // the user cancels
+        w.form->LoadBtClick();
+        QCOMPARE(w.prompts.openProposals.size(), 2);
+        QVERIFY(w.prompts.asked.isEmpty());
+        QCOMPARE(w.topTexts(), QStringList{"Doc"});
+        QCOMPARE(w.view()->currentIndex(), p1);
+        QCOMPARE(w.selectedText(), QStringLiteral("P1"));
+        QCOMPARE(w.form->controls().CmtMemo->tag(), 1);
+        QVERIFY(w.child<QWidget>("UtilPanel")->isVisible());
+        QVERIFY(w.view()->isExpanded(w.view()->firstNode()));
+        QCOMPARE(w.form->openDialogFileName(), m_rich);
+    }
+
+    void dropOpensTheFirstFile() {
+        TWindow w;
+        // Longer than the 254 characters a fixed buffer once allowed.
+        QDir deep(m_dir.path());
+        const QString part(60, u'd');
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(deep.mkdir(part));
+            deep.cd(part);
+        }
+        const QString longPath = WriteFixture(deep, QStringLiteral("first.kml"), RichKml());
+        QVERIFY(longPath.size() > 254);
+        const QString second = WriteFixture(m_dir.path(), QStringLiteral("second.kml"), PathKml(2));
+
+        QVERIFY(dropOn(w.view()->viewport(),
+                       fileDrop({QStringLiteral("http://example.com/x.kml"), longPath, second})));
+        QCOMPARE(w.topTexts(), QStringList{"Doc"});
+        QVERIFY(w.prompts.openProposals.isEmpty());
+        QVERIFY(!w.child<QWidget>("HelpPanel")->isVisible());
+        // The next dialog proposes the dropped file.
+        w.form->LoadBtClick();
+        QCOMPARE(w.prompts.openProposals, QStringList{longPath});
+
+        // Elsewhere, and anything but files, opens nothing.
+        QVERIFY(!dropOn(w.form->controls().SuuntoTree->viewport(), fileDrop({second})));
+        QVERIFY(!dropOn(w.child<QWidget>("CmtMemo"), fileDrop({second})));
+        auto* own = new QMimeData;
+        own->setData(KmlTreeModel::nodeMimeType(), "1");
+        QVERIFY(!dropOn(w.view()->viewport(), own));
+        QVERIFY(!dropOn(w.view()->viewport(), fileDrop({QStringLiteral("http://example.com/a")})));
+        QCOMPARE(w.topTexts(), QStringList{"Doc"});
+        QVERIFY(w.prompts.asked.isEmpty());
+    }
+};
+
+int RunOpenFlowTests(int argc, char** argv) {
+    TestOpenFlow t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_open_flow.moc"
