@@ -3,9 +3,11 @@
 // must cost the same whatever the list's length), and writing the list as a track.
 //
 //   sdf_bench [points]     (default 1000000)
+//   sdf_bench --kml FILE   end to end: open FILE, add every point, write a track SDF
 //
 // Run under /usr/bin/time -v for the peak memory of the whole run; the program prints its
 // own peak resident size too.
+#include "kml_open.h"
 #include "kml_tree.h"
 #include "sdf_writer.h"
 #include "waypoint_add.h"
@@ -72,10 +74,40 @@ void timeEdits(TWaypointList& list, const char* label) {
                 rename / 9, remove / 9, qlonglong(list.count()));
 }
 
+// The whole conversion of one file, as trailbeam-convert --track does it.
+int endToEnd(const QString& kml) {
+    QElapsedTimer all;
+    all.start();
+    QElapsedTimer t;
+    t.start();
+    KmlTree tree;
+    const TOpenOutcome opened = OpenKmlPath(kml, tree);
+    if (opened.hasError()) {
+        std::printf("cannot open %s\n", qPrintable(kml));
+        return 1;
+    }
+    std::printf("open and parse:              %9.1f ms\n", msSince(t));
+    t.start();
+    TWaypointList list;
+    const TAddResult added = AddAllTreePoints(list, tree);
+    std::printf("adding %lld points:       %9.1f ms\n", qlonglong(added.added), msSince(t));
+    QTemporaryDir dir;
+    const QString out = dir.filePath("track.sdf");
+    t.start();
+    const bool ok = WriteSdf(list, TSdfMode::Track, QDateTime::currentDateTime(), out);
+    std::printf("WriteSdf as track:           %9.1f ms  (%s, %lld bytes)\n", msSince(t),
+                ok ? "ok" : "FAILED", qlonglong(QFileInfo(out).size()));
+    std::printf("end to end:                  %9.1f ms, peak resident %ld MB\n", msSince(all),
+                peakRssMb());
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && QByteArray(argv[1]) == "--kml")
+        return endToEnd(QString::fromLocal8Bit(argv[2]));
     const qint64 points = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
     QElapsedTimer t;
 

@@ -86,6 +86,8 @@ char* PackWptBlob(const TWptTexts& texts) {
         p = putVarint(p, quint64(t.size()));
     p = blob + header;
     for (const TWptText& t : texts) {
+        if (t.isEmpty())
+            continue; // an empty view may have no data pointer at all
         if (wide) {
             char16_t* d = reinterpret_cast<char16_t*>(p);
             for (qsizetype i = 0; i < t.size(); ++i)
