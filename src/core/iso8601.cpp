@@ -88,7 +88,8 @@ bool ReadDate(QStringView text, QDate& date) {
     if (!r.number(n1, &yearDigits) || !r.separator(u'-') || !r.number(n2))
         return false;
     int year, month, day;
-    const int currentYear = QDate::currentDate().year();
+    // Only short forms need today's year; reading the clock costs a look at the zone files.
+    auto currentYear = []() { return QDate::currentDate().year(); };
     if (r.separator(u'-')) {
         if (!r.number(n3))
             return false;
@@ -96,13 +97,13 @@ bool ReadDate(QStringView text, QDate& date) {
         month = n2;
         day = n3;
         if (yearDigits <= 2) {
-            const int centuryBase = currentYear - kTwoDigitYearWindow;
+            const int centuryBase = currentYear() - kTwoDigitYearWindow;
             year += centuryBase / 100 * 100;
             if (year < centuryBase)
                 year += 100;
         }
     } else {
-        year = currentYear;
+        year = currentYear();
         month = n1;
         day = n2;
     }
@@ -181,11 +182,25 @@ qint16 LocalTimeZoneBias() {
 }
 
 TDateTimeZ ParseIsoDateTime(QStringView text) {
+    // Asking for the current local time costs a look at the system's zone files, and a file of
+    // a hundred thousand time stamps would ask for it on every one: the clock is read only
+    // when the result takes something from it.
+    QDateTime now;
+    auto clock = [&now]() -> const QDateTime& {
+        if (!now.isValid())
+            now = QDateTime::currentDateTime();
+        return now;
+    };
+    auto unread = [&clock](TDateTimeZ r) {
+        r.Exists = false;
+        r.TimeZone = qint16(clock().offsetFromUtc() / 60);
+        return r;
+    };
     TDateTimeZ result;
-    result.DateTime = DateTimeToDays(QDateTime::currentDateTime());
-    result.TimeZone = LocalTimeZoneBias();
-    if (text.isEmpty())
-        return result;
+    if (text.isEmpty()) {
+        result.DateTime = DateTimeToDays(clock());
+        return unread(result);
+    }
 
     QString lower = text.toString();
     for (QChar& c : lower) {
@@ -200,12 +215,16 @@ TDateTimeZ ParseIsoDateTime(QStringView text) {
 
     if (!datePart.isEmpty()) {
         QDate date;
-        if (!ReadDate(datePart, date))
-            return result;
+        if (!ReadDate(datePart, date)) {
+            result.DateTime = DateTimeToDays(clock());
+            return unread(result);
+        }
         result.DateTime = double(DayZero().daysTo(date));
+    } else {
+        result.DateTime = DateTimeToDays(clock());
     }
     if (rest.isEmpty())
-        return result;
+        return unread(result);
 
     qsizetype marker = rest.indexOf(u'z');
     if (marker < 0)
@@ -219,7 +238,7 @@ TDateTimeZ ParseIsoDateTime(QStringView text) {
     result.DateTime = wholeDays;
     qint64 msecs = 0;
     if (!ReadTime(timePart, msecs))
-        return result;
+        return unread(result);
     result.DateTime = ComposeDays(qint64(wholeDays), double(msecs) / double(kMsecsPerDay));
 
     if (zonePart.size() == 6) {
@@ -227,6 +246,8 @@ TDateTimeZ ParseIsoDateTime(QStringView text) {
         result.TimeZone = qint16(zonePart[0] == u'-' ? -minutes : minutes);
     } else if (zonePart == u"z") {
         result.TimeZone = 0;
+    } else {
+        result.TimeZone = qint16(clock().offsetFromUtc() / 60);
     }
     result.Exists = true;
     return result;
