@@ -58,7 +58,13 @@ struct ParseGuard {
     getEntitySAXFunc getEntity = nullptr;
     getParameterEntitySAXFunc getParameterEntity = nullptr;
     startElementNsSAX2Func startElementNs = nullptr;
+    entityDeclSAXFunc entityDecl = nullptr;
+    unparsedEntityDeclSAXFunc unparsedEntityDecl = nullptr;
+    notationDeclSAXFunc notationDecl = nullptr;
+    elementDeclSAXFunc elementDecl = nullptr;
+    attributeDeclSAXFunc attributeDecl = nullptr;
     quint64 entityText = 0;
+    quint64 declarations = 0;
     bool refused = false;
 };
 
@@ -113,6 +119,51 @@ void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* p
     }
     guardOf(ctx)->startElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces,
                                  nbAttributes, nbDefaulted, attributes);
+}
+
+// Every declaration of the DTD is counted; past the limit the parse stops. False when the
+// declaration is not to be passed on.
+bool countDeclaration(void* ctx) {
+    ParseGuard* guard = guardOf(ctx);
+    if (guard->refused)
+        return false;
+    if (++guard->declarations > XmlDocument::MaxDeclarations) {
+        refuse(ctx);
+        return false;
+    }
+    return true;
+}
+
+void guardedEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publicId,
+                       const xmlChar* systemId, xmlChar* content) {
+    if (countDeclaration(ctx) && guardOf(ctx)->entityDecl)
+        guardOf(ctx)->entityDecl(ctx, name, type, publicId, systemId, content);
+}
+
+void guardedUnparsedEntityDecl(void* ctx, const xmlChar* name, const xmlChar* publicId,
+                               const xmlChar* systemId, const xmlChar* notationName) {
+    if (countDeclaration(ctx) && guardOf(ctx)->unparsedEntityDecl)
+        guardOf(ctx)->unparsedEntityDecl(ctx, name, publicId, systemId, notationName);
+}
+
+void guardedNotationDecl(void* ctx, const xmlChar* name, const xmlChar* publicId,
+                         const xmlChar* systemId) {
+    if (countDeclaration(ctx) && guardOf(ctx)->notationDecl)
+        guardOf(ctx)->notationDecl(ctx, name, publicId, systemId);
+}
+
+void guardedElementDecl(void* ctx, const xmlChar* name, int type, xmlElementContentPtr content) {
+    if (countDeclaration(ctx) && guardOf(ctx)->elementDecl)
+        guardOf(ctx)->elementDecl(ctx, name, type, content);
+}
+
+void guardedAttributeDecl(void* ctx, const xmlChar* elem, const xmlChar* fullname, int type,
+                          int def, const xmlChar* defaultValue, xmlEnumerationPtr tree) {
+    // The handler owns tree; when the declaration is not passed on, it is freed here.
+    if (countDeclaration(ctx) && guardOf(ctx)->attributeDecl)
+        guardOf(ctx)->attributeDecl(ctx, elem, fullname, type, def, defaultValue, tree);
+    else if (tree)
+        xmlFreeEnumeration(tree);
 }
 
 void initialiseLibxml() {
@@ -259,6 +310,16 @@ bool XmlDocument::parse(const QByteArray& utf8) {
     sax->getEntity = guardedGetEntity;
     sax->getParameterEntity = guardedGetParameterEntity;
     sax->startElementNs = guardedStartElementNs;
+    guard.entityDecl = sax->entityDecl;
+    guard.unparsedEntityDecl = sax->unparsedEntityDecl;
+    guard.notationDecl = sax->notationDecl;
+    guard.elementDecl = sax->elementDecl;
+    guard.attributeDecl = sax->attributeDecl;
+    sax->entityDecl = guardedEntityDecl;
+    sax->unparsedEntityDecl = guardedUnparsedEntityDecl;
+    sax->notationDecl = guardedNotationDecl;
+    sax->elementDecl = guardedElementDecl;
+    sax->attributeDecl = guardedAttributeDecl;
     sax->serror = silentStructured;
     sax->error = silentGeneric;
     sax->warning = silentGeneric;

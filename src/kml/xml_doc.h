@@ -60,6 +60,11 @@ public:
     // A document whose DTD declares internal entities that would expand to more than this
     // many bytes in all is refused (entity-expansion bombs).
     static constexpr quint64 MaxEntityExpansion = 4u << 20;
+    // A DTD with more declarations than this is refused: libxml2 files them in tables whose
+    // cost grows with the square of their number (half a million empty entity declarations,
+    // well within the expansion budget, take 13 s; 400,000 attribute lists 30 s), and KML
+    // needs none.
+    static constexpr quint64 MaxDeclarations = 10000;
 
     XmlDocument() = default;
     ~XmlDocument();
@@ -67,8 +72,8 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     // Parses UTF-8 text (any encoding the document declares is ignored). False when it is
-    // not well-formed XML with namespaces, nests too deep, or declares entities that expand
-    // past the limit; nothing is fetched from outside the text, ever.
+    // not well-formed XML with namespaces, nests too deep, declares entities that expand
+    // past the limit or too many declarations; nothing is fetched from outside the text, ever.
     bool parse(const QByteArray& utf8);
     // Null when nothing is parsed.
     XmlNode documentElement() const;
