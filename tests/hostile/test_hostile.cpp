@@ -1,0 +1,546 @@
+// Hostile files through the open module: each is opened the way the window opens a file,
+// and must end with exactly the messages listed, leave no work file in the temporary
+// folder, and write nothing anywhere else (not beside the archive, not by an entry's name).
+//
+// The temporary folder (TMPDIR) and the folder the files are opened from are nested a few
+// levels inside one private folder, so that a "../../x" ever taken as a path would land
+// inside it and show in its listing.
+#include "kml_open.h"
+#include "zip_extract.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#ifndef TRAILBEAM_HOSTILE_COORD_MB
+#define TRAILBEAM_HOSTILE_COORD_MB 200
+#endif
+
+namespace {
+
+const QString kNotXml = QStringLiteral("Selected file is not a valid XML file.");
+const QString kNoKml = QStringLiteral("KML file not found.");
+
+QList<TOpenMessage> Errors(const QStringList& texts) {
+    QList<TOpenMessage> out;
+    for (const QString& t : texts)
+        out.append(TOpenMessage{t, IconError});
+    return out;
+}
+
+// CPU time of the process: the machines that run the tests are shared, so wall time says
+// little about the work done.
+qint64 CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Messages as one "text (icon) | ..." line, so that a failed comparison shows them.
+QString Shown(const QList<TOpenMessage>& messages) {
+    QStringList out;
+    for (const TOpenMessage& m : messages)
+        out << QStringLiteral("%1 (%2)").arg(m.text).arg(m.icon);
+    return out.join(QLatin1StringView(" | "));
+}
+
+QString HostileDir() {
+    return QStringLiteral(TRAILBEAM_TESTDATA "/hostile");
+}
+
+QStringList ListTree(const QString& dir) {
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+// The stored nodes, one line each, indented by level; derived points and detail lines are
+// only counted, in the last line.
+QStringList Outline(const KmlTree& tree) {
+    QStringList out;
+    std::function<void(const KmlNode*, int)> walk = [&](const KmlNode* n, int level) {
+        out << QString(level * 2, u' ') + n->text;
+        for (const auto& c : n->children())
+            walk(c.get(), level + 1);
+    };
+    for (const auto& n : tree.topLevel())
+        walk(n.get(), 0);
+    out << QStringLiteral("nodes=%1").arg(tree.nodeCount());
+    return out;
+}
+
+bool AnyTextContains(const KmlTree& tree, const QString& needle, const KmlNodeRef& ref = {}) {
+    for (int row = 0; row < tree.childCount(ref); ++row) {
+        const KmlNodeRef c = tree.child(ref, row);
+        const TKmlItem item = tree.item(c);
+        for (const QString* s : {&item.Name, &item.Description, &item.Snippet, &item.StyleUrl}) {
+            if (s->contains(needle))
+                return true;
+        }
+        if (tree.text(c).contains(needle) || (c.isStored() && AnyTextContains(tree, needle, c)))
+            return true;
+    }
+    return false;
+}
+
+// A TCP listener on the loopback interface that must never be called.
+class Listener {
+public:
+    Listener() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+    }
+    ~Listener() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    quint16 port() const { return m_port; }
+    // True when a connection is waiting to be accepted.
+    bool called(int waitMs) const {
+        pollfd p{m_fd, POLLIN, 0};
+        return ::poll(&p, 1, waitMs) > 0;
+    }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+};
+
+} // namespace
+
+class TestHostile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_temp;  // TMPDIR: root/tmp/a/b
+    QString m_files; // where opened files lie: root/files/a/b
+    QByteArray m_oldTmpDir;
+
+    QString put(const QString& name, const QByteArray& bytes) {
+        const QString path = m_files + u'/' + name;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QString copyFixture(const QString& name) {
+        QFile f(HostileDir() + u'/' + name);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("missing fixture %s", qPrintable(name));
+        return put(name, f.readAll());
+    }
+
+    // Opens path and checks that the private folder holds afterwards exactly what it held
+    // before (the opened file included): no work file, nothing written by any name.
+    TOpenOutcome openClean(const QString& path, KmlTree& tree) {
+        const QStringList before = ListTree(m_root.path());
+        TOpenOutcome outcome = OpenKmlPath(path, tree);
+        const QStringList after = ListTree(m_root.path());
+        if (after != before)
+            qWarning("left behind: %s", qPrintable(after.join(u' ')));
+        [&] { QCOMPARE(after, before); }();
+        return outcome;
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void fixtures_data();
+    void fixtures();
+    void everyFixtureIsListed();
+    void networkEntitiesNeverFetched();
+    void entityBombsBuiltHere_data();
+    void entityBombsBuiltHere();
+    void hugeInternalSubset_data();
+    void hugeInternalSubset();
+    void deepNesting_data();
+    void deepNesting();
+    void hugeCoordinates();
+    void deflateBombCapped();
+    void truncatedArchives();
+};
+
+void TestHostile::initTestCase() {
+    QVERIFY(m_root.isValid());
+    const QString root = QDir(m_root.path()).canonicalPath();
+    m_temp = root + QStringLiteral("/tmp/a/b");
+    m_files = root + QStringLiteral("/files/a/b");
+    QVERIFY(QDir().mkpath(m_temp) && QDir().mkpath(m_files));
+    m_oldTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_temp));
+    QCOMPARE(QDir::tempPath(), m_temp);
+}
+
+void TestHostile::cleanupTestCase() {
+    if (m_oldTmpDir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_oldTmpDir);
+}
+
+void TestHostile::cleanup() {
+    // Each test removes what it put; the temporary folder never holds anything.
+    QCOMPARE(ListTree(m_temp), QStringList());
+    for (const QString& f : QDir(m_files).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(m_files + u'/' + f);
+}
+
+void TestHostile::fixtures_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<TOpenMessage>>("messages");
+    QTest::addColumn<QStringList>("outline");
+
+    const QStringList doc = {"Doc", "  P", "nodes=5"};
+    const QStringList folderF = {"F", "nodes=1"};
+    const QStringList none = {"nodes=0"};
+
+    // External entities and DTDs: never read. Where the document uses one in a text the
+    // loader reads, the load fails as for any markup there; elsewhere it loads without it.
+    QTest::newRow("file entity in a name") << "xxe_file_in_name.kml" << Errors({kNotXml}) << none;
+    QTest::newRow("file entity outside the read elements")
+        << "xxe_file_unread.kml" << QList<TOpenMessage>() << QStringList{"F", "  P", "nodes=5"};
+    QTest::newRow("file entity in an attribute")
+        << "xxe_file_in_attribute.kml" << Errors({kNotXml}) << none;
+    QTest::newRow("file parameter entity")
+        << "xxe_parameter_entity.kml" << QList<TOpenMessage>() << folderF;
+    QTest::newRow("file external DTD")
+        << "xxe_external_dtd.kml" << QList<TOpenMessage>() << folderF;
+
+    // Entity expansion: refused past the budget wherever it would be expanded.
+    QTest::newRow("billion laughs in a name") << "billion_laughs.kml" << Errors({kNotXml}) << none;
+    QTest::newRow("billion laughs in an attribute")
+        << "billion_laughs_attribute.kml" << Errors({kNotXml}) << none;
+    QTest::newRow("billion laughs outside the read elements")
+        << "billion_laughs_unread.kml" << QList<TOpenMessage>() << folderF;
+
+    // Archives. The extractor writes only to a fresh work file of its own naming; entry
+    // names only decide which entry is the document (the first ".kml" at the root).
+    QTest::newRow("valid archive") << "ok.kmz" << QList<TOpenMessage>() << doc;
+    QTest::newRow("deflate bomb within the cap")
+        << "deflate_bomb.kmz" << QList<TOpenMessage>() << QStringList{"Bomb", "nodes=1"};
+    QTest::newRow("entry ../../x.kml") << "name_dotdot.kmz" << Errors({kNoKml}) << none;
+    QTest::newRow("entry ..\\..\\x.kml") << "name_dotdot_backslash.kmz" << Errors({kNoKml}) << none;
+    QTest::newRow("entry /tmp/x.kml") << "name_absolute.kmz" << Errors({kNoKml}) << none;
+    QTest::newRow("entry /x.kml is at the root")
+        << "name_absolute_root.kmz" << QList<TOpenMessage>() << doc;
+    QTest::newRow("entries C:\\x.kml and C:x.kml") << "name_drive.kmz" << Errors({kNoKml}) << none;
+    QTest::newRow("device names") << "name_device.kmz" << QList<TOpenMessage>() << doc;
+    QTest::newRow("entry ../../x.kml before doc.kml")
+        << "name_dotdot_then_doc.kmz" << QList<TOpenMessage>() << doc;
+}
+
+void TestHostile::fixtures() {
+    QFETCH(QString, file);
+    QFETCH(QList<TOpenMessage>, messages);
+    QFETCH(QStringList, outline);
+
+    const QString path = copyFixture(file);
+    KmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    QCOMPARE(Shown(outcome.messages), Shown(messages));
+    QCOMPARE(Outline(tree), outline);
+    QVERIFY(!AnyTextContains(tree, QStringLiteral("root:")));
+    // Nothing of the entry names exists anywhere it could have been written.
+    for (const char* p : {"/x.kml", "/tmp/x.kml", "/dev/x.kml"})
+        QVERIFY2(!QFile::exists(QString::fromLatin1(p)), p);
+}
+
+void TestHostile::everyFixtureIsListed() {
+    // The rows above name their files; a fixture added without a row would go untested.
+    const QStringList known = {
+        "billion_laughs.kml",
+        "billion_laughs_attribute.kml",
+        "billion_laughs_unread.kml",
+        "deflate_bomb.kmz",
+        "make_archives.py",
+        "name_absolute.kmz",
+        "name_absolute_root.kmz",
+        "name_device.kmz",
+        "name_dotdot.kmz",
+        "name_dotdot_backslash.kmz",
+        "name_dotdot_then_doc.kmz",
+        "name_drive.kmz",
+        "ok.kmz",
+        "xxe_external_dtd.kml",
+        "xxe_file_in_attribute.kml",
+        "xxe_file_in_name.kml",
+        "xxe_file_unread.kml",
+        "xxe_network.kml.in",
+        "xxe_parameter_entity.kml",
+    };
+    QStringList present = QDir(HostileDir()).entryList(QDir::Files);
+    present.sort();
+    QCOMPARE(present, known);
+}
+
+void TestHostile::networkEntitiesNeverFetched() {
+    Listener listener;
+    QVERIFY(listener.port() != 0);
+    QFile in(HostileDir() + QStringLiteral("/xxe_network.kml.in"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray text = in.readAll();
+    text.replace("@PORT@", QByteArray::number(listener.port()));
+    const QString path = put(QStringLiteral("network.kml"), text);
+
+    KmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TOpenMessage>()));
+    QCOMPARE(Outline(tree), (QStringList{"F", "nodes=1"}));
+    QVERIFY(!listener.called(200));
+}
+
+void TestHostile::entityBombsBuiltHere_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<TOpenMessage>>("messages");
+
+    // One entity of 64 KB used 10,000 times: 640 MB if expanded.
+    const QByteArray big = QByteArray(64 * 1024, 'x');
+    const QByteArray quadratic = "<!DOCTYPE kml [<!ENTITY big \"" + big + "\">]>";
+    QTest::newRow("quadratic blowup in a name")
+        << quadratic + "<kml><Folder><name>" + QByteArray("&big;").repeated(10000) +
+               "</name></Folder></kml>"
+        << Errors({kNotXml});
+    QTest::newRow("quadratic blowup in an attribute")
+        << quadratic + "<kml><Folder id='" + QByteArray("&big;").repeated(10000) +
+               "'><name>F</name></Folder></kml>"
+        << Errors({kNotXml});
+    // Entities nested a hundred deep, each used twice: 2^100 if expanded.
+    QByteArray chain = "<!DOCTYPE kml [<!ENTITY e0 \"x\">";
+    for (int i = 1; i <= 100; ++i)
+        chain += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) +
+                 ";&e" + QByteArray::number(i - 1) + ";\">";
+    QTest::newRow("doubling chain")
+        << chain + "]><kml><Folder><name>&e100;</name></Folder></kml>" << Errors({kNotXml});
+}
+
+void TestHostile::entityBombsBuiltHere() {
+    QFETCH(QByteArray, text);
+    QFETCH(QList<TOpenMessage>, messages);
+    const QString path = put(QStringLiteral("bomb.kml"), text);
+    const qint64 cpu = CpuMs();
+    KmlTree tree;
+    QCOMPARE(Shown(openClean(path, tree).messages), Shown(messages));
+    qInfo("%s: %lld ms CPU", QTest::currentDataTag(), CpuMs() - cpu);
+}
+
+void TestHostile::hugeInternalSubset_data() {
+    QTest::addColumn<QByteArray>("declaration"); // "%1" stands for a running number
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("loads");
+
+    // Declarations cost libxml2 time that grows with the square of their number (these
+    // took 13 to 30 s each before the count was limited); a DTD with more than the limit is
+    // refused early, whatever it declares.
+    QTest::newRow("500,000 empty entities") << QByteArray("<!ENTITY e%1 ''>") << 500000 << false;
+    QTest::newRow("400,000 attribute lists")
+        << QByteArray("<!ATTLIST el%1 a%1 CDATA #IMPLIED>") << 400000 << false;
+    QTest::newRow("400,000 element declarations")
+        << QByteArray("<!ELEMENT el%1 (#PCDATA)>") << 400000 << false;
+    QTest::newRow("200,000 notations")
+        << QByteArray("<!NOTATION n%1 SYSTEM 'n'>") << 200000 << false;
+    QTest::newRow("10,000 declarations of four kinds, in all")
+        << QByteArray("<!ENTITY e%1 ''><!NOTATION n%1 SYSTEM 'n'><!ELEMENT el%1 ANY>"
+                      "<!ATTLIST el%1 a CDATA #IMPLIED>")
+        << 2500 << true;
+    // One comment of 64 MB: a single token, read in linear time.
+    QTest::newRow("64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true;
+}
+
+// A DOCTYPE whose internal subset is tens of megabytes, none of it used.
+void TestHostile::hugeInternalSubset() {
+    QFETCH(QByteArray, declaration);
+    QFETCH(int, count);
+    QFETCH(bool, loads);
+    QByteArray text = "<?xml version='1.0'?>\n<!DOCTYPE kml [\n";
+    if (declaration.contains("64 MB")) {
+        text += "<!-- " + QByteArray(64 << 20, 'x') + " -->\n";
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            text += QByteArray(declaration).replace("%1", n) + '\n';
+        }
+    }
+    text += "]>\n<kml><Folder><name>F</name></Folder></kml>\n";
+    const QString path = put(QStringLiteral("subset.kml"), text);
+    const qint64 cpu = CpuMs();
+    KmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    qInfo("%lld MB internal subset: %lld ms CPU", qint64(text.size() >> 20), CpuMs() - cpu);
+    QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TOpenMessage>() : Errors({kNotXml})));
+    QCOMPARE(Outline(tree), (loads ? QStringList{"F", "nodes=1"} : QStringList{"nodes=0"}));
+}
+
+void TestHostile::deepNesting_data() {
+    QTest::addColumn<QByteArray>("open");
+    QTest::addColumn<QByteArray>("close");
+    QTest::newRow("folders") << QByteArray("<Folder>") << QByteArray("</Folder>");
+    QTest::newRow("unrecognised elements") << QByteArray("<x>") << QByteArray("</x>");
+    QTest::newRow("unclosed") << QByteArray("<Folder><name>n</name>") << QByteArray();
+}
+
+// 100,000 levels: refused before the tree walk could exhaust the stack.
+void TestHostile::deepNesting() {
+    QFETCH(QByteArray, open);
+    QFETCH(QByteArray, close);
+    constexpr int Levels = 100000;
+    const QString path = put(QStringLiteral("deep.kml"),
+                             "<kml>" + open.repeated(Levels) + close.repeated(Levels) + "</kml>");
+    KmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    QCOMPARE(Shown(outcome.messages), Shown(Errors({kNotXml})));
+    QCOMPARE(Outline(tree), QStringList{"nodes=0"});
+}
+
+// A coordinates text of TRAILBEAM_HOSTILE_COORD_MB megabytes, made in the temporary folder
+// and removed afterwards: it loads, every tuple becomes a point, and it takes time linear in
+// its size. (Under the sanitizers the size may be set smaller to keep the run short.)
+void TestHostile::hugeCoordinates() {
+    const qint64 target = qint64(TRAILBEAM_HOSTILE_COORD_MB) << 20;
+    const QString path = m_files + QStringLiteral("/big.kml");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.write("<kml><Placemark><name>Big</name><LineString><coordinates>\n") > 0);
+    // Tuples like "7.1234567,46.1234567,1234" with the digits running, separated by a
+    // space, a line break or a tab in turn.
+    QByteArray chunk;
+    qint64 written = 0;
+    qint64 tuples = 0;
+    char tuple[64];
+    const char separators[] = {' ', '\n', '\t'};
+    while (written < target) {
+        chunk.clear();
+        for (int i = 0; i < 40000; ++i, ++tuples) {
+            const int n = std::snprintf(tuple, sizeof tuple, "%d.%07d,%d.%07d,%d%c",
+                                        int(tuples % 360) - 180, int(tuples % 10000000),
+                                        int(tuples % 180) - 90, int((tuples * 7) % 10000000),
+                                        int(tuples % 9000), separators[tuples % 3]);
+            chunk.append(tuple, n);
+        }
+        QCOMPARE(f.write(chunk), chunk.size());
+        written += chunk.size();
+    }
+    QVERIFY(f.write("</coordinates></LineString></Placemark></kml>\n") > 0);
+    f.close();
+
+    const qint64 cpu = CpuMs();
+    KmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    qInfo("%lld MB of coordinates, %lld tuples: %lld ms CPU", written >> 20, tuples, CpuMs() - cpu);
+    QFile::remove(path);
+    QVERIFY(!QFile::exists(path));
+
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TOpenMessage>()));
+    QCOMPARE(tree.topLevel().size(), size_t(1));
+    const KmlNode* big = tree.topLevel().front().get();
+    QCOMPARE(big->text, QStringLiteral("Big"));
+    QCOMPARE(PathPointCount(big), tuples);
+    QCOMPARE(tree.nodeCount(), 1 + 4 * tuples);
+    const KmlNodeRef path0{big, 0};
+    const TCoord first = tree.pointCoord(path0);
+    QCOMPARE(first.Lon, QStringLiteral("-180.0000000"));
+    QCOMPARE(first.Lat, QStringLiteral("-90.0000000"));
+    QCOMPARE(first.Alt, QStringLiteral("0"));
+    const qint64 l = tuples - 1;
+    const TCoord last = tree.pointCoord(KmlNodeRef{big, l});
+    QCOMPARE(
+        last.Lon,
+        QStringLiteral("%1.%2").arg(int(l % 360) - 180).arg(l % 10000000, 7, 10, QLatin1Char('0')));
+    QCOMPARE(last.Alt, QString::number(l % 9000));
+}
+
+// An entry that inflates far beyond its size stops at the cap with "Cannot decompress file"
+// instead of filling the disk. The cap is 2 GiB (less when the disk has less room); here a
+// smaller one shows the same stop without writing gigabytes.
+void TestHostile::deflateBombCapped() {
+    // 64 MiB of blanks in about 64 KB.
+    z_stream z{};
+    QVERIFY(deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) == Z_OK);
+    const QByteArray blanks(1 << 20, ' ');
+    QByteArray packed(1 << 20, Qt::Uninitialized);
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = uInt(packed.size());
+    for (int i = 0; i < 64; ++i) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(blanks.constData()));
+        z.avail_in = uInt(blanks.size());
+        QCOMPARE(deflate(&z, i == 63 ? Z_FINISH : Z_NO_FLUSH), i == 63 ? Z_STREAM_END : Z_OK);
+    }
+    packed.truncate(qsizetype(z.total_out));
+    deflateEnd(&z);
+    QVERIFY(packed.size() < 128 * 1024);
+
+    for (const qint64 cap : {qint64(1) << 20, (qint64(64) << 20) - 1}) {
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::ReadWrite));
+        QVERIFY(!InflateToFile(packed, out, cap));
+        QVERIFY(out.size() <= cap);
+    }
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::ReadWrite));
+    QVERIFY(InflateToFile(packed, out, qint64(64) << 20));
+    QCOMPARE(out.size(), qint64(64) << 20);
+    QCOMPARE(out.pos(), 0);
+}
+
+// ok.kmz cut at every length: the messages follow from where the cut falls.
+void TestHostile::truncatedArchives() {
+    QFile f(HostileDir() + QStringLiteral("/ok.kmz"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    const auto le16 = [&](int at) { return int(uchar(whole[at]) | (uchar(whole[at + 1]) << 8)); };
+    const auto le32 = [&](int at) { return qint64(le16(at)) | (qint64(le16(at + 2)) << 16); };
+    QCOMPARE(le32(0), qint64(0x04034B50));
+    const int nameEnd = 30 + le16(26);
+    const int dataEnd = nameEnd + le16(28) + int(le32(18));
+    QVERIFY(dataEnd < whole.size() - 22 - 46);
+
+    for (int n = 0; n <= whole.size(); ++n) {
+        QList<TOpenMessage> want;
+        if (n < 30)
+            want = Errors({QStringLiteral("KMZ structure error"), kNoKml});
+        else if (n < nameEnd)
+            want = Errors({kNoKml}); // the name is cut short of ".kml"
+        else if (n < dataEnd)
+            want = Errors({QStringLiteral("Cannot decompress file")});
+        const QString path = put(QStringLiteral("cut.kmz"), whole.left(n));
+        KmlTree tree;
+        const TOpenOutcome outcome = openClean(path, tree);
+        if (outcome.messages != want)
+            qWarning("cut at %d of %lld", n, qint64(whole.size()));
+        QCOMPARE(Shown(outcome.messages), Shown(want));
+        QCOMPARE(tree.isEmpty(), !want.isEmpty());
+        QFile::remove(path);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHostile)
+#include "test_hostile.moc"
