@@ -5,6 +5,7 @@
   placemarks_100k.kml 100,000 point placemarks with HTML descriptions
 """
 import os
+import zipfile
 import random
 import sys
 
@@ -59,6 +60,9 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), 'out')
     os.makedirs(out, exist_ok=True)
     write_line(os.path.join(out, 'line_1m.kml'), 1000000)
+    # The same document deflated into an archive, as Google Earth saves KMZ files.
+    with zipfile.ZipFile(os.path.join(out, 'line_1m.kmz'), 'w', zipfile.ZIP_DEFLATED) as z:
+        z.write(os.path.join(out, 'line_1m.kml'), 'doc.kml')
     write_placemarks(os.path.join(out, 'placemarks_100k.kml'), 100000)
 
 

@@ -10,10 +10,10 @@ build=${1:-build}
 out="$here/out"
 runs=3
 
-if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/placemarks_100k.kml" ]; then
+if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/placemarks_100k.kml" ]; then
     python3 "$here/make_inputs.py" "$out"
 fi
-cmake --build "$build" --target kml_load_bench >/dev/null
+cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -39,6 +39,18 @@ for name in line_1m placemarks_100k; do
     echo "$name $floor $load" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
 done
 "$build/bench/kml_load_bench" "$out/line_1m.kml"
+
+# Archives: the same million points deflated into a KMZ, next to the plain KML (target 1.3x).
+plain=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kml")
+kmz=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kmz")
+echo "line_1m.kmz $kmz $plain" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (ratio to the plain KML load)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
+
+# End to end: the million points converted to a track SDF by trailbeam-convert, next to
+# xmllint (targets 20x, 450 MB).
+floor=$(best_of xmllint --noout --huge "$out/line_1m.kml")
+conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
+    "$out/line_1m.kml" -o "$out/line_1m.sdf")
+echo "convert_track $floor $conv" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
 
 if [ -x "$build/bench/sdf_bench" ]; then
     "$build/bench/sdf_bench"
