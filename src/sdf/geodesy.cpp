@@ -57,11 +57,31 @@ long double square(long double v) {
 
 } // namespace
 
+// atan2 of extended arguments rounded to a float, as float(atan2l(y, x)) gives it. The FPU's
+// FPATAN is the slowest step of the writer, so the double atan2 answers where it provably
+// rounds to the same float: rounding the arguments to doubles moves the angle by at most
+// 2^-52 of itself (the sensitivity of atan2 to relative changes of y and x is sin 2t <= 2t),
+// the double atan2 errs by at most two units in its last place, so the extended angle lies
+// within 2^-50 of it. When that interval holds no midpoint between two floats, both round
+// alike; otherwise the extended routine decides.
+float Atan2ToFloat(long double y, long double x) {
+    const double r = std::atan2(double(y), double(x));
+    const float f = float(r);
+    if (r != 0.0 && std::isfinite(f)) {
+        const double err = std::ldexp(std::fabs(r), -50);
+        const double lo = (double(f) + double(std::nextafter(f, -INFINITY))) / 2.0;
+        const double hi = (double(f) + double(std::nextafter(f, INFINITY))) / 2.0;
+        if (r - err > lo && r + err < hi)
+            return f;
+    }
+    return float(std::atan2(y, x));
+}
+
 float SafeArcCos(float x) {
     if (std::fabs(x) > 1.0f)
         return 0.0f;
     const long double X = x;
-    return float(std::atan2(std::sqrt(1.0L - X * X), X));
+    return Atan2ToFloat(std::sqrt(1.0L - X * X), X);
 }
 
 TGeoPoint GeoPoint(long double lat, long double lon) {
@@ -81,7 +101,7 @@ float GreatCircleDistance(const TGeoPoint& p1, const TGeoPoint& p2) {
     const long double s = (1.0L + c) * (1.0L - c);
     if (!(s >= 0.0L))
         return 0.0f;
-    const float angle = float(std::atan2(std::sqrt(s), c));
+    const float angle = Atan2ToFloat(std::sqrt(s), c);
     return float((long double)angle * (long double)kEarthRadius);
 }
 
@@ -95,7 +115,7 @@ float InitialBearing(const TGeoPoint& p1, const TGeoPoint& p2) {
     if (a < 0.0f || a > 1.0f)
         return 0.0f; // a square root of a negative number
     const float delta =
-        float(2.0L * std::atan2(std::sqrt((long double)a), std::sqrt(1.0L - (long double)a)));
+        2.0f * Atan2ToFloat(std::sqrt((long double)a), std::sqrt(1.0L - (long double)a));
     const long double denominator = p1.cosPhi * sinX(delta);
     if (denominator == 0.0L)
         return 0.0f;

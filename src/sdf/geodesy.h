@@ -18,6 +18,10 @@ float GreatCircleDistance(long double lat1, long double lon1, long double lat2, 
 // inclusive; 0 for identical points and wherever a step fails.
 float InitialBearing(long double lat1, long double lon1, long double lat2, long double lon2);
 
+// atan2(y, x) in extended precision rounded to a float, the last step of the arccos
+// computations above.
+float Atan2ToFloat(long double y, long double x);
+
 // arccos x in radians, or 0 when |x| > 1.
 float SafeArcCos(float x);
 

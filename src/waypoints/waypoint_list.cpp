@@ -19,7 +19,7 @@ TWaypointList::TWaypointList() : m_names([this](quint32 id) { return nameOf(id);
 
 TWaypointList::~TWaypointList() {
     for (Slot& s : m_slots)
-        FreeWptBlob(s.blob);
+        FreeWptBlob(s.blob, m_blobs);
 }
 
 TWptText TWaypointList::nameOf(Id id) const {
@@ -68,7 +68,7 @@ void TWaypointList::appendSlot(Id id) {
 void TWaypointList::append(const TWpt& wpt) {
     const Id id = newSlot();
     Slot& s = m_slots[id];
-    s.blob = PackWptBlob({wpt.Lat, wpt.Lon, wpt.Name, wpt.Ele, wpt.Radius});
+    s.blob = PackWptBlob({wpt.Lat, wpt.Lon, wpt.Name, wpt.Ele, wpt.Radius}, m_blobs);
     s.pointType = wpt.PointType;
     s.dist = wpt.Dist;
     s.head = wpt.Head;
@@ -79,7 +79,7 @@ TWaypointList::Id TWaypointList::packPoint(TWptText lat, TWptText lon, TWptText 
                                            TWptText ele) {
     const Id id = newSlot();
     Slot& s = m_slots[id];
-    s.blob = PackWptBlob({lat, lon, name, ele, TWptText()});
+    s.blob = PackWptBlob({lat, lon, name, ele, TWptText()}, m_blobs);
     s.pointType = 0;
     s.dist = 0.0f;
     s.head = 0.0f;
@@ -130,8 +130,8 @@ void TWaypointList::endAppend() {
 }
 
 void TWaypointList::replaceTexts(Id id, const TWptTexts& texts) {
-    char* blob = PackWptBlob(texts);
-    FreeWptBlob(m_slots[id].blob);
+    char* blob = PackWptBlob(texts, m_blobs);
+    FreeWptBlob(m_slots[id].blob, m_blobs);
     m_slots[id].blob = blob;
 }
 
@@ -170,7 +170,7 @@ void TWaypointList::removeAt(qsizetype row) {
         m_observer->waypointAboutToBeRemoved(row);
     const Id id = m_order.removeAt(row);
     m_names.remove(id);
-    FreeWptBlob(m_slots[id].blob);
+    FreeWptBlob(m_slots[id].blob, m_blobs);
     m_slots[id] = Slot{};
     m_freeSlots.push_back(id);
     if (m_observer)
@@ -181,7 +181,8 @@ void TWaypointList::clear() {
     if (m_observer)
         m_observer->listAboutToBeCleared();
     for (Slot& s : m_slots)
-        FreeWptBlob(s.blob);
+        FreeWptBlob(s.blob, m_blobs);
+    m_blobs.clear();
     std::vector<Slot>().swap(m_slots);
     std::vector<Id>().swap(m_freeSlots);
     m_order.clear();

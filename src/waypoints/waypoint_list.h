@@ -126,6 +126,7 @@ private:
     void replaceTexts(Id id, const TWptTexts& texts);
     TWptText nameOf(Id id) const;
 
+    TBlobArena m_blobs;
     std::vector<Slot> m_slots;
     std::vector<Id> m_freeSlots;
     TRowOrder m_order;

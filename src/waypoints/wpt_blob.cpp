@@ -1,5 +1,6 @@
 #include "wpt_blob.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -64,7 +65,49 @@ const char* readHeader(const char* blob, bool& wide, std::array<qsizetype, Field
 
 } // namespace
 
-char* PackWptBlob(const TWptTexts& texts) {
+char* TBlobArena::allocate(size_t bytes) {
+    if (bytes > kSmallMax) {
+        char* block = static_cast<char*>(std::malloc(bytes));
+        if (!block)
+            throw std::bad_alloc();
+        return block;
+    }
+    const size_t c = classOf(bytes);
+    if (char* block = m_free[c]) {
+        std::memcpy(&m_free[c], block, sizeof(char*));
+        return block;
+    }
+    const size_t rounded = c * kGrain;
+    if (size_t(m_end - m_next) < rounded) {
+        m_chunks.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
+        m_next = m_chunks.back().get();
+        m_end = m_next + kChunk;
+    }
+    char* block = m_next;
+    m_next += rounded;
+    return block;
+}
+
+void TBlobArena::release(char* block, size_t bytes) {
+    if (!block)
+        return;
+    if (bytes > kSmallMax) {
+        std::free(block);
+        return;
+    }
+    const size_t c = classOf(bytes);
+    std::memcpy(block, &m_free[c], sizeof(char*));
+    m_free[c] = block;
+}
+
+void TBlobArena::clear() {
+    m_chunks.clear();
+    m_chunks.shrink_to_fit();
+    m_next = m_end = nullptr;
+    m_free.fill(nullptr);
+}
+
+char* PackWptBlob(const TWptTexts& texts, TBlobArena& arena) {
     bool wide = false;
     for (const TWptText& t : texts)
         wide = wide || needsWide(t);
@@ -77,9 +120,7 @@ char* PackWptBlob(const TWptTexts& texts) {
     if (wide && (header & 1))
         ++header;
     const size_t bytes = size_t(header + chars * (wide ? 2 : 1));
-    char* blob = static_cast<char*>(std::malloc(bytes));
-    if (!blob)
-        throw std::bad_alloc();
+    char* blob = arena.allocate(std::max<size_t>(bytes, sizeof(char*)));
     blob[0] = char(wide ? kWide : 0);
     char* p = blob + 1;
     for (const TWptText& t : texts)
@@ -104,8 +145,23 @@ char* PackWptBlob(const TWptTexts& texts) {
     return blob;
 }
 
-void FreeWptBlob(char* blob) {
-    std::free(blob);
+namespace {
+
+size_t blobSize(const char* blob) {
+    bool wide;
+    std::array<qsizetype, FieldCount> lens;
+    const char* p = readHeader(blob, wide, lens);
+    qsizetype chars = 0;
+    for (qsizetype len : lens)
+        chars += len;
+    return std::max<size_t>(size_t(p - blob) + size_t(chars) * (wide ? 2 : 1), sizeof(char*));
+}
+
+} // namespace
+
+void FreeWptBlob(char* blob, TBlobArena& arena) {
+    if (blob)
+        arena.release(blob, blobSize(blob));
 }
 
 TWptTexts UnpackWptBlob(const char* blob) {

@@ -2,9 +2,11 @@
 
 #include "geodesy.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -49,6 +51,55 @@ void TestSdf::geodesyWorkedExample() {
     QVERIFY2(std::fabs(bearing - 53.999f) < 0.0005f, qPrintable(exact(bearing)));
     // Narrowing the degrees first would give another distance.
     QVERIFY(GreatCircleDistance(46.5f, 7.25f, 46.51f, 7.27f) != 1894.052734375f);
+}
+
+// SafeArcCos rounds an extended arccos to a float; the result must be that rounding exactly
+// for every argument, however the routine gets there.
+void TestSdf::safeArcCosIsTheRoundedExtendedValue() {
+    QRandomGenerator rng(99);
+    int checked = 0;
+    for (int i = 0; i < 400000; ++i) {
+        float x;
+        switch (i % 4) {
+        case 0:
+            x = float(rng.generateDouble() * 2.0 - 1.0);
+            break;
+        case 1: // near 1, where the angle is tiny (consecutive track points)
+            x = 1.0f - float(std::ldexp(rng.generateDouble(), -int(rng.bounded(24))));
+            break;
+        case 2: // near -1
+            x = -1.0f + float(std::ldexp(rng.generateDouble(), -int(rng.bounded(24))));
+            break;
+        default: { // any float bit pattern in [-1, 1]
+            const quint32 bits = rng.generate() & 0x3f7fffffu;
+            std::memcpy(&x, &bits, sizeof x);
+            if (rng.bounded(2))
+                x = -x;
+        }
+        }
+        const long double X = x;
+        const float expected = float(std::atan2(std::sqrt(1.0L - X * X), X));
+        if (SafeArcCos(x) != expected)
+            QFAIL(qPrintable(QStringLiteral("SafeArcCos(%1)").arg(double(x), 0, 'g', 9)));
+        ++checked;
+    }
+    QCOMPARE(checked, 400000);
+}
+
+// Angles that lie a hair from a midpoint between two floats: the double shortcut cannot
+// tell which way they round, and the extended value must decide.
+void TestSdf::atan2NextToMidpoints() {
+    QRandomGenerator rng(5);
+    for (int i = 0; i < 20000; ++i) {
+        const float f = float(rng.generateDouble() * 3.1);
+        const long double mid = ((long double)f + (long double)std::nextafter(f, 4.0f)) / 2.0L;
+        const long double scale = 1.0L + rng.generateDouble();
+        const long double y = std::sin(mid) * scale;
+        const long double x = std::cos(mid) * scale;
+        const float expected = float(std::atan2(y, x));
+        if (Atan2ToFloat(y, x) != expected)
+            QFAIL(qPrintable(QStringLiteral("angle %1").arg(double(mid), 0, 'g', 17)));
+    }
 }
 
 void TestSdf::safeArcCos() {

@@ -11,6 +11,8 @@ private Q_SLOTS:
     void geodesy();
     void geodesyWorkedExample();
     void safeArcCos();
+    void safeArcCosIsTheRoundedExtendedValue();
+    void atan2NextToMidpoints();
 
     // tst_sdf_numbers.cpp
     void parseNumber_data();

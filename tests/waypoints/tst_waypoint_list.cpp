@@ -201,6 +201,8 @@ void TestWaypoints::recordsRoundTrip() {
     list.append(wide);
     list.append(latin);
     list.append(TWpt{}); // every text empty
+    TWpt longName = wpt(QString(300, QLatin1Char('x')) + QString::fromUtf8("ẞ"));
+    list.append(longName);
 
     const auto same = [](const TWpt& a, const TWpt& b) {
         return a.Lat == b.Lat && a.Lon == b.Lon && a.Name == b.Name && a.Ele == b.Ele &&
@@ -210,6 +212,10 @@ void TestWaypoints::recordsRoundTrip() {
     QVERIFY(same(list.at(0), wide));
     QVERIFY(same(list.at(1), latin));
     QVERIFY(same(list.at(2), TWpt{}));
+    QVERIFY(same(list.at(3), longName));
+    QCOMPARE(list.rename(3, u"short"), QStringLiteral("short"));
+    QCOMPARE(list.rename(2, longName.Name), longName.Name); // its old name is free again
+    list.removeAt(3);
 
     list.setRadius(0, u"");
     list.setPointType(0, 0);
