@@ -136,30 +136,9 @@ void TKmlTreeCommands::UtilsExpandClick() {
     TKmlTreeView* view = m_parts.view;
     TUpdatesHeld held(view);
     if (TreeSelected.isValid())
-        view->expandRecursively(m_model->indexOf(TreeSelected));
+        view->expandBranch(m_model->indexOf(TreeSelected));
     else
         view->expandAll();
-}
-
-// QTreeView has no recursive collapse. With a relayout pending, collapse() only forgets the
-// node, so the walk costs one look-up per node rather than a search of the shown rows.
-void TKmlTreeCommands::collapseBranch(const QModelIndex& top) {
-    TKmlTreeView* view = m_parts.view;
-    view->collapseLater(top);
-    std::vector<QModelIndex> pending{top};
-    while (!pending.empty()) {
-        const QModelIndex parent = pending.back();
-        pending.pop_back();
-        const int rows = m_model->rowCount(parent);
-        for (int row = 0; row < rows; ++row) {
-            const QModelIndex child = m_model->index(row, 0, parent);
-            if (!m_model->hasChildren(child))
-                continue;
-            if (view->isExpanded(child))
-                view->collapseLater(child);
-            pending.push_back(child);
-        }
-    }
 }
 
 void TKmlTreeCommands::UtilsContractClick() {
@@ -169,7 +148,7 @@ void TKmlTreeCommands::UtilsContractClick() {
     {
         TUpdatesHeld held(view);
         if (TreeSelected.isValid())
-            collapseBranch(m_model->indexOf(TreeSelected));
+            view->collapseBranch(m_model->indexOf(TreeSelected));
         else
             view->collapseAll();
     }

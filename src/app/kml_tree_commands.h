@@ -59,7 +59,6 @@ public:
     void ShowPopupAt(const QPoint& pos);
 
 private:
-    void collapseBranch(const QModelIndex& top);
     int message(const QString& caption, const QString& text);
 
     TKmlTreeParts m_parts;

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <vector>
+
 QStringList DroppedLocalFiles(const QMimeData* data) {
     QStringList paths;
     if (!data || !data->hasUrls())
@@ -44,9 +46,43 @@ QModelIndex TKmlTreeView::firstNode() const {
     return model() ? model()->index(0, 0) : QModelIndex();
 }
 
-void TKmlTreeView::collapseLater(const QModelIndex& node) {
+// QTreeView::expandRecursively takes tens of seconds for a path of a million points, and
+// there is no recursive collapse. With a relayout pending, expand() and collapse() only
+// record the node, so a walk costs one look-up per node rather than a relayout each.
+template <class F>
+static void walkBranch(const QAbstractItemModel* model, const QModelIndex& top, F&& visit) {
+    std::vector<QModelIndex> pending{top};
+    while (!pending.empty()) {
+        const QModelIndex parent = pending.back();
+        pending.pop_back();
+        const int rows = model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = model->index(row, 0, parent);
+            if (child.flags() & Qt::ItemNeverHasChildren || !model->hasChildren(child))
+                continue;
+            visit(child);
+            pending.push_back(child);
+        }
+    }
+}
+
+void TKmlTreeView::expandBranch(const QModelIndex& node) {
+    if (!model() || !node.isValid())
+        return;
+    scheduleDelayedItemsLayout();
+    expand(node);
+    walkBranch(model(), node, [this](const QModelIndex& i) { expand(i); });
+}
+
+void TKmlTreeView::collapseBranch(const QModelIndex& node) {
+    if (!model() || !node.isValid())
+        return;
     scheduleDelayedItemsLayout();
     collapse(node);
+    walkBranch(model(), node, [this](const QModelIndex& i) {
+        if (isExpanded(i))
+            collapse(i);
+    });
 }
 
 bool TKmlTreeView::refusesCollapse(const QModelIndex& node) const {

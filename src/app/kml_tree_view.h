@@ -14,9 +14,10 @@ public:
     // The node whose picture or text is at pos (viewport coordinates), else invalid.
     QModelIndex nodeAtPictureOrText(const QPoint& pos) const;
     QModelIndex firstNode() const;
-    // Collapses node as part of a larger change: the rows are laid out again once, later,
-    // instead of at every node.
-    void collapseLater(const QModelIndex& node);
+    // Expands node and every node below it, laying the rows out once at the end.
+    void expandBranch(const QModelIndex& node);
+    // Collapses node and every node below it, the same way.
+    void collapseBranch(const QModelIndex& node);
 
 Q_SIGNALS:
     // Local files dropped from the desktop, in the order the drop lists them.
