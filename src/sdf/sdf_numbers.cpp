@@ -215,6 +215,11 @@ QByteArray FormatGeneral15(float value) {
 }
 
 void AppendTrackTime(QByteArray& out, TClockMsecs time) {
+    char text[kTrackTimeSize];
+    out.append(text, WriteTrackTime(text, time) - text);
+}
+
+char* WriteTrackTime(char* out, TClockMsecs time) {
     constexpr qint64 msPerDay = 86400000;
     qint64 day = time / msPerDay;
     qint64 ms = time % msPerDay;
@@ -226,11 +231,20 @@ void AppendTrackTime(QByteArray& out, TClockMsecs time) {
     QDate::fromJulianDay(day).getDate(&y, &m, &d);
     const int secs = int(ms / 1000);
     const int yy = ((y % 100) + 100) % 100;
-    const char text[] = {char('0' + d / 10),         char('0' + d % 10),           '.',
-                         char('0' + m / 10),         char('0' + m % 10),           '.',
-                         char('0' + yy / 10),        char('0' + yy % 10),          ',',
-                         char('0' + secs / 36000),   char('0' + secs / 3600 % 10), ':',
-                         char('0' + secs / 600 % 6), char('0' + secs / 60 % 10),   '.',
-                         char('0' + secs % 60 / 10), char('0' + secs % 10)};
-    out.append(text, sizeof text);
+    const auto two = [&out](int v) {
+        *out++ = char('0' + v / 10);
+        *out++ = char('0' + v % 10);
+    };
+    two(d);
+    *out++ = '.';
+    two(m);
+    *out++ = '.';
+    two(yy);
+    *out++ = ',';
+    two(secs / 3600);
+    *out++ = ':';
+    two(secs / 60 % 60);
+    *out++ = '.';
+    two(secs % 60);
+    return out;
 }

@@ -28,5 +28,8 @@ QByteArray FormatGeneral15(float value);
 // A local clock time as milliseconds counted from the start of Julian day 0.
 using TClockMsecs = qint64;
 
-// "dd.mm.yy,hh:nn.ss", the milliseconds dropped.
+// "dd.mm.yy,hh:nn.ss", the milliseconds dropped. WriteTrackTime puts its 17 bytes at out
+// and returns the end.
 void AppendTrackTime(QByteArray& out, TClockMsecs time);
+char* WriteTrackTime(char* out, TClockMsecs time);
+constexpr int kTrackTimeSize = 17;

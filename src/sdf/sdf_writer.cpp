@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr qsizetype kFlushAt = 1 << 16;
+constexpr size_t kFlushAt = size_t(1) << 16;
 
 // The summary of the header and what the point lines need that is computed before any
 // byte is written, so a text that is not a number fails the save before the file is touched.
@@ -77,44 +79,69 @@ bool summarise(TWaypointList& list, TSdfMode mode, Summary& s) {
     return true;
 }
 
-// Windows-1252 of a stored text. Latin-1 text maps to itself but for U+0080-U+009F, which
-// the code page has for other characters.
-void appendText(QByteArray& out, const TWptText& text) {
-    if (text.isWide()) {
-        AppendCp1252(out, text.utf16());
-        return;
-    }
-    const QLatin1StringView v = text.latin1();
-    for (char c : v) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0 && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
-            out.append('?');
-        else
-            out.append(c);
-    }
-}
-
+// The file's bytes go through one buffer of their own; QByteArray's checks on every small
+// append cost more than the formatting of a track point.
 class Output {
 public:
-    explicit Output(QSaveFile& file) : m_file(file) { m_buf.reserve(kFlushAt + 1024); }
-    QByteArray& buf() { return m_buf; }
-    void line(const char* text) { m_buf.append(text).append("\r\n"); }
-    void endLine() {
-        m_buf.append("\r\n");
-        if (m_buf.size() >= kFlushAt)
-            flush();
+    explicit Output(QSaveFile& file) : m_file(file), m_buf(kFlushAt) { m_p = m_buf.data(); }
+
+    // Room for n more bytes: flushes, and grows for a line longer than the buffer.
+    void ensure(size_t n) {
+        if (size_t(m_buf.data() + m_buf.size() - m_p) >= n)
+            return;
+        flush();
+        if (n > m_buf.size()) {
+            m_buf.resize(n);
+            m_p = m_buf.data();
+        }
     }
+    void put(char c) { *m_p++ = c; }
+    void put(const char* s, size_t n) {
+        std::memcpy(m_p, s, n);
+        m_p += n;
+    }
+    template <size_t N> void put(const char (&s)[N]) { put(s, N - 1); }
+    void whole(qint64 v) { m_p = std::to_chars(m_p, m_p + kWholeSize, v).ptr; }
+    void time(TClockMsecs t) { m_p = WriteTrackTime(m_p, t); }
+
+    // Windows-1252 of a stored text, at most one byte per code unit. Latin-1 text maps to
+    // itself but for U+0080-U+009F, which the code page uses for other characters; the five
+    // bytes it leaves undefined map back to themselves.
+    void text(const TWptText& t) {
+        if (t.isWide()) {
+            const QByteArray bytes = EncodeCp1252(t.utf16());
+            put(bytes.constData(), size_t(bytes.size()));
+            return;
+        }
+        for (char c : t.latin1()) {
+            const unsigned char b = static_cast<unsigned char>(c);
+            const bool c1 = b >= 0x80 && b < 0xA0 && b != 0x81 && b != 0x8D && b != 0x8F &&
+                            b != 0x90 && b != 0x9D;
+            *m_p++ = c1 ? '?' : c;
+        }
+    }
+    void line(const char* s) {
+        const size_t n = std::strlen(s);
+        ensure(n + 2);
+        put(s, n);
+        put("\r\n");
+    }
+
     bool flush() {
-        if (m_ok && !m_buf.isEmpty())
-            m_ok = m_file.write(m_buf) == m_buf.size();
-        m_buf.resize(0);
+        const qint64 n = m_p - m_buf.data();
+        if (m_ok && n > 0)
+            m_ok = m_file.write(m_buf.data(), n) == n;
+        m_p = m_buf.data();
         return m_ok;
     }
     bool ok() const { return m_ok; }
 
+    static constexpr size_t kWholeSize = 20;
+
 private:
     QSaveFile& m_file;
-    QByteArray m_buf;
+    std::vector<char> m_buf;
+    char* m_p;
     bool m_ok = true;
 };
 
@@ -122,9 +149,11 @@ bool headerNumber(Output& out, const char* key, long double value) {
     qint64 whole;
     if (!RoundHalfEven(value, whole))
         return false;
-    out.buf().append(key);
-    AppendWholeNumber(out.buf(), whole);
-    out.endLine();
+    const size_t n = std::strlen(key);
+    out.ensure(n + Output::kWholeSize + 2);
+    out.put(key, n);
+    out.whole(whole);
+    out.put("\r\n");
     return true;
 }
 
@@ -161,27 +190,24 @@ bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const 
     out.line("FILEVERSION=1");
     out.line(track ? "TYPE=28" : "TYPE=5");
     out.line("SOURCE=File");
-    out.buf().append("NAME=");
-    AppendCp1252(out.buf(), fileTitle(path));
-    out.endLine();
+    out.line(("NAME=" + EncodeCp1252(fileTitle(path))).constData());
     out.line("DATUM=WGS84");
     if (!headerNumber(out, "MINALT=", s.minAlt) || !headerNumber(out, "MAXALT=", s.maxAlt))
         return false;
-    out.buf().append("DISTANCE=").append(FormatGeneral15(s.distance));
-    out.endLine();
+    out.line(("DISTANCE=" + FormatGeneral15(s.distance)).constData());
     if (!headerNumber(out, "TOTASC=", s.ascent) || !headerNumber(out, "TOTDSC=", s.descent))
         return false;
     out.line(track ? "MAXSPEED=3.00" : "MAXSPEED=0.00");
-    out.buf().append("DURATION=");
-    AppendWholeNumber(out.buf(), duration);
-    out.endLine();
+    if (!headerNumber(out, "DURATION=", duration))
+        return false;
     out.line("[POINTS]");
 
     TClockMsecs time = clockOf(start);
     size_t row = 0;
     for (TWaypointList::Id id : list.ids()) {
         const TWptView w = list.viewOf(id);
-        QByteArray& b = out.buf();
+        // The fixed parts of the longest line form and three whole numbers fit in 100 bytes.
+        out.ensure(100 + size_t(w.Lat.size() + w.Lon.size() + w.Name.size() + w.Radius.size()));
         if (track) {
             if (row > 0) {
                 qint64 step;
@@ -189,33 +215,36 @@ bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const 
                     return false;
                 time += step * 1000;
             }
-            b.append("\"TP\",");
-            AppendTrackTime(b, time);
-            b.append(',');
+            out.put("\"TP\",");
+            out.time(time);
+            out.put(',');
         } else {
-            b.append(w.PointType == 1 ? "\"AP\",\"" : "\"WP\",\"");
-            appendText(b, w.Name);
-            b.append("\",");
+            if (w.PointType == 1)
+                out.put("\"AP\",\"");
+            else
+                out.put("\"WP\",\"");
+            out.text(w.Name);
+            out.put("\",");
         }
-        appendText(b, w.Lat);
-        b.append(',');
-        appendText(b, w.Lon);
-        b.append(',');
-        AppendWholeNumber(b, s.elevations[row]);
+        out.text(w.Lat);
+        out.put(',');
+        out.text(w.Lon);
+        out.put(',');
+        out.whole(s.elevations[row]);
         if (track) {
             qint64 head;
             if (!RoundHalfEven(w.Head, head))
                 return false;
-            b.append(",3.0,");
-            AppendWholeNumber(b, head);
+            out.put(",3.0,");
+            out.whole(head);
         } else if (w.PointType == 1) {
-            b.append(',');
+            out.put(',');
             if (w.Radius.isEmpty())
-                b.append("100");
+                out.put("100");
             else
-                appendText(b, w.Radius);
+                out.text(w.Radius);
         }
-        out.endLine();
+        out.put("\r\n");
         if (!out.ok())
             return false;
         ++row;

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void headerSummaries_data();
     void headerSummaries();
     void pointLines();
+    void longFile();
     void textsInCodePage();
     void distAndHeadAreReset();
     void fileName_data();

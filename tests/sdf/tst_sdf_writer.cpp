@@ -151,6 +151,22 @@ void TestSdf::pointLines() {
                                                "\"TP\",14.12.26,10:15.38,46.500,7.25,1000,3.0,0"}));
 }
 
+// Far more bytes than one buffer holds, and one line longer than the buffer itself.
+void TestSdf::longFile() {
+    TWaypointList list;
+    for (int i = 0; i < 3000; ++i)
+        list.append(
+            wpt(QStringLiteral("P%1 ").arg(i) + QString(100, QLatin1Char('x')), "1", "2", "3"));
+    const QString huge = QString(70000, QChar(0x00E9)) + QStringLiteral("end");
+    list.append(wpt(huge, "1", "2", "3"));
+    list.append(wpt("Last", "1", "2", "3"));
+    const QList<QByteArray> l = lines(write(list, TSdfMode::Route));
+    QCOMPARE(l.size(), 14 + 3002);
+    QCOMPARE(l[14 + 1234], "\"WP\",\"P1234 " + QByteArray(100, 'x') + "\",1,2,3");
+    QCOMPARE(l[14 + 3000], "\"WP\",\"" + QByteArray(70000, '\xE9') + "end\",1,2,3");
+    QCOMPARE(l.last(), QByteArray("\"WP\",\"Last\",1,2,3"));
+}
+
 void TestSdf::textsInCodePage() {
     TWaypointList list;
     list.append(wpt(QString::fromUtf8("Zürich – 東京 🏔"), "1", "2", "3"));
