@@ -1,7 +1,7 @@
 // The KML loader on arbitrary bytes: decode them as a file's text (the encoding decided by
-// the first bytes), parse and build the tree, then walk every node of the tree as the views
-// do. Properties: a documented result; the tree's navigation agrees with itself everywhere
-// (parent of child, row of child, ids, counts).
+// the first bytes; the same from a file and from memory), parse and build the tree, then walk every
+// node of the tree as the views do. Properties: a documented result; the tree's navigation agrees
+// with itself everywhere (parent of child, row of child, ids, counts).
 #include "fuzz_util.h"
 
 #include "kml_parser.h"
@@ -45,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int loaded = DecodeKmlBytes(bytes, lines);
     FUZZ_CHECK(loaded == 0 || loaded == -2, QString::number(loaded));
     FUZZ_CHECK(loaded == 0 || lines.isEmpty(), QString::number(lines.utf8.size()));
+
+    // The same bytes read from a file.
+    static const QString file = ScratchDir(QStringLiteral("kml")) + QStringLiteral("/in.kml");
+    WriteFileOrDie(file, data, size);
+    KmlLines fromFile;
+    FUZZ_CHECK(LoadKmlLines(file, fromFile) == loaded, QString::number(loaded));
+    FUZZ_CHECK(fromFile.utf8 == lines.utf8, QString::number(fromFile.utf8.size()));
     if (loaded != 0)
         return 0;
     FUZZ_CHECK(!lines.utf8.contains('\0'), QString());
