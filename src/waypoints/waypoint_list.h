@@ -97,9 +97,10 @@ public:
     void beginAppend(qsizetype count);
     void endAppend();
 
-    // The edit area's "Apply changes": a name that differs (case counts) from the current one
-    // becomes MakeUniqueName of it, the waypoint's own old name still counting as taken; an
-    // equal one changes nothing. Returns the name the waypoint has afterwards.
+    // The edit area's "Apply changes" (the window trims the typed text first): a name that differs
+    // (case counts) from the current one becomes MakeUniqueName of it, the waypoint's own old name
+    // still counting as taken; an equal one changes nothing. Returns the name the waypoint has
+    // afterwards.
     QString rename(qsizetype row, QStringView newName);
     void setPointType(qsizetype row, qint16 pointType);
     void setRadius(qsizetype row, QStringView radius);
