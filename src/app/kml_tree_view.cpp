@@ -1,10 +1,11 @@
 #include "kml_tree_view.h"
 
+#include "tree_hit.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QStyle>
 #include <QUrl>
 
 #include <vector>
@@ -97,26 +98,7 @@ void TKmlTreeView::KmlTreeViewCollapsing(const QModelIndex& node) {
 }
 
 QModelIndex TKmlTreeView::nodeAtPictureOrText(const QPoint& pos) const {
-    const QModelIndex index = indexAt(pos);
-    if (!index.isValid())
-        return {};
-    const QRect cell = visualRect(index);
-    if (pos.x() < cell.left())
-        return {}; // the indent or the expand button
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = cell;
-    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-    option.text = index.data(Qt::DisplayRole).toString();
-    option.icon = index.data(Qt::DecorationRole).value<QIcon>();
-    option.decorationSize = iconSize();
-    const QRect picture = style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, this);
-    const QRect textCell = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int textRight =
-        textCell.left() + fontMetrics().horizontalAdvance(option.text) + 2 * margin;
-    const int right = qMax(picture.right() + 1, qMin(textRight, textCell.right() + 1));
-    return pos.x() < right ? index : QModelIndex();
+    return ItemAtPictureOrText(this, pos);
 }
 
 // KmlTreeMouseDown: any button selects the node under the pointer when it is on the node's

@@ -6,15 +6,18 @@
 #include "kml_tree_view.h"
 #include "message_box.h"
 #include "prompts.h"
+#include "tree_hit.h"
 #include "wait_panel.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTreeView>
 
 TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QWidget(parent), m_prompts(prompts) {
     m_c = BuildMainFormControls(this);
@@ -75,6 +78,8 @@ void TMainForm::FormClose() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == m_c.SuuntoTree->viewport())
+        SuuntoTreeMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)
         return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
@@ -93,6 +98,14 @@ bool TMainForm::FormKeyDown(int key) {
 
 void TMainForm::HelpClick() {
     m_c.HelpPanel->hide();
+}
+
+void TMainForm::SuuntoTreeMouseDown(const QPoint& pos) {
+    QTreeView* list = m_c.SuuntoTree;
+    if (list->selectionModel() && !ItemAtPictureOrText(list, pos).isValid())
+        list->selectionModel()->clear();
+    if (m_c.CmtMemo->tag() == 1)
+        m_c.CmtMemo->ShowPlaceholder();
 }
 
 void TMainForm::AppIdle() {

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -172,6 +173,15 @@ private Q_SLOTS:
         w.press(w.node(QStringLiteral("Doc/Folder/P2/Lat: 46.6")));
         QCOMPARE(memo->tag(), 0);
         QCOMPARE(memo->toPlainText(), placeholder);
+
+        // A press in the waypoint list puts the strip back, and leaves the KML tree alone.
+        w.press(w.node(QStringLiteral("Doc/Folder/P1")));
+        QCOMPARE(memo->tag(), 1);
+        QTest::mouseClick(w.form->controls().SuuntoTree->viewport(), Qt::LeftButton, {},
+                          QPoint(20, 20));
+        QCOMPARE(memo->tag(), 0);
+        QCOMPARE(memo->toPlainText(), placeholder);
+        QCOMPARE(w.selectedText(), QStringLiteral("P1"));
     }
 
     void expandAndContract() {
