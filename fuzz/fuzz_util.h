@@ -28,12 +28,12 @@
             FuzzFail(#cond, (detail));                                                             \
     } while (0)
 
-// One folder for the whole run, in memory when /dev/shm is there (every input writes files,
-// and a disk would slow the run and wear for nothing). Removed at exit.
+// One folder for the whole run, in the temporary folder (fuzz/run.sh points TMPDIR at a
+// fresh folder in memory, since every input writes files, and removes it afterwards, also
+// when a finding ended the run). Removed at exit.
 inline const QString& ScratchRoot() {
     static std::unique_ptr<QTemporaryDir> dir = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        auto d = std::make_unique<QTemporaryDir>((QDir(shm).exists() ? shm : QDir::tempPath()) +
+        auto d = std::make_unique<QTemporaryDir>(QDir::tempPath() +
                                                  QStringLiteral("/trailbeam-fuzz-XXXXXX"));
         if (!d->isValid())
             FuzzFail("scratch folder", d->errorString());

@@ -78,22 +78,26 @@ for target in "${targets[@]}"; do
     seeds="$(seed_dirs "$target")"
     before="$(find "$findings" -type f | sort)"
     echo "== $target: ${seconds}s"
+    # Every input writes files: they go to a folder in memory when there is one.
+    scratch="$(mktemp -d /dev/shm/trailbeam-fuzz.XXXXXX 2>/dev/null || mktemp -d)"
     # shellcheck disable=SC2046
     (cd "$work" && rm -f fuzz-0.log &&
-        "$exe" "$corpus" "$seeds" $(options_for "$target") -jobs=1 -workers=1 \
+        TMPDIR="$scratch" "$exe" "$corpus" "$seeds" $(options_for "$target") -jobs=1 -workers=1 \
             -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
             -artifact_prefix="$findings/" >/dev/null 2>&1 || true)
+    rm -rf "$scratch"
     log="$work/fuzz-0.log"
-    execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" 2>/dev/null | grep -o '[0-9]*$' | tail -1)
-    time_s=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" 2>/dev/null | grep -o '[0-9]* second' | grep -o '[0-9]*' | tail -1)
+    # (Each lookup may find nothing: a run that a finding ended early has no final lines.)
+    execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" 2>/dev/null | grep -o '[0-9]*$' | tail -1 || true)
+    time_s=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" 2>/dev/null | grep -o '[0-9]* second' | grep -o '[0-9]*' | tail -1 || true)
     if [ -z "$execs" ]; then
         # A crash ends the run before the final statistics: take the last status line.
-        execs=$(grep -o '^#[0-9]*' "$log" 2>/dev/null | tail -1 | tr -d '#')
+        execs=$(grep -o '^#[0-9]*' "$log" 2>/dev/null | tail -1 | tr -d '#' || true)
     fi
     fresh="$(comm -13 <(echo "$before") <(find "$findings" -type f | sort) | sed '/^$/d')"
     new=$(printf '%s' "$fresh" | grep -c . || true)
     [ "$new" -eq 0 ] || found_any=1
-    cov=$(grep -o 'cov: [0-9]*' "$log" 2>/dev/null | tail -1 | grep -o '[0-9]*')
+    cov=$(grep -o 'cov: [0-9]*' "$log" 2>/dev/null | tail -1 | grep -o '[0-9]*' || true)
     units=$(find "$corpus" -type f | wc -l)
     summary+=("$(printf '%-14s executions %-10s time %-6s coverage %-6s corpus %-6s new findings %s' \
         "$target" "${execs:-?}" "${time_s:-?}s" "${cov:-?}" "$units" "$new")")

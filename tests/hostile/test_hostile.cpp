@@ -63,6 +63,21 @@ QString HostileDir() {
     return QStringLiteral(TRAILBEAM_TESTDATA "/hostile");
 }
 
+QString FuzzDir() {
+    return QStringLiteral(TRAILBEAM_TESTDATA "/fuzz");
+}
+
+// Inputs on which a fuzz target once failed (tests/data/fuzz/<target>/), opened like any
+// file, with the one message each must give (none: it loads).
+struct FuzzFinding {
+    const char* file;
+    const char* message;
+};
+const FuzzFinding kFuzzFindings[] = {
+    // fuzz_kml: the search for U+0000 handed memchr a null pointer for an empty file.
+    {"kml/empty.kml", "Selected file is not a valid XML file."},
+};
+
 QStringList ListTree(const QString& dir) {
     QStringList out;
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -188,6 +203,8 @@ private Q_SLOTS:
     void hugeCoordinates();
     void deflateBombCapped();
     void truncatedArchives();
+    void fuzzFindings_data();
+    void fuzzFindings();
 };
 
 void TestHostile::initTestCase() {
@@ -276,7 +293,7 @@ void TestHostile::fixtures() {
 }
 
 void TestHostile::everyFixtureIsListed() {
-    // The rows above name their files; a fixture added without a row would go untested.
+    // The rows name their files; a fixture added without a row would go untested.
     const QStringList known = {
         "billion_laughs.kml",
         "billion_laughs_attribute.kml",
@@ -301,6 +318,17 @@ void TestHostile::everyFixtureIsListed() {
     QStringList present = QDir(HostileDir()).entryList(QDir::Files);
     present.sort();
     QCOMPARE(present, known);
+
+    QStringList findings;
+    for (const FuzzFinding& f : kFuzzFindings)
+        findings << QString::fromLatin1(f.file);
+    findings.sort();
+    QStringList found;
+    QDirIterator it(FuzzDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(FuzzDir()).relativeFilePath(it.next());
+    found.sort();
+    QCOMPARE(found, findings);
 }
 
 void TestHostile::networkEntitiesNeverFetched() {
@@ -540,6 +568,26 @@ void TestHostile::truncatedArchives() {
         QCOMPARE(tree.isEmpty(), !want.isEmpty());
         QFile::remove(path);
     }
+}
+
+void TestHostile::fuzzFindings_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<TOpenMessage>>("messages");
+    for (const FuzzFinding& f : kFuzzFindings) {
+        QTest::newRow(f.file) << QString::fromLatin1(f.file)
+                              << (f.message ? Errors({QString::fromLatin1(f.message)})
+                                            : QList<TOpenMessage>());
+    }
+}
+
+void TestHostile::fuzzFindings() {
+    QFETCH(QString, file);
+    QFETCH(QList<TOpenMessage>, messages);
+    QFile f(FuzzDir() + u'/' + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString path = put(QFileInfo(file).fileName(), f.readAll());
+    KmlTree tree;
+    QCOMPARE(Shown(openClean(path, tree).messages), Shown(messages));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)
