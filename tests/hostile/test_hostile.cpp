@@ -391,7 +391,7 @@ void TestHostile::hugeInternalSubset_data() {
     // refused early, whatever it declares.
     QTest::newRow("500,000 empty entities") << QByteArray("<!ENTITY e%1 ''>") << 500000 << false;
     QTest::newRow("400,000 attribute lists")
-        << QByteArray("<!ATTLIST el%1 a%1 CDATA #IMPLIED>") << 400000 << false;
+        << QByteArray("<!ATTLIST el%1 a%1 (x|y%1) #IMPLIED>") << 400000 << false;
     QTest::newRow("400,000 element declarations")
         << QByteArray("<!ELEMENT el%1 (#PCDATA)>") << 400000 << false;
     QTest::newRow("200,000 notations")
