@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev \
-            libxml2-utils zlib1g-dev xvfb xauth
+            libxml2-utils zlib1g-dev xvfb xauth time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
