@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <vector>
 
 KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path) {
     KmlNodeRef node;
@@ -21,26 +20,6 @@ KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path) {
         node = tree.child(node, index - 1);
     }
     return node;
-}
-
-void AddAllPoints(TWaypointList& list, const KmlTree& tree) {
-    // Pre-order over the stored nodes; a path's points are its children, so the whole path
-    // goes in as one batch in its order.
-    std::vector<const KmlNode*> stack;
-    for (auto it = tree.topLevel().rbegin(); it != tree.topLevel().rend(); ++it)
-        stack.push_back(it->get());
-    while (!stack.empty()) {
-        const KmlNode* node = stack.back();
-        stack.pop_back();
-        if (node->item) {
-            if (node->item->Kind == TKind::KndPoint)
-                AddWaypoint(list, tree, KmlNodeRef{node});
-            else if (node->item->Kind == TKind::KndRoutePoints && PathPointCount(node) > 0)
-                AddFolderWaypoints(list, tree, KmlNodeRef{node});
-        }
-        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it)
-            stack.push_back(it->get());
-    }
 }
 
 QString DefaultSdfPath(const QString& input) {
@@ -74,7 +53,7 @@ int RunConversion(const CliOptions& opts) {
             continue;
         }
         if (opts.addPaths.isEmpty()) {
-            AddAllPoints(list, tree);
+            AddAllTreePoints(list, tree);
             continue;
         }
         for (const QString& path : opts.addPaths) {

@@ -10,9 +10,5 @@
 // when the path is malformed or names nothing.
 KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path);
 
-// Adds every point node (KndPoint, KndRtePoint) of the tree to the list in pre-order, each
-// named by its item's Name, else its node text, made unique.
-void AddAllPoints(TWaypointList& list, const KmlTree& tree);
-
 // OUT's default: the path with its extension (if any) replaced by ".sdf".
 QString DefaultSdfPath(const QString& input);
