@@ -6,13 +6,16 @@
 #include "kml_tree_view.h"
 #include "message_box.h"
 #include "prompts.h"
+#include "suunto_tree_view.h"
 #include "tree_hit.h"
 #include "wait_panel.h"
+#include "waypoint_list_model.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -27,6 +30,9 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QWidget(parent), m_pr
 TMainForm::~TMainForm() {
     // Before the controls go: it detaches its model from the KML tree view.
     delete m_kml;
+    // Before the list it observes goes (the window's children outlive its members).
+    m_c.SuuntoTree->setModel(nullptr);
+    delete m_listModel;
 }
 
 void TMainForm::FormCreate() {
@@ -42,6 +48,7 @@ void TMainForm::FormCreate() {
     parts.utilPanel = m_c.UtilPanel;
     parts.optionsButton = m_c.KmlOptionsBt;
     m_kml = new TKmlTreeCommands(parts, m_prompts, this);
+    ConnectWaypointList();
 
     connect(m_c.OpenBt, &QPushButton::clicked, this, &TMainForm::LoadBtClick);
     connect(m_c.HelpPanel, &THelpPanel::clicked, this, &TMainForm::HelpClick);
@@ -75,11 +82,16 @@ void TMainForm::FormClose() {
     // Hidden first: the user sees no notice while a large tree is released.
     hide();
     m_kml->FreeKmlItems();
+    FreeWaypoints(m_list);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == m_c.SuuntoTree->viewport())
         SuuntoTreeMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (event->type() == QEvent::KeyPress &&
+        (watched == m_c.NameEdit || watched == m_c.RadiusEdit) &&
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+        EditKeyDown();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)
         return FormKeyDown(static_cast<QKeyEvent*>(event)->key());

@@ -3,13 +3,21 @@
 // and owns the open flow.
 #pragma once
 
+#include "kml_tree.h"
 #include "main_form_controls.h"
+#include "waypoint_add.h"
+#include "waypoint_list.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class QMimeData;
 class TKmlTreeCommands;
 class TPrompts;
+class WaypointListModel;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -28,6 +36,13 @@ public:
 
     bool FInitialized = false;
 
+    // The waypoint list shown by SuuntoTree.
+    TWaypointList& waypoints() { return m_list; }
+    WaypointListModel* waypointModel() const { return m_listModel; }
+    // Where a track's start time comes from when it is saved (the current local time unless
+    // a test sets another clock).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     // OpenKmlFile: with an empty path the user is asked for one.
     void OpenKmlFile(const QString& path = QString());
     void LoadBtClick();
@@ -44,6 +59,34 @@ public:
     // Runs whenever the event loop is about to wait: the long operation is over.
     void AppIdle();
 
+    // Adding to the waypoint list (the KML tree's popup commands and drops).
+    void AddWaypoint(const KmlNodeRef& node);
+    void AddFolderWaypoints(const KmlNodeRef& folderNode);
+    void AddTrkSegAllWays(const KmlNodeRef& nodeSelected);
+    void UtilsAddWayBtClick();
+    void UtilsAddAllWayBtClick();
+    void UtilsAddAllWayOnFolBtClick();
+    void UtilsAddAllWayOnTrkBtClick();
+    void UtilsAddAllWayOnSegBtClick();
+    // A drag over the list from source: accepted exactly when it comes from the KML tree and
+    // the list takes the KML tree's selected node.
+    bool SuuntoTreeDragOver(QObject* source, const QMimeData* data);
+    void SuuntoTreeDragDrop(QObject* source, const QMimeData* data);
+    void UpdateWaypointCount();
+
+    // The edit area under the list.
+    void SuuntoTreeChange(const QModelIndex& node);
+    void ApplyItemBtClick();
+    void DelItemBtClick();
+    void DelAllItemsBtClick();
+    void EditKeyDown();
+    void WayTypeRadioClick();
+    void RouteRadioClick();
+    void TrackRadioClick();
+
+    // "Save SUUNTO".
+    void SaveSdfFile();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -51,9 +94,20 @@ protected:
 
 private:
     void FormCreate();
+    void ConnectWaypointList();
+    // Shows an add operation's message and scrolls its last new waypoint into view.
+    void AddDone(const TAddResult& result, qsizetype countBefore);
+    TWaitNotice waitNotice();
+    // The list's selected node, its waypoint's node when a detail line is selected.
+    QModelIndex selectedWaypointNode() const;
+    void clearListSelection();
+    void resetTypeControls();
 
     TPrompts& m_prompts;
     TMainFormControls m_c;
     TKmlTreeCommands* m_kml = nullptr;
     QString m_openDialogFileName;
+    TWaypointList m_list;
+    WaypointListModel* m_listModel = nullptr;
+    std::function<QDateTime()> m_clock;
 };

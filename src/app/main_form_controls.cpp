@@ -5,6 +5,7 @@
 #include "help_panel.h"
 #include "item_images.h"
 #include "kml_tree_view.h"
+#include "suunto_tree_view.h"
 #include "wait_panel.h"
 
 #include <QApplication>
@@ -93,12 +94,7 @@ void buildRight(TMainFormControls& c, QWidget* form) {
     setColour(c.Label3, QPalette::WindowText, Grey);
     setColour(c.CountLabel, QPalette::WindowText, Grey);
 
-    c.SuuntoTree = named(new QTreeView(c.RightPanel), "SuuntoTree");
-    c.SuuntoTree->setHeaderHidden(true);
-    c.SuuntoTree->setIndentation(19);
-    c.SuuntoTree->setIconSize(QSize(16, 16));
-    c.SuuntoTree->setUniformRowHeights(true);
-    c.SuuntoTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    c.SuuntoTree = new TSuuntoTreeView(c.RightPanel);
     setColour(c.SuuntoTree, QPalette::Base, FieldColour);
 
     c.ItemsPanel = panel(c.RightPanel, "ItemsPanel", FormColour);

@@ -16,6 +16,7 @@ class QWidget;
 class TCmtMemo;
 class THelpPanel;
 class TKmlTreeView;
+class TSuuntoTreeView;
 class TWaitPanel;
 
 struct TMainFormControls {
@@ -27,7 +28,7 @@ struct TMainFormControls {
     QFrame* Bevel1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* CountLabel = nullptr;
-    QTreeView* SuuntoTree = nullptr;
+    TSuuntoTreeView* SuuntoTree = nullptr;
     QWidget* ItemsPanel = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* NameEdit = nullptr;

@@ -1,13 +1,10 @@
 // Message boxes: the one routine through which the program shows a message, and its codes.
 #pragma once
 
+#include "list_message.h" // MessageCaption()
+
 #include <QMessageBox>
 #include <QString>
-
-// The fixed caption of the program's message boxes.
-inline QString MessageCaption() {
-    return QStringLiteral("Trailbeam");
-}
 
 // Button sets are bit sets of these.
 enum : int {

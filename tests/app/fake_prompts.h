@@ -34,8 +34,19 @@ public:
         openProposals.append(proposed);
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
-    TSaveAnswer AskSavePath(const QString&, const QString&) override { return {}; }
-    bool AskReplace(const QString&) override { return false; }
+    QStringList saveProposals;      // "folder|name" of each save dialog
+    QList<TSaveAnswer> saveAnswers; // taken in order; none left: cancel
+    QStringList replaceAsked;       // the paths of each replace question
+    bool replaceAnswer = false;
+
+    TSaveAnswer AskSavePath(const QString& folder, const QString& name) override {
+        saveProposals.append(folder + u'|' + name);
+        return saveAnswers.isEmpty() ? TSaveAnswer{} : saveAnswers.takeFirst();
+    }
+    bool AskReplace(const QString& path) override {
+        replaceAsked.append(path);
+        return replaceAnswer;
+    }
 
     // The messages as the open module gives them (text and icon), checking on the way that
     // each came with the message caption, no extra text and the OK button alone.

@@ -7,6 +7,7 @@
 #include "kml_tree_model.h"
 #include "kml_tree_popup.h"
 #include "kml_tree_view.h"
+#include "suunto_tree_view.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>

@@ -4,6 +4,7 @@
 #include "kml_tree_commands.h"
 #include "kml_tree_model.h"
 #include "kml_tree_view.h"
+#include "suunto_tree_view.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>

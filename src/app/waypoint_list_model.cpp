@@ -1,0 +1,149 @@
+#include "waypoint_list_model.h"
+
+#include "item_images.h"
+
+namespace {
+
+// Internal ids: (list id << 3) | line, line 0 for the waypoint itself and 1 to 4 for its
+// detail lines.
+constexpr int kLineBits = 3;
+constexpr quintptr kLineMask = (quintptr(1) << kLineBits) - 1;
+constexpr int kDetailLines = 4;
+
+quintptr packId(TWaypointList::Id id, int line) {
+    return (quintptr(id) << kLineBits) | quintptr(line);
+}
+TWaypointList::Id listId(const QModelIndex& index) {
+    return TWaypointList::Id(index.internalId() >> kLineBits);
+}
+int lineOf(const QModelIndex& index) {
+    return int(index.internalId() & kLineMask);
+}
+
+} // namespace
+
+WaypointListModel::WaypointListModel(TWaypointList& list, QObject* parent)
+    : QAbstractItemModel(parent), m_list(list) {
+    m_list.setObserver(this);
+}
+
+WaypointListModel::~WaypointListModel() {
+    m_list.setObserver(nullptr);
+}
+
+qsizetype WaypointListModel::waypointRow(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this)
+        return -1;
+    return m_list.rowOf(listId(index));
+}
+
+bool WaypointListModel::isDetailLine(const QModelIndex& index) const {
+    return index.isValid() && index.model() == this && lineOf(index) != 0;
+}
+
+QModelIndex WaypointListModel::waypointIndex(qsizetype row) const {
+    if (row < 0 || row >= m_list.count())
+        return {};
+    return createIndex(int(row), 0, packId(m_list.idAt(row), 0));
+}
+
+QModelIndex WaypointListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (column != 0 || row < 0)
+        return {};
+    if (!parent.isValid())
+        return waypointIndex(row);
+    if (parent.column() != 0 || lineOf(parent) != 0 || row >= kDetailLines)
+        return {};
+    return createIndex(row, 0, packId(listId(parent), row + 1));
+}
+
+QModelIndex WaypointListModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || lineOf(child) == 0)
+        return {};
+    const qsizetype row = m_list.rowOf(listId(child));
+    return row < 0 ? QModelIndex() : createIndex(int(row), 0, packId(listId(child), 0));
+}
+
+int WaypointListModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid())
+        return int(m_list.count());
+    return parent.column() == 0 && lineOf(parent) == 0 ? kDetailLines : 0;
+}
+
+int WaypointListModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
+
+bool WaypointListModel::hasChildren(const QModelIndex& parent) const {
+    return rowCount(parent) > 0;
+}
+
+QVariant WaypointListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::DecorationRole))
+        return {};
+    const TWaypointList::Id id = listId(index);
+    if (m_list.rowOf(id) < 0)
+        return {};
+    const int line = lineOf(index);
+    if (role == Qt::DecorationRole)
+        return ItemImage(line == 0 ? 5 : line == kDetailLines ? 9 : 8);
+    const TWptView w = m_list.viewOf(id);
+    switch (line) {
+    case 0:
+        return w.Name.toString();
+    case 1:
+        return QStringLiteral("Lat: ") + w.Lat.toString();
+    case 2:
+        return QStringLiteral("Lon: ") + w.Lon.toString();
+    case 3:
+        return QStringLiteral("Ele: ") + w.Ele.toString();
+    default:
+        return w.PointType == 1 ? QStringLiteral("Type: Alarm point")
+                                : QStringLiteral("Type: Waypoint");
+    }
+}
+
+Qt::ItemFlags WaypointListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (lineOf(index) != 0)
+        flags |= Qt::ItemNeverHasChildren;
+    return flags;
+}
+
+void WaypointListModel::waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) {
+    // An announced batch that turns out empty inserts no rows.
+    m_inserting = count > 0;
+    if (m_inserting)
+        beginInsertRows({}, int(firstRow), int(firstRow + count - 1));
+}
+
+void WaypointListModel::waypointsAppended() {
+    if (m_inserting)
+        endInsertRows();
+    m_inserting = false;
+}
+
+void WaypointListModel::waypointAboutToBeRemoved(qsizetype row) {
+    beginRemoveRows({}, int(row), int(row));
+}
+
+void WaypointListModel::waypointRemoved() {
+    endRemoveRows();
+}
+
+void WaypointListModel::waypointChanged(qsizetype row) {
+    const QModelIndex top = waypointIndex(row);
+    Q_EMIT dataChanged(top, top, {Qt::DisplayRole});
+    const QModelIndex type = index(kDetailLines - 1, 0, top);
+    Q_EMIT dataChanged(type, type, {Qt::DisplayRole});
+}
+
+void WaypointListModel::listAboutToBeCleared() {
+    beginResetModel();
+}
+
+void WaypointListModel::listCleared() {
+    endResetModel();
+}

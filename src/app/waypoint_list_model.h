@@ -1,0 +1,43 @@
+// SuuntoTree's model: a read-only item model over TWaypointList. Each waypoint is a
+// top-level row with its four detail lines ("Lat: ", "Lon: ", "Ele: ", "Type: ...") under it.
+// An index's internal id is the waypoint's list id with the line number in its low bits, so
+// index() and parent() need no per-node object, and a batch of appended waypoints is one row
+// insertion (the list announces it once).
+#pragma once
+
+#include "waypoint_list.h"
+
+#include <QAbstractItemModel>
+
+class WaypointListModel : public QAbstractItemModel, private TWaypointListObserver {
+    Q_OBJECT
+public:
+    explicit WaypointListModel(TWaypointList& list, QObject* parent = nullptr);
+    ~WaypointListModel() override;
+
+    const TWaypointList& list() const { return m_list; }
+    // The waypoint's row of index, which may be a detail line; -1 for none.
+    qsizetype waypointRow(const QModelIndex& index) const;
+    bool isDetailLine(const QModelIndex& index) const;
+    QModelIndex waypointIndex(qsizetype row) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) override;
+    void waypointsAppended() override;
+    void waypointAboutToBeRemoved(qsizetype row) override;
+    void waypointRemoved() override;
+    void waypointChanged(qsizetype row) override;
+    void listAboutToBeCleared() override;
+    void listCleared() override;
+
+    TWaypointList& m_list;
+    bool m_inserting = false;
+};
