@@ -118,17 +118,16 @@ void TMainForm::DelItemBtClick() {
         return;
     const qsizetype row = m_listModel->waypointRow(selectedWaypointNode());
     if (row >= 0) {
-        QItemSelectionModel* selection = m_c.SuuntoTree->selectionModel();
         m_list.removeAt(row);
-        // The list selects a neighbour of the deleted node, as the current index has moved
-        // there; with the list empty nothing is selected.
-        const QModelIndex next = selection->currentIndex();
-        if (next.isValid())
-            selection->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+        // The list selects the waypoint that took the deleted one's place, or the one before
+        // when the last went; with the list empty nothing is selected.
+        const qsizetype next = row < m_list.count() ? row : row - 1;
+        if (next >= 0)
+            m_c.SuuntoTree->selectionModel()->setCurrentIndex(m_listModel->waypointIndex(next),
+                                                              QItemSelectionModel::ClearAndSelect);
         else
             clearListSelection();
-        if (!selection->hasSelection())
-            SuuntoTreeChange({});
+        SuuntoTreeChange(next >= 0 ? m_listModel->waypointIndex(next) : QModelIndex());
     }
     UpdateWaypointCount();
 }

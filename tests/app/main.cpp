@@ -7,12 +7,14 @@ int RunOpenFlowTests(int argc, char** argv);
 int RunKmlTreeCommandsTests(int argc, char** argv);
 int RunMainFormTests(int argc, char** argv);
 int RunWaypointListTests(int argc, char** argv);
+int RunEditAreaTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto run : {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests,
-                     RunKmlTreeCommandsTests, RunMainFormTests, RunWaypointListTests})
+    for (auto run :
+         {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
+          RunMainFormTests, RunWaypointListTests, RunEditAreaTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

@@ -1,0 +1,268 @@
+// The edit area under the waypoint list: what selecting shows in route and track mode,
+// applying names, types and radii, and the two delete questions.
+#include "app_test_util.h"
+#include "kml_open.h"
+#include "suunto_tree_view.h"
+#include "wait_panel.h"
+#include "waypoint_list_model.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+void fill(TWindow& w, const QStringList& names) {
+    for (const QString& name : names)
+        w.form->waypoints().appendPoint(QStringLiteral("46.5"), QStringLiteral("7.25"), name,
+                                        QStringLiteral("1200"));
+    w.form->UpdateWaypointCount();
+}
+
+QStringList listNames(const TWindow& w) {
+    QStringList names;
+    for (qsizetype row = 0; row < w.form->waypoints().count(); ++row)
+        names.append(w.form->waypoints().name(row));
+    return names;
+}
+
+// The waypoint at row, or its line-th detail line (0-based).
+QModelIndex listNode(const TWindow& w, int row, int line = -1) {
+    const QModelIndex top = w.form->waypointModel()->waypointIndex(row);
+    return line < 0 ? top : top.model()->index(line, 0, top);
+}
+
+void select(const TWindow& w, const QModelIndex& node) {
+    w.form->controls().SuuntoTree->setCurrentIndex(node);
+}
+
+// The edit area as text: which controls are enabled, what they hold.
+QString editArea(const TWindow& w) {
+    const TMainFormControls& c = w.form->controls();
+    const auto on = [](QWidget* x) { return x->isEnabled() ? QStringLiteral("+") : QString(); };
+    const auto mark = [](QRadioButton* r) {
+        return r->isChecked() ? QStringLiteral("*") : QString();
+    };
+    return QStringLiteral("name%1[%2] way%3%4 alarm%5%6 radius%7[%8] apply%9 del%10")
+        .arg(on(c.NameEdit), c.NameEdit->text(), on(c.WayRadio), mark(c.WayRadio), on(c.AlarmRadio),
+             mark(c.AlarmRadio), on(c.RadiusEdit), c.RadiusEdit->text(), on(c.ApplyItemBt),
+             on(c.DelItemBt));
+}
+
+const QString Nothing = QStringLiteral("name[] way alarm radius[] apply del");
+
+} // namespace
+
+class TestEditArea : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void statesInRouteAndTrackMode() {
+        TWindow w;
+        fill(w, {QStringLiteral("P1"), QStringLiteral("P2")});
+        const TMainFormControls& c = w.form->controls();
+        QCOMPARE(editArea(w), Nothing);
+
+        select(w, listNode(w, 1));
+        QCOMPARE(editArea(w), QStringLiteral("name+[P2] way+* alarm+ radius[] apply del+"));
+        // "Alarm point" on a top-level node: the radius field opens with the focus.
+        c.AlarmRadio->click();
+        QCOMPARE(editArea(w), QStringLiteral("name+[P2] way+ alarm+* radius+[] apply+ del+"));
+        QCOMPARE(QApplication::focusWidget(), c.RadiusEdit);
+        QTest::keyClicks(c.RadiusEdit, QStringLiteral("250"));
+        c.ApplyItemBt->click();
+        QCOMPARE(listNode(w, 1, 3).data().toString(), QStringLiteral("Type: Alarm point"));
+        QCOMPARE(w.form->waypoints().view(1).Radius.toString(), QStringLiteral("250"));
+        QVERIFY(c.SuuntoTree->isExpanded(listNode(w, 1)));
+        QCOMPARE(QApplication::focusWidget(), c.SuuntoTree);
+
+        // Its "Ele: " line shows the same waypoint.
+        select(w, listNode(w, 1, 2));
+        QCOMPARE(editArea(w), QStringLiteral("name+[P2] way+ alarm+* radius+[250] apply del+"));
+
+        // Track mode deselects; there only names change, the type line stays.
+        c.TrackRadio->click();
+        QCOMPARE(editArea(w), Nothing);
+        QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
+        select(w, listNode(w, 1));
+        QCOMPARE(editArea(w), QStringLiteral("name+[P2] way alarm radius[] apply del+"));
+        QTest::keyClicks(c.NameEdit, QStringLiteral("x"));
+        c.ApplyItemBt->click();
+        QCOMPARE(listNames(w), (QStringList{"P1", "P2x"}));
+        QCOMPARE(w.form->waypoints().view(1).PointType, 1);
+        QCOMPARE(listNode(w, 1, 3).data().toString(), QStringLiteral("Type: Alarm point"));
+
+        c.RouteRadio->click();
+        QCOMPARE(editArea(w), Nothing);
+        select(w, listNode(w, 1));
+        QCOMPARE(editArea(w), QStringLiteral("name+[P2x] way+ alarm+* radius+[250] apply del+"));
+        // Back to a waypoint: the radius is kept in the record and shows again later.
+        c.WayRadio->click();
+        QCOMPARE(editArea(w), QStringLiteral("name+[P2x] way+* alarm+ radius[] apply+ del+"));
+        c.ApplyItemBt->click();
+        QCOMPARE(listNode(w, 1, 3).data().toString(), QStringLiteral("Type: Waypoint"));
+        c.AlarmRadio->click();
+        QCOMPARE(c.RadiusEdit->text(), QStringLiteral("250"));
+    }
+
+    void alarmOnADetailLineGetsAnEmptyRadius() {
+        TWindow w;
+        fill(w, {QStringLiteral("P1")});
+        const TMainFormControls& c = w.form->controls();
+        select(w, listNode(w, 0, 1));
+        c.AlarmRadio->click();
+        QCOMPARE(editArea(w), QStringLiteral("name+[P1] way+ alarm+* radius[] apply+ del+"));
+        c.ApplyItemBt->click();
+        QCOMPARE(w.form->waypoints().view(0).PointType, 1);
+        QCOMPARE(w.form->waypoints().view(0).Radius.toString(), QString());
+        // Applying from a detail line selects the waypoint itself.
+        QCOMPARE(c.SuuntoTree->selectionModel()->selectedIndexes(),
+                 QModelIndexList{listNode(w, 0)});
+        QCOMPARE(editArea(w), QStringLiteral("name+[P1] way+ alarm+* radius+[] apply del+"));
+    }
+
+    void renames_data() {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("own old name counts as taken")
+            << QStringList{"hut", "B"} << "Hut" << QStringList{"Hut (1)", "B"};
+        QTest::newRow("unchanged")
+            << QStringList{"Hut", "Hut (1)"} << "Hut" << QStringList{"Hut", "Hut (1)"};
+        QTest::newRow("taken elsewhere")
+            << QStringList{"A", "B"} << "b" << QStringList{"b (1)", "B"};
+        QTest::newRow("blanks around")
+            << QStringList{"A"} << " \t New hut \x01" << QStringList{"New hut"};
+        QTest::newRow("blanks only") << QStringList{"A"} << "   " << QStringList{""};
+    }
+    void renames() {
+        QFETCH(QStringList, list);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, after);
+        TWindow w;
+        fill(w, list);
+        select(w, listNode(w, 0, 3));
+        const TMainFormControls& c = w.form->controls();
+        c.NameEdit->setText(typed);
+        c.ApplyItemBt->setEnabled(true);
+        c.ApplyItemBt->click();
+        QCOMPARE(listNames(w), after);
+        QCOMPARE(c.NameEdit->text(), after.first());
+        QCOMPARE(listNode(w, 0).data().toString(), after.first());
+    }
+
+    void anyKeyEnablesApplyAndEnterAppliesNothing() {
+        TWindow w;
+        fill(w, {QStringLiteral("P1")});
+        select(w, listNode(w, 0));
+        const TMainFormControls& c = w.form->controls();
+        c.NameEdit->setFocus();
+        c.NameEdit->setText(QStringLiteral("Other"));
+        QVERIFY(!c.ApplyItemBt->isEnabled());
+        QTest::keyClick(c.NameEdit, Qt::Key_Return);
+        QVERIFY(c.ApplyItemBt->isEnabled());
+        QCOMPARE(listNames(w), QStringList{"P1"});
+        select(w, {});
+        select(w, listNode(w, 0));
+        QVERIFY(!c.ApplyItemBt->isEnabled());
+        QTest::keyClick(c.NameEdit, Qt::Key_Left);
+        QVERIFY(c.ApplyItemBt->isEnabled());
+        // With nothing selected, applying changes nothing.
+        c.SuuntoTree->selectionModel()->clear();
+        c.ApplyItemBt->setEnabled(true);
+        c.ApplyItemBt->click();
+        QCOMPARE(listNames(w), QStringList{"P1"});
+        QVERIFY(!c.ApplyItemBt->isEnabled());
+    }
+
+    void deleteOneAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Yes") << int(ResultYes) << QStringList{"A", "C"} << "C";
+        QTest::newRow("No") << int(ResultNo) << QStringList{"A", "B", "C"} << "B";
+        QTest::newRow("Cancel") << int(ResultCancel) << QStringList{"A", "B", "C"} << "B";
+    }
+    void deleteOneAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, after);
+        QFETCH(QString, selected);
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        select(w, listNode(w, 1, 2)); // B's "Ele: " line: the whole waypoint goes
+        w.prompts.messageAnswers = {answer};
+        w.form->controls().DelItemBt->click();
+        QCOMPARE(w.prompts.asked.size(), 1);
+        const TAsked& a = w.prompts.asked.first();
+        QCOMPARE(a.caption, MessageCaption());
+        QCOMPARE(a.text,
+                 QStringLiteral("Are you sure you want to delete this item from the list?"));
+        QCOMPARE(a.icon, int(IconQuestion));
+        QCOMPARE(a.buttons, int(ButtonsYesNoCancel));
+        QCOMPARE(listNames(w), after);
+        QCOMPARE(w.form->controls().CountLabel->text(), QString::number(after.size()));
+        QCOMPARE(w.form->controls().NameEdit->text(), selected);
+    }
+
+    void deletingTheLastWaypointEmptiesTheEditArea() {
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B")});
+        w.prompts.messageAnswers = {ResultYes, ResultYes};
+        select(w, listNode(w, 1));
+        w.form->DelItemBtClick();
+        QCOMPARE(editArea(w), QStringLiteral("name+[A] way+* alarm+ radius[] apply del+"));
+        w.form->DelItemBtClick();
+        QCOMPARE(editArea(w), Nothing);
+        const TMainFormControls& c = w.form->controls();
+        QCOMPARE(c.CountLabel->text(), QStringLiteral("0"));
+        QVERIFY(!c.SaveBt->isEnabled() && !c.DelAllItemsBt->isEnabled());
+    }
+
+    void deleteAllAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("waypoints");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("Yes, 60") << int(ResultYes) << 60 << true << false;
+        QTest::newRow("Yes, 61") << int(ResultYes) << 61 << true << true;
+        QTest::newRow("No") << int(ResultNo) << 61 << false << false;
+        QTest::newRow("Cancel") << int(ResultCancel) << 61 << false << false;
+    }
+    void deleteAllAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(int, waypoints);
+        QFETCH(bool, deleted);
+        QFETCH(bool, notice);
+        TWindow w;
+        QStringList names;
+        for (int i = 0; i < waypoints; ++i)
+            names.append(QString::number(i));
+        fill(w, names);
+        RunUntilIdle();
+        select(w, listNode(w, 3));
+        bool shown = false;
+        auto* wait = w.form->controls().WaitPanel;
+        QObject::connect(w.form->waypointModel(), &QAbstractItemModel::modelAboutToBeReset, wait,
+                         [&] { shown = wait->isVisible(); });
+        w.prompts.messageAnswers = {answer};
+        w.form->controls().DelAllItemsBt->click();
+        QCOMPARE(w.prompts.asked.size(), 1);
+        QCOMPARE(w.prompts.asked.first().text,
+                 QStringLiteral("Are you sure you want to delete all items from this list?"));
+        QCOMPARE(w.prompts.asked.first().icon, int(IconQuestion));
+        QCOMPARE(w.prompts.asked.first().buttons, int(ButtonsYesNoCancel));
+        QCOMPARE(shown, notice);
+        QCOMPARE(w.form->waypoints().count(), deleted ? 0 : waypoints);
+        const TMainFormControls& c = w.form->controls();
+        QCOMPARE(c.DelAllItemsBt->isEnabled(), !deleted);
+        QCOMPARE(c.NameEdit->isEnabled(), !deleted);
+    }
+};
+
+int RunEditAreaTests(int argc, char** argv) {
+    TestEditArea t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_edit_area.moc"
