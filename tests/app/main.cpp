@@ -8,13 +8,14 @@ int RunKmlTreeCommandsTests(int argc, char** argv);
 int RunMainFormTests(int argc, char** argv);
 int RunWaypointListTests(int argc, char** argv);
 int RunEditAreaTests(int argc, char** argv);
+int RunSaveFlowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
-          RunMainFormTests, RunWaypointListTests, RunEditAreaTests})
+          RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

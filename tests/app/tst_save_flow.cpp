@@ -1,0 +1,216 @@
+// "Save SUUNTO": the proposed folder and name, the extension rules, the replace question,
+// the failure message, the busy state, and one whole journey from a KML file to route and
+// track files equal to trailbeam-convert's.
+#include "app_test_util.h"
+#include "kml_open.h"
+#include "kml_tree_commands.h"
+#include "kml_tree_popup.h"
+#include "kml_tree_view.h"
+#include "suunto_tree_view.h"
+#include "wait_panel.h"
+#include "waypoint_list_model.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime Start(QDate(2024, 7, 14), QTime(10, 0, 0, 250));
+
+void fill(TWindow& w, int count) {
+    for (int i = 0; i < count; ++i)
+        w.form->waypoints().appendPoint(QString::number(46 + i * 0.01, 'f', 2),
+                                        QStringLiteral("7.25"), QString::number(i),
+                                        QStringLiteral("1200"));
+    w.form->UpdateWaypointCount();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestSaveFlow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void proposesTheOpenedFilesFolderAndName() {
+        QTemporaryDir dir;
+        TWindow w;
+        fill(w, 1);
+        w.form->SaveSdfFile(); // cancelled: nothing written, nothing said
+        w.open(WriteFixture(dir.path(), QStringLiteral("alps.trip.kml"), RichKml()));
+        w.form->SaveSdfFile();
+        QCOMPARE(w.prompts.saveProposals,
+                 (QStringList{QStringLiteral("|"), dir.path() + QStringLiteral("/|alps.trip")}));
+        QVERIFY(w.prompts.asked.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alps.trip.kml"});
+    }
+
+    void extensionRules_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("sdf type, no extension") << "trip" << 1 << "trip.sdf";
+        QTest::newRow("all files, no extension") << "trip" << 2 << "trip";
+        QTest::newRow("sdf type, other extension") << "trip.txt" << 1 << "trip.txt";
+        QTest::newRow("sdf type, dotted name") << "my.trip" << 1 << "my.trip";
+    }
+    void extensionRules() {
+        QFETCH(QString, typed);
+        QFETCH(int, fileType);
+        QFETCH(QString, saved);
+        QTemporaryDir dir;
+        TWindow w;
+        fill(w, 2);
+        w.prompts.saveAnswers = {{dir.filePath(typed), fileType}};
+        w.form->SaveSdfFile();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
+        QVERIFY(readAll(dir.filePath(saved)).startsWith("[HEADER]\r\n"));
+        QVERIFY(w.prompts.replaceAsked.isEmpty());
+        QVERIFY(w.prompts.asked.isEmpty());
+    }
+
+    void appendedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo() {
+        QTemporaryDir dir;
+        const QString target = WriteFixture(dir.path(), QStringLiteral("trip.sdf"), "old");
+        TWindow w;
+        fill(w, 2);
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("trip")), 1},
+                                 {dir.filePath(QStringLiteral("trip")), 1},
+                                 {target, 1}};
+        w.form->SaveSdfFile();
+        QCOMPARE(w.prompts.replaceAsked, QStringList{target});
+        QCOMPARE(readAll(target), QByteArray("old"));
+        w.prompts.replaceAnswer = true;
+        w.form->SaveSdfFile();
+        QVERIFY(readAll(target).startsWith("[HEADER]"));
+        // A name the dialog itself returned was checked by the dialog: no second question.
+        w.form->SaveSdfFile();
+        QCOMPARE(w.prompts.replaceAsked.size(), 2);
+    }
+
+    void failureIsReported() {
+        QTemporaryDir dir;
+        TWindow w;
+        fill(w, 1);
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("missing/trip")), 1}};
+        w.form->SaveSdfFile();
+        QCOMPARE(w.prompts.asked.size(), 1);
+        const TAsked& a = w.prompts.asked.first();
+        QCOMPARE(a.caption, MessageCaption());
+        QCOMPARE(a.text, QStringLiteral("Error saving SUUNTO file."));
+        QCOMPARE(a.extra, QString());
+        QCOMPARE(a.icon, int(IconError));
+        QCOMPARE(a.buttons, int(ButtonsOk));
+        QVERIFY(w.form->controls().SaveBt->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(
+            QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    void busyWhileWriting_data() {
+        QTest::addColumn<int>("waypoints");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("60") << 60 << false;
+        QTest::newRow("61") << 61 << true;
+    }
+    void busyWhileWriting() {
+        QFETCH(int, waypoints);
+        QFETCH(bool, notice);
+        QTemporaryDir dir;
+        TWindow w;
+        fill(w, waypoints);
+        RunUntilIdle();
+        const TMainFormControls& c = w.form->controls();
+        QString during;
+        // The clock is read inside the busy state, just before the write.
+        w.form->setClock([&] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            during = QStringLiteral("cursor %1 save %2 wait %3")
+                         .arg(cursor && cursor->shape() == Qt::WaitCursor)
+                         .arg(c.SaveBt->isEnabled())
+                         .arg(c.WaitPanel->isVisible());
+            return Start;
+        });
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("t")), 1}};
+        w.form->SaveSdfFile();
+        QCOMPARE(during, QStringLiteral("cursor 1 save 0 wait %1").arg(notice));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(c.SaveBt->isEnabled());
+        RunUntilIdle();
+        QVERIFY(!c.WaitPanel->isVisible());
+    }
+
+    void journeyGivesTheCommandLineToolsFiles() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cli")));
+        const QString kml = WriteFixture(dir.path(), QStringLiteral("journey.kml"), RichKml());
+        TWindow w;
+        w.form->setClock([] { return Start; });
+        w.open(kml);
+        auto* popup = w.form->kmlTree().popup();
+        w.press(w.node(QStringLiteral("Doc/Folder/P1")));
+        popup->UtilsAddWayBt->trigger();
+        w.press(w.node(QStringLiteral("Doc/Folder/P2")));
+        QVERIFY(w.form->SuuntoTreeDragOver(w.view(), nullptr));
+        w.form->SuuntoTreeDragDrop(w.view(), nullptr);
+        w.press(w.node(QStringLiteral("Doc/Folder/Trail")));
+        popup->UtilsAddAllWayOnSegBt->trigger();
+        w.press(w.node(QStringLiteral("Doc/Track")));
+        popup->UtilsAddAllWayOnTrkBt->trigger();
+        QCOMPARE(w.form->waypoints().count(), 10);
+
+        // P2 becomes an alarm point of 250 m.
+        const TMainFormControls& c = w.form->controls();
+        c.SuuntoTree->setCurrentIndex(w.form->waypointModel()->waypointIndex(1));
+        c.AlarmRadio->click();
+        QTest::keyClicks(c.RadiusEdit, QStringLiteral("250"));
+        c.ApplyItemBt->click();
+
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("route")), 1}};
+        w.form->SaveSdfFile();
+        c.TrackRadio->click();
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("track")), 1}};
+        w.form->SaveSdfFile();
+        QVERIFY(w.prompts.asked.isEmpty());
+
+        const auto convert = [&](const QString& name, bool track) {
+            QStringList args{QStringLiteral("--start"), QStringLiteral("2024-07-14T10:00:00.250")};
+            if (track)
+                args << QStringLiteral("--track");
+            for (const char* node : {"1.1.1", "1.1.2", "1.1.3", "1.2"})
+                args << QStringLiteral("--add") << QLatin1String(node);
+            args << kml << QStringLiteral("-o") << dir.filePath(QStringLiteral("cli/") + name);
+            QProcess p;
+            p.start(QStringLiteral(TRAILBEAM_CONVERT), args);
+            if (!p.waitForFinished(30000) || p.exitCode() != 0)
+                qWarning("%s", p.readAllStandardError().constData());
+            return readAll(dir.filePath(QStringLiteral("cli/") + name));
+        };
+        const QByteArray cliTrack = convert(QStringLiteral("track.sdf"), true);
+        QVERIFY(cliTrack.contains("TYPE=28\r\n"));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("track.sdf"))), cliTrack);
+        // The command-line tool makes no alarm points: its route holds P2 as a waypoint.
+        QByteArray cliRoute = convert(QStringLiteral("route.sdf"), false);
+        const QByteArray wp = "\"WP\",\"P2\",46.6,7.6,1300\r\n";
+        QVERIFY(cliRoute.contains(wp));
+        cliRoute.replace(wp, "\"AP\",\"P2\",46.6,7.6,1300,250\r\n");
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("route.sdf"))), cliRoute);
+    }
+};
+
+int RunSaveFlowTests(int argc, char** argv) {
+    TestSaveFlow t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_save_flow.moc"
