@@ -1,0 +1,133 @@
+// The waypoint list in the window with a million-point path, offscreen: "Add all Waypoints
+// on this Segment", saving the list as a track, "Delete all items"; each step's time next to
+// the command-line conversion of the same file to a track (trailbeam-convert --track, which
+// loads the file, adds every point and writes the SDF file), as a ratio.
+//   app_list_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
+// The conversion runs in fresh processes, best of three; the window's steps in this process.
+#include "kml_tree_commands.h"
+#include "kml_tree_model.h"
+#include "kml_tree_view.h"
+#include "main_form.h"
+#include "prompts.h"
+#include "suunto_tree_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class TBenchPrompts : public TPrompts {
+public:
+    QString lastText;
+    QString savePath;
+    int ShowMessageBox(const QString&, const QString& text, const QString&, int, int) override {
+        lastText = text;
+        return 6; // Yes
+    }
+    QString AskOpenPath(const QString&) override { return {}; }
+    TSaveAnswer AskSavePath(const QString&, const QString&) override { return {savePath, 2}; }
+    bool AskReplace(const QString&) override { return true; }
+};
+
+double timeMs(const std::function<void()>& step) {
+    QElapsedTimer t;
+    t.start();
+    step();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+const char* const StartText = "2024-07-14T10:00:00.000";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QStringLiteral(TRAILBEAM_BENCH_OUT "/line_1m.kml");
+    if (!QFile::exists(path)) {
+        std::fprintf(stderr, "missing %s (run bench/make_inputs.py)\n", qPrintable(path));
+        return 2;
+    }
+    QTemporaryDir dir;
+    // One file name in two folders: the name goes into the file's header.
+    QDir(dir.path()).mkdir(QStringLiteral("cli"));
+    const QString cliOut = dir.filePath(QStringLiteral("cli/line.sdf"));
+    const QString windowOut = dir.filePath(QStringLiteral("line.sdf"));
+
+    double convert = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        QProcess cli;
+        QElapsedTimer t;
+        t.start();
+        cli.start(QStringLiteral(TRAILBEAM_CONVERT),
+                  {QStringLiteral("--track"), QStringLiteral("--start"), QLatin1String(StartText),
+                   path, QStringLiteral("-o"), cliOut});
+        if (!cli.waitForFinished(-1) || cli.exitCode() != 0) {
+            std::fprintf(stderr, "the conversion failed\n");
+            return 1;
+        }
+        convert = qMin(convert, double(t.nsecsElapsed()) / 1e6);
+    }
+
+    TBenchPrompts prompts;
+    prompts.savePath = windowOut;
+    TMainForm form(prompts);
+    form.setClock(
+        [] { return QDateTime::fromString(QLatin1String(StartText), Qt::ISODateWithMs); });
+    form.show();
+    QApplication::processEvents();
+    QTreeView* list = form.controls().SuuntoTree;
+    const auto painted = [&] {
+        list->viewport()->repaint();
+        QApplication::processEvents();
+    };
+    form.OpenKmlFile(path);
+    TKmlTreeView* view = form.controls().KmlTreeView;
+    // The path is the first node under the document.
+    view->setCurrentIndex(form.kmlTree().model()->index(0, 0, view->firstNode()));
+    painted();
+
+    struct Row {
+        const char* step;
+        double ms;
+    };
+    std::vector<Row> rows;
+    rows.push_back({"add all (segment)", timeMs([&] {
+                        form.UtilsAddAllWayOnSegBtClick();
+                        painted();
+                    })});
+    const qsizetype added = form.waypoints().count();
+    form.controls().TrackRadio->setChecked(true);
+    rows.push_back({"save as track", timeMs([&] {
+                        form.SaveSdfFile();
+                        painted();
+                    })});
+    QFile a(cliOut), b(windowOut);
+    const bool same =
+        a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+    rows.push_back({"delete all items", timeMs([&] {
+                        form.DelAllItemsBtClick();
+                        painted();
+                    })});
+    if (!prompts.lastText.startsWith(QLatin1String("Are you sure")) || !same) {
+        std::fprintf(stderr, "unexpected: %s; files %s\n", qPrintable(prompts.lastText),
+                     same ? "equal" : "differ");
+        return 1;
+    }
+    std::printf("%s: %lld waypoints added; the window's track file equals the tool's\n",
+                qPrintable(path), static_cast<long long>(added));
+    std::printf("%-28s %10.0f ms\n", "trailbeam-convert --track", convert);
+    for (const Row& r : rows)
+        std::printf("%-28s %10.0f ms %7.2fx\n", r.step, r.ms, r.ms / convert);
+    return 0;
+}
