@@ -11,8 +11,7 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t c)
-{
+char encodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
     for (size_t i = 0; i < kHigh.size(); ++i) {
@@ -24,8 +23,7 @@ char encodeOne(char16_t c)
 
 } // namespace
 
-QString DecodeCp1252(QByteArrayView bytes)
-{
+QString DecodeCp1252(QByteArrayView bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -35,12 +33,12 @@ QString DecodeCp1252(QByteArrayView bytes)
     return out;
 }
 
-void AppendCp1252(QByteArray& out, QStringView text)
-{
+void AppendCp1252(QByteArray& out, QStringView text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(c) && i + 1 < n &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
             out.append('?');
             ++i;
             continue;
@@ -49,8 +47,7 @@ void AppendCp1252(QByteArray& out, QStringView text)
     }
 }
 
-QByteArray EncodeCp1252(QStringView text)
-{
+QByteArray EncodeCp1252(QStringView text) {
     QByteArray out;
     out.reserve(text.size());
     AppendCp1252(out, text);

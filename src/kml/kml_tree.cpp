@@ -4,8 +4,7 @@ namespace {
 
 constexpr int kDetailLines = 3;
 
-bool isPointKind(TKind k)
-{
+bool isPointKind(TKind k) {
     return k == TKind::KndPoint || k == TKind::KndRtePoint;
 }
 
@@ -15,16 +14,14 @@ constexpr int kPointBits = 32;
 
 } // namespace
 
-qsizetype PathPointCount(const KmlNode* node)
-{
+qsizetype PathPointCount(const KmlNode* node) {
     if (!node || !node->item || node->item->Kind != TKind::KndRoutePoints || !node->item->DataSet)
         return 0;
     return node->item->DataSet->Points.size();
 }
 
 KmlNode* KmlTree::addNode(KmlNode* parent, QString text, quint8 image,
-                          std::unique_ptr<TKmlItem> item)
-{
+                          std::unique_ptr<TKmlItem> item) {
     auto node = std::make_unique<KmlNode>();
     node->text = std::move(text);
     node->image = image;
@@ -38,19 +35,16 @@ KmlNode* KmlTree::addNode(KmlNode* parent, QString text, quint8 image,
     return siblings.back().get();
 }
 
-void KmlTree::clear()
-{
+void KmlTree::clear() {
     m_top.clear();
     m_bySerial.clear();
 }
 
-int KmlTree::storedChildCount(const KmlNode* node)
-{
+int KmlTree::storedChildCount(const KmlNode* node) {
     return int(node->m_children.size());
 }
 
-int KmlTree::childCount(const KmlNodeRef& ref) const
-{
+int KmlTree::childCount(const KmlNodeRef& ref) const {
     if (!ref.node)
         return int(m_top.size());
     if (ref.detail >= 0)
@@ -67,8 +61,7 @@ int KmlTree::childCount(const KmlNodeRef& ref) const
     return count;
 }
 
-KmlNodeRef KmlTree::child(const KmlNodeRef& ref, qint64 row) const
-{
+KmlNodeRef KmlTree::child(const KmlNodeRef& ref, qint64 row) const {
     if (row < 0)
         return {};
     if (!ref.node)
@@ -89,8 +82,7 @@ KmlNodeRef KmlTree::child(const KmlNodeRef& ref, qint64 row) const
     return {};
 }
 
-KmlNodeRef KmlTree::parent(const KmlNodeRef& ref) const
-{
+KmlNodeRef KmlTree::parent(const KmlNodeRef& ref) const {
     if (!ref.node)
         return {};
     if (ref.detail >= 0)
@@ -100,8 +92,7 @@ KmlNodeRef KmlTree::parent(const KmlNodeRef& ref) const
     return ref.node->m_parent ? KmlNodeRef{ref.node->m_parent} : KmlNodeRef{};
 }
 
-qint64 KmlTree::row(const KmlNodeRef& ref) const
-{
+qint64 KmlTree::row(const KmlNodeRef& ref) const {
     if (!ref.node)
         return -1;
     if (ref.detail >= 0) {
@@ -114,8 +105,7 @@ qint64 KmlTree::row(const KmlNodeRef& ref) const
     return ref.node->m_row;
 }
 
-QString KmlTree::text(const KmlNodeRef& ref) const
-{
+QString KmlTree::text(const KmlNodeRef& ref) const {
     if (!ref.node)
         return {};
     if (ref.detail >= 0) {
@@ -134,8 +124,7 @@ QString KmlTree::text(const KmlNodeRef& ref) const
     return ref.node->text;
 }
 
-int KmlTree::image(const KmlNodeRef& ref) const
-{
+int KmlTree::image(const KmlNodeRef& ref) const {
     if (!ref.node)
         return -1;
     if (ref.detail >= 0)
@@ -145,15 +134,13 @@ int KmlTree::image(const KmlNodeRef& ref) const
     return ref.node->image;
 }
 
-bool KmlTree::hasItem(const KmlNodeRef& ref) const
-{
+bool KmlTree::hasItem(const KmlNodeRef& ref) const {
     if (!ref.node || ref.detail >= 0)
         return false;
     return ref.point >= 0 || ref.node->item != nullptr;
 }
 
-TKind KmlTree::kind(const KmlNodeRef& ref) const
-{
+TKind KmlTree::kind(const KmlNodeRef& ref) const {
     if (ref.node && ref.detail < 0 && ref.point >= 0)
         return TKind::KndRtePoint;
     if (const TKmlItem* it = storedItem(ref))
@@ -161,13 +148,11 @@ TKind KmlTree::kind(const KmlNodeRef& ref) const
     return TKind::KndNotsupported;
 }
 
-const TKmlItem* KmlTree::storedItem(const KmlNodeRef& ref) const
-{
+const TKmlItem* KmlTree::storedItem(const KmlNodeRef& ref) const {
     return ref.isStored() ? ref.node->item.get() : nullptr;
 }
 
-TKmlItem KmlTree::item(const KmlNodeRef& ref) const
-{
+TKmlItem KmlTree::item(const KmlNodeRef& ref) const {
     if (const TKmlItem* it = storedItem(ref))
         return *it;
     if (ref.node && ref.detail < 0 && ref.point >= 0)
@@ -175,8 +160,7 @@ TKmlItem KmlTree::item(const KmlNodeRef& ref) const
     return {};
 }
 
-TCoord KmlTree::pointCoord(const KmlNodeRef& ref) const
-{
+TCoord KmlTree::pointCoord(const KmlNodeRef& ref) const {
     if (!ref.node)
         return {};
     if (ref.point >= 0)
@@ -186,8 +170,7 @@ TCoord KmlTree::pointCoord(const KmlNodeRef& ref) const
     return {};
 }
 
-qint64 KmlTree::descendantCount(const KmlNodeRef& ref) const
-{
+qint64 KmlTree::descendantCount(const KmlNodeRef& ref) const {
     if (!ref.node) {
         qint64 total = 0;
         for (const auto& top : m_top)
@@ -214,21 +197,18 @@ qint64 KmlTree::descendantCount(const KmlNodeRef& ref) const
     return total;
 }
 
-qint64 KmlTree::nodeCount() const
-{
+qint64 KmlTree::nodeCount() const {
     return descendantCount(KmlNodeRef{});
 }
 
-quint64 KmlTree::refId(const KmlNodeRef& ref) const
-{
+quint64 KmlTree::refId(const KmlNodeRef& ref) const {
     if (!ref.node)
         return 0;
     return (quint64(ref.node->m_serial) << (kPointBits + kDetailBits)) |
            (quint64(ref.point + 1) << kDetailBits) | quint64(ref.detail + 1);
 }
 
-KmlNodeRef KmlTree::refFromId(quint64 id) const
-{
+KmlNodeRef KmlTree::refFromId(quint64 id) const {
     const quint64 serial = id >> (kPointBits + kDetailBits);
     if (serial == 0 || serial > m_bySerial.size())
         return {};

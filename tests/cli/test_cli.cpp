@@ -225,8 +225,7 @@ private Q_SLOTS:
         // 1.1 is a folder without point children, 1.2 the path, 1.2.2 its second point.
         runConvert({"--add", "1.1", "--add", "1.2", "--add", "1.2.2", kml, "-o", out}, &code, &err);
         QCOMPARE(code, 0);
-        QCOMPARE(err,
-                 QByteArray("Folder \"Empty\" does not have waypoints.\n"));
+        QCOMPARE(err, QByteArray("Folder \"Empty\" does not have waypoints.\n"));
         QVERIFY(readFile(out).endsWith("\"WP\",\"Point 1\",2,1,3\r\n\"WP\",\"Point 2\",5,4,6\r\n"
                                        "\"WP\",\"Point 2 (1)\",5,4,6\r\n"));
 

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-
 namespace {
 
 const QByteArray SmallKml = "<kml><Placemark><name>Hut</name></Placemark></kml>\n";
