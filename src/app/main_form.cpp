@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "cmt_memo.h"
+#include "desktop.h"
 #include "help_panel.h"
 #include "kml_tree_commands.h"
 #include "kml_tree_view.h"
@@ -49,6 +50,7 @@ void TMainForm::FormCreate() {
     parts.optionsButton = m_c.KmlOptionsBt;
     m_kml = new TKmlTreeCommands(parts, m_prompts, this);
     ConnectWaypointList();
+    ConnectDesktop();
 
     connect(m_c.OpenBt, &QPushButton::clicked, this, &TMainForm::LoadBtClick);
     connect(m_c.HelpPanel, &THelpPanel::clicked, this, &TMainForm::HelpClick);

@@ -13,8 +13,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QMimeData;
+class TDesktop;
 class TKmlTreeCommands;
 class TPrompts;
 class WaypointListModel;
@@ -42,6 +44,10 @@ public:
     // Where a track's start time comes from when it is saved (the current local time unless
     // a test sets another clock).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // The desktop the window starts Google Earth through and reads My Places from (the
+    // user's own unless a test gives another).
+    void setDesktop(std::unique_ptr<TDesktop> desktop);
+    TDesktop& desktop() const { return *m_desktop; }
 
     // OpenKmlFile: with an empty path the user is asked for one.
     void OpenKmlFile(const QString& path = QString());
@@ -87,6 +93,11 @@ public:
     // "Save SUUNTO".
     void SaveSdfFile();
 
+    // The "+" menu and the About box.
+    void OpenGeBtClick();
+    void LoadMyPlacesBtClick();
+    void AboutBtClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +106,7 @@ protected:
 private:
     void FormCreate();
     void ConnectWaypointList();
+    void ConnectDesktop();
     // Shows an add operation's message and scrolls its last new waypoint into view.
     void AddDone(const TAddResult& result, qsizetype countBefore);
     TWaitNotice waitNotice();
@@ -110,4 +122,5 @@ private:
     TWaypointList m_list;
     WaypointListModel* m_listModel = nullptr;
     std::function<QDateTime()> m_clock;
+    std::unique_ptr<TDesktop> m_desktop;
 };

@@ -9,13 +9,14 @@ int RunMainFormTests(int argc, char** argv);
 int RunWaypointListTests(int argc, char** argv);
 int RunEditAreaTests(int argc, char** argv);
 int RunSaveFlowTests(int argc, char** argv);
+int RunDesktopCommandsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto run :
-         {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
-          RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests})
+    for (auto run : {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests,
+                     RunKmlTreeCommandsTests, RunMainFormTests, RunWaypointListTests,
+                     RunEditAreaTests, RunSaveFlowTests, RunDesktopCommandsTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
