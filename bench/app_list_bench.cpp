@@ -115,6 +115,19 @@ int main(int argc, char** argv) {
     QFile a(cliOut), b(windowOut);
     const bool same =
         a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+    // One more point and one deletion at the head of the long list.
+    const QModelIndex pathIndex = view->currentIndex();
+    view->expand(pathIndex);
+    view->setCurrentIndex(form.kmlTree().model()->index(0, 0, pathIndex));
+    rows.push_back({"add this waypoint (one)", timeMs([&] {
+                        form.UtilsAddWayBtClick();
+                        painted();
+                    })});
+    list->setCurrentIndex(list->model()->index(0, 0));
+    rows.push_back({"delete this item (first)", timeMs([&] {
+                        form.DelItemBtClick();
+                        painted();
+                    })});
     rows.push_back({"delete all items", timeMs([&] {
                         form.DelAllItemsBtClick();
                         painted();

@@ -106,6 +106,27 @@ private Q_SLOTS:
         QCOMPARE(c.RadiusEdit->text(), QStringLiteral("250"));
     }
 
+    void pressBesideTheNodesDeselects() {
+        TWindow w;
+        fill(w, {QStringLiteral("P1")});
+        const TMainFormControls& c = w.form->controls();
+        const QRect row = c.SuuntoTree->visualRect(listNode(w, 0));
+        QTest::mouseClick(c.SuuntoTree->viewport(), Qt::LeftButton, {},
+                          QPoint(row.left() + 10, row.center().y()));
+        QCOMPARE(editArea(w), QStringLiteral("name+[P1] way+* alarm+ radius[] apply del+"));
+        QTest::mouseClick(c.SuuntoTree->viewport(), Qt::LeftButton, {},
+                          QPoint(row.left() + 10, row.bottom() + 40));
+        QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
+        QCOMPARE(editArea(w), Nothing);
+    }
+
+    void closingReleasesTheWaypoints() {
+        TWindow w;
+        fill(w, {QStringLiteral("P1"), QStringLiteral("P2")});
+        QVERIFY(w.form->close());
+        QCOMPARE(w.form->waypoints().count(), 0);
+    }
+
     void alarmOnADetailLineGetsAnEmptyRadius() {
         TWindow w;
         fill(w, {QStringLiteral("P1")});
