@@ -14,6 +14,7 @@ if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/pl
     python3 "$here/make_inputs.py" "$out"
 fi
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
+cmake --build "$build" --target app_open_bench app_list_bench sdf_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -54,4 +55,14 @@ echo "convert_track $floor $conv" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14
 
 if [ -x "$build/bench/sdf_bench" ]; then
     "$build/bench/sdf_bench"
+fi
+
+# The window, offscreen: opening and expanding the million-point file, and the waypoint list
+# with its million points (add all, save as track, delete all), each as ratios to the
+# command-line figures of the same file.
+if [ -x "$build/bench/app_open_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$build/bench/app_open_bench" "$out/line_1m.kml"
+fi
+if [ -x "$build/bench/app_list_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$build/bench/app_list_bench" "$out/line_1m.kml"
 fi
