@@ -22,6 +22,6 @@ QString TimeZoneText(qint16 minutes);
 QString FormatDateTimeZ(const TDateTimeZ& value);
 
 // Days since 1899-12-30 00:00 (fraction = time of day) <-> a clock date-time (no zone
-// conversion: the result's time spec is Qt::UTC only as a neutral carrier).
+// conversion: the result is marked Qt::UTC only as a neutral carrier).
 QDateTime DaysToDateTime(double days);
 double DateTimeToDays(const QDateTime& clock);
