@@ -6,18 +6,11 @@
 
 namespace {
 
-QPen pen(const QColor& c, qreal w = 1.0) {
-    QPen p(c, w);
-    p.setJoinStyle(Qt::RoundJoin);
-    p.setCapStyle(Qt::RoundCap);
-    return p;
-}
-
 void paintAbout(QPainter& p) {
     QRadialGradient g(QPointF(6, 5), 10);
     g.setColorAt(0, QColor(110, 170, 250));
     g.setColorAt(1, QColor(25, 85, 200));
-    p.setPen(pen(QColor(20, 60, 150)));
+    p.setPen(IconPen(QColor(20, 60, 150)));
     p.setBrush(g);
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     p.setPen(Qt::NoPen);
@@ -27,7 +20,7 @@ void paintAbout(QPainter& p) {
 }
 
 void paintKmlOptions(QPainter& p) {
-    p.setPen(pen(QColor(50, 70, 110), 1.6));
+    p.setPen(IconPen(QColor(50, 70, 110), 1.6));
     for (qreal y : {3.5, 7.0, 10.5})
         p.drawLine(QPointF(2, y), QPointF(9.5, y));
     p.setPen(Qt::NoPen);
@@ -39,24 +32,24 @@ void paintSmallGlobe(QPainter& p, qreal x, qreal y, qreal d) {
     QRadialGradient g(QPointF(x + d / 3, y + d / 3), d * 0.7);
     g.setColorAt(0, QColor(120, 180, 255));
     g.setColorAt(1, QColor(20, 80, 190));
-    p.setPen(pen(QColor(15, 55, 140)));
+    p.setPen(IconPen(QColor(15, 55, 140)));
     p.setBrush(g);
     p.drawEllipse(QRectF(x, y, d, d));
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(QColor(255, 255, 255, 150), 0.7));
+    p.setPen(IconPen(QColor(255, 255, 255, 150), 0.7));
     p.drawEllipse(QRectF(x + d * 0.3, y, d * 0.4, d));
     p.drawLine(QPointF(x, y + d / 2), QPointF(x + d, y + d / 2));
 }
 
 void paintOpenGe(QPainter& p) {
     paintSmallGlobe(p, 1.5, 3.5, 11);
-    p.setPen(pen(QColor(200, 90, 0), 1.6));
+    p.setPen(IconPen(QColor(200, 90, 0), 1.6));
     p.drawLine(QPointF(9, 7), QPointF(14, 2));
     p.drawPolyline(QPolygonF{{10.5, 2}, {14, 2}, {14, 5.5}});
 }
 
 void paintLoadMyPlaces(QPainter& p) {
-    p.setPen(pen(QColor(160, 110, 20)));
+    p.setPen(IconPen(QColor(160, 110, 20)));
     p.setBrush(QColor(245, 205, 90));
     QPainterPath folder;
     folder.moveTo(1.5, 5.5);
@@ -68,9 +61,9 @@ void paintLoadMyPlaces(QPainter& p) {
     folder.closeSubpath();
     p.drawPath(folder);
     // A pushpin on the folder: the places it holds.
-    p.setPen(pen(QColor(110, 110, 110), 1.2));
+    p.setPen(IconPen(QColor(110, 110, 110), 1.2));
     p.drawLine(QPointF(11, 6), QPointF(9, 9.5));
-    p.setPen(pen(QColor(150, 20, 20)));
+    p.setPen(IconPen(QColor(150, 20, 20)));
     p.setBrush(QColor(235, 60, 50));
     p.drawEllipse(QRectF(9.5, 1.5, 5, 5));
 }
@@ -80,10 +73,10 @@ void paintHelp(QPainter& p) // 32 x 32
     QRadialGradient g(QPointF(12, 10), 20);
     g.setColorAt(0, QColor(120, 180, 255));
     g.setColorAt(1, QColor(20, 75, 185));
-    p.setPen(pen(QColor(15, 50, 130), 1.5));
+    p.setPen(IconPen(QColor(15, 50, 130), 1.5));
     p.setBrush(g);
     p.drawEllipse(QRectF(2, 2, 28, 28));
-    p.setPen(pen(Qt::white, 3.2));
+    p.setPen(IconPen(Qt::white, 3.2));
     p.setBrush(Qt::NoBrush);
     QPainterPath hook;
     hook.moveTo(11.5, 12);
@@ -99,10 +92,10 @@ void paintProgram(QPainter& p) {
     QLinearGradient g(0, 0, 0, 16);
     g.setColorAt(0, QColor(60, 130, 230));
     g.setColorAt(1, QColor(20, 70, 170));
-    p.setPen(pen(QColor(15, 50, 130)));
+    p.setPen(IconPen(QColor(15, 50, 130)));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    p.setPen(pen(Qt::white, 1.4));
+    p.setPen(IconPen(Qt::white, 1.4));
     p.drawPolyline(QPolygonF{{3, 12.5}, {6, 8}, {9, 10}, {12.5, 4}});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 90, 70));

@@ -10,18 +10,11 @@
 // Strokes sit on half units so that at 16 x 16 pixels they fall on whole pixels.
 namespace {
 
-QPen pen(const QColor& c, qreal w = 1.0) {
-    QPen p(c, w);
-    p.setJoinStyle(Qt::RoundJoin);
-    p.setCapStyle(Qt::RoundCap);
-    return p;
-}
-
 void paintGlobe(QPainter& p) {
     QRadialGradient sea(QPointF(6, 5), 9);
     sea.setColorAt(0, QColor(120, 180, 255));
     sea.setColorAt(1, QColor(20, 80, 190));
-    p.setPen(pen(QColor(15, 55, 140)));
+    p.setPen(IconPen(QColor(15, 55, 140)));
     p.setBrush(sea);
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     p.setBrush(QColor(70, 170, 80));
@@ -37,13 +30,13 @@ void paintGlobe(QPainter& p) {
     land.closeSubpath();
     p.drawPath(land);
     p.setBrush(Qt::NoBrush);
-    p.setPen(pen(QColor(255, 255, 255, 150), 0.7));
+    p.setPen(IconPen(QColor(255, 255, 255, 150), 0.7));
     p.drawEllipse(QRectF(5, 1.5, 6, 13));
     p.drawLine(QPointF(1.8, 8), QPointF(14.2, 8));
 }
 
 void paintFolder(QPainter& p) {
-    p.setPen(pen(QColor(160, 110, 20)));
+    p.setPen(IconPen(QColor(160, 110, 20)));
     p.setBrush(QColor(230, 180, 60));
     QPainterPath back;
     back.moveTo(1.5, 3.5);
@@ -62,12 +55,12 @@ void paintFolder(QPainter& p) {
 }
 
 void paintPushpin(QPainter& p) {
-    p.setPen(pen(QColor(110, 110, 110), 1.3));
+    p.setPen(IconPen(QColor(110, 110, 110), 1.3));
     p.drawLine(QPointF(7.5, 8.5), QPointF(3, 14.5));
     QRadialGradient head(QPointF(9, 4), 5);
     head.setColorAt(0, QColor(255, 250, 170));
     head.setColorAt(1, QColor(235, 190, 0));
-    p.setPen(pen(QColor(150, 110, 0)));
+    p.setPen(IconPen(QColor(150, 110, 0)));
     p.setBrush(head);
     p.drawEllipse(QRectF(6.5, 1.5, 7, 7));
     p.setPen(Qt::NoPen);
@@ -77,9 +70,9 @@ void paintPushpin(QPainter& p) {
 
 void paintJoinedDots(QPainter& p) {
     const QPointF pts[] = {{2.5, 12.5}, {6, 5}, {10, 10.5}, {13.5, 3.5}};
-    p.setPen(pen(QColor(30, 120, 40), 1.2));
+    p.setPen(IconPen(QColor(30, 120, 40), 1.2));
     p.drawPolyline(pts, 4);
-    p.setPen(pen(QColor(20, 90, 30), 0.8));
+    p.setPen(IconPen(QColor(20, 90, 30), 0.8));
     p.setBrush(QColor(90, 200, 90));
     for (const QPointF& c : pts)
         p.drawEllipse(c, 1.8, 1.8);
@@ -90,19 +83,19 @@ void paintWalker(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawEllipse(QPointF(9, 2.5), 1.7, 1.7);
-    p.setPen(pen(ink, 1.9));
+    p.setPen(IconPen(ink, 1.9));
     p.drawLine(QPointF(8.6, 5.2), QPointF(7.4, 9.5)); // body
-    p.setPen(pen(ink, 1.4));
+    p.setPen(IconPen(ink, 1.4));
     p.drawPolyline(QPolygonF{{4.5, 7.5}, {6.5, 5.5}, {8.6, 5.5}, {10, 7.5}, {12, 8}}); // arms
     p.drawPolyline(QPolygonF{{7.4, 9.5}, {9.5, 11.5}, {10, 14.5}});                    // leg
     p.drawPolyline(QPolygonF{{7.4, 9.5}, {6.2, 12}, {4, 14.5}});                       // leg
 }
 
 void paintCrossHair(QPainter& p) {
-    p.setPen(pen(QColor(90, 90, 100)));
+    p.setPen(IconPen(QColor(90, 90, 100)));
     p.setBrush(QColor(255, 255, 255));
     p.drawRect(QRectF(1.5, 1.5, 13, 13));
-    p.setPen(pen(QColor(20, 80, 220), 1.0));
+    p.setPen(IconPen(QColor(20, 80, 220), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
     p.drawLine(QPointF(8, 3), QPointF(8, 13));
@@ -110,19 +103,19 @@ void paintCrossHair(QPainter& p) {
 }
 
 void paintTwoDots(QPainter& p) {
-    p.setPen(pen(QColor(20, 100, 30), 0.8));
+    p.setPen(IconPen(QColor(20, 100, 30), 0.8));
     p.setBrush(QColor(60, 190, 60));
     p.drawEllipse(QPointF(4.5, 11.5), 2.6, 2.6);
-    p.setPen(pen(QColor(140, 20, 20), 0.8));
+    p.setPen(IconPen(QColor(140, 20, 20), 0.8));
     p.setBrush(QColor(230, 50, 40));
     p.drawEllipse(QPointF(11.5, 4.5), 2.6, 2.6);
 }
 
 void paintQuestion(QPainter& p) {
-    p.setPen(pen(QColor(100, 100, 120)));
+    p.setPen(IconPen(QColor(100, 100, 120)));
     p.setBrush(QColor(235, 235, 245));
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.setPen(pen(QColor(40, 40, 140), 1.6));
+    p.setPen(IconPen(QColor(40, 40, 140), 1.6));
     p.setBrush(Qt::NoBrush);
     QPainterPath hook;
     hook.moveTo(5.8, 6);
@@ -135,14 +128,14 @@ void paintQuestion(QPainter& p) {
 }
 
 void paintPaleSquare(QPainter& p) {
-    p.setPen(pen(QColor(175, 195, 220)));
+    p.setPen(IconPen(QColor(175, 195, 220)));
     p.setBrush(QColor(232, 240, 250));
     p.drawRect(QRectF(3.5, 3.5, 9, 9));
 }
 
 void paintPaleSquareCorner(QPainter& p) {
     paintPaleSquare(p);
-    p.setPen(pen(QColor(175, 195, 220)));
+    p.setPen(IconPen(QColor(175, 195, 220)));
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{{8.5, 12.5}, {12.5, 8.5}, {12.5, 12.5}});
     p.setPen(Qt::NoPen);
@@ -152,10 +145,10 @@ void paintPaleSquareCorner(QPainter& p) {
 
 void paintPolygon(QPainter& p) {
     const QPolygonF shape{{3, 4}, {12, 2.5}, {13.5, 11}, {5, 13.5}};
-    p.setPen(pen(QColor(20, 70, 190), 1.2));
+    p.setPen(IconPen(QColor(20, 70, 190), 1.2));
     p.setBrush(QColor(80, 140, 240, 150));
     p.drawPolygon(shape);
-    p.setPen(pen(QColor(20, 50, 120), 0.8));
+    p.setPen(IconPen(QColor(20, 50, 120), 0.8));
     p.setBrush(Qt::white);
     for (const QPointF& c : shape)
         p.drawRect(QRectF(c.x() - 1.3, c.y() - 1.3, 2.6, 2.6));
@@ -164,20 +157,20 @@ void paintPolygon(QPainter& p) {
 void paintOverlays(QPainter& p) {
     const QColor fills[] = {QColor(30, 120, 50), QColor(70, 165, 80), QColor(140, 215, 130)};
     for (int i = 0; i < 3; ++i) {
-        p.setPen(pen(QColor(20, 80, 30)));
+        p.setPen(IconPen(QColor(20, 80, 30)));
         p.setBrush(fills[i]);
         p.drawRect(QRectF(5.5 - 2 * i, 1.5 + 3 * i, 9, 6));
     }
 }
 
 void paintBuilding(QPainter& p) {
-    p.setPen(pen(QColor(90, 60, 40)));
+    p.setPen(IconPen(QColor(90, 60, 40)));
     p.setBrush(QColor(200, 80, 60));
     p.drawPolygon(QPolygonF{{1.5, 7}, {8, 1.5}, {14.5, 7}});
     p.setBrush(QColor(230, 215, 190));
     p.drawRect(QRectF(3.5, 7, 9, 7.5));
     p.setBrush(QColor(110, 170, 230));
-    p.setPen(pen(QColor(70, 70, 90), 0.7));
+    p.setPen(IconPen(QColor(70, 70, 90), 0.7));
     p.drawRect(QRectF(5, 8.5, 2, 2));
     p.drawRect(QRectF(9, 8.5, 2, 2));
     p.setBrush(QColor(120, 80, 50));
@@ -186,13 +179,13 @@ void paintBuilding(QPainter& p) {
 
 // Popup pictures.
 void paintBox(QPainter& p, bool plus) {
-    p.setPen(pen(QColor(60, 90, 140)));
+    p.setPen(IconPen(QColor(60, 90, 140)));
     QLinearGradient g(0, 2, 0, 14);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, QColor(205, 220, 240));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 1.5, 1.5);
-    p.setPen(pen(QColor(20, 60, 150), 1.6));
+    p.setPen(IconPen(QColor(20, 60, 150), 1.6));
     p.drawLine(QPointF(5, 8), QPointF(11, 8));
     if (plus)
         p.drawLine(QPointF(8, 5), QPointF(8, 11));
@@ -207,17 +200,17 @@ void paintContract(QPainter& p) {
 }
 
 void paintCount(QPainter& p) {
-    p.setPen(pen(QColor(40, 60, 120), 1.6));
+    p.setPen(IconPen(QColor(40, 60, 120), 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF{
         {12.5, 4}, {12.5, 2.5}, {3.5, 2.5}, {8.5, 8}, {3.5, 13.5}, {12.5, 13.5}, {12.5, 12}});
 }
 
 void paintAdd(QPainter& p) {
-    p.setPen(pen(QColor(20, 110, 40)));
+    p.setPen(IconPen(QColor(20, 110, 40)));
     p.setBrush(QColor(70, 185, 80));
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-    p.setPen(pen(Qt::white, 2.0));
+    p.setPen(IconPen(Qt::white, 2.0));
     p.drawLine(QPointF(8, 4.5), QPointF(8, 11.5));
     p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
 }

@@ -2,7 +2,9 @@
 // high-DPI screens without picture files or the SVG module.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QPen>
 
 class QPainter;
 
@@ -11,3 +13,11 @@ class QPainter;
 using TPicturePainter = void (*)(QPainter& p);
 
 QIcon PaintedIcon(TPicturePainter paint, int design = 16);
+
+// The pen of every painted picture: round joins and caps, so thin strokes stay clean at 16 px.
+inline QPen IconPen(const QColor& c, qreal w = 1.0) {
+    QPen p(c, w);
+    p.setJoinStyle(Qt::RoundJoin);
+    p.setCapStyle(Qt::RoundCap);
+    return p;
+}
