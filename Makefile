@@ -35,8 +35,9 @@ configure: $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The suite runs with a temporary folder of its own and fails if a file is left in it.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/run_ctest.sh $(BUILD) $(JOBS)
 
 run: build
 	$(BUILD)/src/app/trailbeam
@@ -45,7 +46,7 @@ run: build
 check-asan: .deps-stamp
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAILBEAM_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/run_ctest.sh $(ASAN_BUILD) $(JOBS)
 
 bench: build
 	bench/run.sh $(BUILD)
