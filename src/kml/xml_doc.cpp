@@ -80,15 +80,20 @@ void refuse(void* ctx) {
 }
 
 // XML_PARSE_HUGE (needed for coordinate texts past 10 MB) also switches off libxml2's own
-// entity amplification check, and attribute values expand entities in full even without
-// substitution. So every entity the parser looks up for use is charged its text; past the
-// budget the parse stops. Expansion work is bounded by the budget, whatever the nesting.
+// entity amplification check and raises its nesting limit from 40 to 1,024, and attribute
+// values expand entities in full even without substitution. So every entity the parser
+// looks up for use is charged its text once per level of nesting it sits at (each level
+// copies the expansion below it again); past the budget the parse stops. Expansion work is
+// bounded by the budget, whatever the nesting, and an entity that refers back to itself
+// through others runs out of budget long before libxml2's nesting limit.
 xmlEntityPtr charge(void* ctx, xmlEntityPtr ent) {
     ParseGuard* guard = guardOf(ctx);
     if (guard->refused)
         return nullptr;
     if (ent && ent->etype != XML_INTERNAL_PREDEFINED_ENTITY) {
-        guard->entityText += quint64(ent->length > 0 ? ent->length : 0) + 1;
+        const int depth = static_cast<xmlParserCtxtPtr>(ctx)->depth;
+        guard->entityText +=
+            (quint64(ent->length > 0 ? ent->length : 0) + 1) * quint64(depth > 0 ? depth + 1 : 1);
         if (guard->entityText > XmlDocument::MaxEntityExpansion) {
             refuse(ctx);
             return nullptr;

@@ -58,7 +58,8 @@ public:
     // Elements nested deeper than this make the parse fail (the tree walk recurses per level).
     static constexpr int MaxDepth = 2048;
     // A document whose DTD declares internal entities that would expand to more than this
-    // many bytes in all is refused (entity-expansion bombs).
+    // many bytes in all is refused (entity-expansion bombs). An entity's text counts once per
+    // level of entities it is nested in, as each level copies it again.
     static constexpr quint64 MaxEntityExpansion = 4u << 20;
     // A DTD with more declarations than this is refused: libxml2 files them in tables whose
     // cost grows with the square of their number (half a million empty entity declarations,

@@ -76,6 +76,10 @@ struct FuzzFinding {
 const FuzzFinding kFuzzFindings[] = {
     // fuzz_kml: the search for U+0000 handed memchr a null pointer for an empty file.
     {"kml/empty.kml", "Selected file is not a valid XML file."},
+    // fuzz_kml: an entity that refers back to itself through two others, used in an
+    // attribute, was expanded again at every level down to libxml2's limit of 1,024 (1 s;
+    // 15 s in the fuzzing build) before the expansion budget counted the levels.
+    {"kml/entity_loop_in_attribute.kml", "Selected file is not a valid XML file."},
 };
 
 QStringList ListTree(const QString& dir) {
@@ -369,6 +373,15 @@ void TestHostile::entityBombsBuiltHere_data() {
                  ";&e" + QByteArray::number(i - 1) + ";\">";
     QTest::newRow("doubling chain")
         << chain + "]><kml><Folder><name>&e100;</name></Folder></kml>" << Errors({kNotXml});
+    // A single chain 1,000 deep with a 2,000-character end, used 600 times in an attribute:
+    // each level copies the end again, so the levels count against the budget.
+    QByteArray deep = "<!DOCTYPE kml [<!ENTITY d0 '" + QByteArray(2000, 'x') + "'>";
+    for (int i = 1; i <= 1000; ++i)
+        deep += "<!ENTITY d" + QByteArray::number(i) + " '&d" + QByteArray::number(i - 1) + ";'>";
+    QTest::newRow("chain 1,000 deep in an attribute")
+        << deep + "]><kml><Folder id='" + QByteArray("&d1000;").repeated(600) +
+               "'><name>F</name></Folder></kml>"
+        << Errors({kNotXml});
 }
 
 void TestHostile::entityBombsBuiltHere() {
