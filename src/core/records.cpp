@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include <algorithm>
+#include <cstring>
 
 QString KindName(TKind kind) {
     switch (kind) {
@@ -22,9 +23,16 @@ QString KindName(TKind kind) {
     return QStringLiteral("KndNotsupported");
 }
 
+void TPointList::reserve(qsizetype n, qsizetype textBytes) {
+    m_entries.reserve(size_t(n));
+    if (textBytes > 0 && m_text.size() + textBytes > m_text.capacity())
+        m_text.reserve(m_text.size() + textBytes);
+}
+
 void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt) {
-    Entry e{quint64(m_text.size()), quint32(lat.size()), quint32(lon.size()), quint32(alt.size())};
-    const qsizetype needed = m_text.size() + lat.size() + lon.size() + alt.size();
+    const qsizetype at = m_text.size();
+    Entry e{quint64(at), quint32(lat.size()), quint32(lon.size()), quint32(alt.size())};
+    const qsizetype needed = at + lat.size() + lon.size() + alt.size();
     if (needed > m_text.capacity()) {
         // The texts may be views into this very buffer (a point copied within its list), so
         // the old buffer must outlive the copying: grow into a new one, then replace it.
@@ -36,9 +44,15 @@ void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1Str
         grown.append(alt.data(), alt.size());
         m_text.swap(grown);
     } else {
-        m_text.append(lat.data(), lat.size());
-        m_text.append(lon.data(), lon.size());
-        m_text.append(alt.data(), alt.size());
+        // Within the capacity nothing moves, so views into the buffer stay valid, and they
+        // lie before the end, where the copies go.
+        m_text.resize(needed);
+        char* d = m_text.data() + at;
+        std::memcpy(d, lat.data(), size_t(lat.size()));
+        d += lat.size();
+        std::memcpy(d, lon.data(), size_t(lon.size()));
+        d += lon.size();
+        std::memcpy(d, alt.data(), size_t(alt.size()));
     }
     m_entries.push_back(e);
 }

@@ -49,7 +49,9 @@ class TPointList {
 public:
     qsizetype size() const { return qsizetype(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
-    void reserve(qsizetype n) { m_entries.reserve(size_t(n)); }
+    // Room for n points in all, whose texts take textBytes more bytes (a hint: appending
+    // past it still works).
+    void reserve(qsizetype n, qsizetype textBytes = 0);
 
     // Appends one point. The texts must be Latin-1 (they are ASCII in practice).
     void append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt);

@@ -134,8 +134,9 @@ void ReadCoordinateList(const XmlNode& element, std::shared_ptr<TDataSet>& list,
     if (text.isEmpty())
         return;
     TPointList& points = list->Points;
-    // Tuples are separated by single spaces now: a close upper bound of their number.
-    points.reserve(points.size() + text.count(' ') + 1);
+    // Tuples are separated by single spaces now: a close upper bound of their number. Their
+    // stored texts lose the separators, so the text's size bounds them too.
+    points.reserve(points.size() + text.count(' ') + 1, text.size());
     const QByteArrayView view(text);
     const QLatin1StringView zero("0");
     TAsciiCoord tuple;

@@ -31,14 +31,19 @@ void TestRecords::pointListKeepsTexts() {
 }
 
 void TestRecords::pointListAppendsItsOwnTexts() {
-    // Appending texts that point into the list's own buffer, which grows meanwhile.
-    TPointList points;
-    points.append(QLatin1StringView("46.123456"), QLatin1StringView("7.123456"),
-                  QLatin1StringView("1234.5"));
-    for (int i = 0; i < 200; ++i)
-        points.append(points.lat(i), points.lon(i), points.alt(i));
-    QCOMPARE(points.size(), 201);
-    QCOMPARE(points.coord(200), (TCoord{"46.123456", "7.123456", "1234.5"}));
+    // Appending texts that point into the list's own buffer, which grows meanwhile, and
+    // into one reserved ahead, which never moves.
+    for (const qsizetype reserved : {qsizetype(0), qsizetype(201 * 23)}) {
+        TPointList points;
+        points.reserve(reserved ? 201 : 0, reserved);
+        points.append(QLatin1StringView("46.123456"), QLatin1StringView("7.123456"),
+                      QLatin1StringView("1234.5"));
+        for (int i = 0; i < 200; ++i)
+            points.append(points.lat(i), points.lon(i), points.alt(i));
+        QCOMPARE(points.size(), 201);
+        QCOMPARE(points.coord(200), (TCoord{"46.123456", "7.123456", "1234.5"}));
+        QCOMPARE(points.coord(100), (TCoord{"46.123456", "7.123456", "1234.5"}));
+    }
 }
 
 void TestRecords::makeRtePointItem() {
