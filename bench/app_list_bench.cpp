@@ -4,12 +4,12 @@
 // loads the file, adds every point and writes the SDF file), as a ratio.
 //   app_list_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
 // The conversion runs in fresh processes, best of three; the window's steps in this process.
-#include "kml_tree_commands.h"
-#include "kml_tree_model.h"
-#include "kml_tree_view.h"
-#include "main_form.h"
-#include "prompts.h"
-#include "suunto_tree_view.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_model.h"
+#include "app/kml_tree_view.h"
+#include "app/main_form.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,12 +4,12 @@
 //   app_open_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
 // The plain load runs in fresh processes (app_open_bench --plain FILE), best of three, as
 // the command-line tool would load the file; the window's steps run in this process.
-#include "kml_open.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_model.h"
-#include "kml_tree_view.h"
-#include "main_form.h"
-#include "prompts.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_model.h"
+#include "app/kml_tree_view.h"
+#include "app/main_form.h"
+#include "app/prompts.h"
+#include "kml/kml_open.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Opens one KML or KMZ file into a KML tree, as the open flow does (archive extraction,
 // text reading, tree building), and prints how long it took and how many nodes the tree has.
 //   kml_load_bench FILE.kml|FILE.kmz
-#include "kml_open.h"
+#include "kml/kml_open.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -7,10 +7,10 @@
 //
 // Run under /usr/bin/time -v for the peak memory of the whole run; the program prints its
 // own peak resident size too.
-#include "kml_open.h"
-#include "kml_tree.h"
-#include "sdf_writer.h"
-#include "waypoint_add.h"
+#include "kml/kml_open.h"
+#include "kml/kml_tree.h"
+#include "sdf/sdf_writer.h"
+#include "waypoints/waypoint_add.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

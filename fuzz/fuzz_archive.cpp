@@ -4,8 +4,8 @@
 // any other result leaves none; nothing is ever written beside the archive or by entry name.
 #include "fuzz_util.h"
 
-#include "zip_directory.h"
-#include "zip_extract.h"
+#include "kmz/zip_directory.h"
+#include "kmz/zip_extract.h"
 
 #include <QBuffer>
 

@@ -3,7 +3,7 @@
 // must take the same tuples off the same text, each call taking at least one character.
 #include "fuzz_util.h"
 
-#include "coord_readers.h"
+#include "core/coord_readers.h"
 
 namespace {
 

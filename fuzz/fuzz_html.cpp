@@ -3,9 +3,9 @@
 // single sweeps; this one rescans from the start after every change, so inputs are short.
 #include "fuzz_util.h"
 
-#include "convert_error.h"
-#include "html_convert.h"
-#include "html_entities.h"
+#include "core/convert_error.h"
+#include "core/html_convert.h"
+#include "core/html_entities.h"
 
 #include <optional>
 

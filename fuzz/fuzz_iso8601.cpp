@@ -1,8 +1,8 @@
 // ParseIsoDateTime on any text, and the display of what it read.
 #include "fuzz_util.h"
 
-#include "convert_error.h"
-#include "iso8601.h"
+#include "core/convert_error.h"
+#include "core/iso8601.h"
 
 #include <cmath>
 

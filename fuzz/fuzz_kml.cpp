@@ -4,8 +4,8 @@
 // with itself everywhere (parent of child, row of child, ids, counts).
 #include "fuzz_util.h"
 
-#include "kml_parser.h"
-#include "kml_text.h"
+#include "kml/kml_parser.h"
+#include "kml/kml_text.h"
 
 namespace {
 

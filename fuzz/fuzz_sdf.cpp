@@ -5,7 +5,7 @@
 // leaves the file that was at the path untouched and nothing beside it.
 #include "fuzz_util.h"
 
-#include "sdf_writer.h"
+#include "sdf/sdf_writer.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,5 +1,5 @@
-#include "item_images.h"
-#include "painted_icon.h"
+#include "app/item_images.h"
+#include "app/painted_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

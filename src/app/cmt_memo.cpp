@@ -1,4 +1,4 @@
-#include "cmt_memo.h"
+#include "app/cmt_memo.h"
 
 TCmtMemo::TCmtMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("CmtMemo"));

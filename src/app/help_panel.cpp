@@ -1,6 +1,6 @@
-#include "help_panel.h"
+#include "app/help_panel.h"
 
-#include "item_images.h"
+#include "app/item_images.h"
 
 #include <QLabel>
 #include <QMouseEvent>

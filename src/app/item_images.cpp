@@ -1,6 +1,6 @@
-#include "item_images.h"
+#include "app/item_images.h"
 
-#include "painted_icon.h"
+#include "app/painted_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "item_info.h"
+#include "app/item_info.h"
 
-#include "iso8601.h"
+#include "core/iso8601.h"
 
 QString ItemInfoText(const TKmlItem& item) {
     static const QString crlf = QStringLiteral("\r\n");

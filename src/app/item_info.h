@@ -1,7 +1,7 @@
 // The item information text that CmtMemo shows for the selected KML item.
 #pragma once
 
-#include "records.h"
+#include "core/records.h"
 
 #include <QString>
 

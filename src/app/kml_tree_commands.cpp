@@ -1,13 +1,13 @@
-#include "kml_tree_commands.h"
+#include "app/kml_tree_commands.h"
 
-#include "cmt_memo.h"
-#include "item_info.h"
-#include "kml_tree_model.h"
-#include "kml_tree_popup.h"
-#include "kml_tree_view.h"
-#include "message_box.h"
-#include "prompts.h"
-#include "wait_panel.h"
+#include "app/cmt_memo.h"
+#include "app/item_info.h"
+#include "app/kml_tree_model.h"
+#include "app/kml_tree_popup.h"
+#include "app/kml_tree_view.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "app/wait_panel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // items" and "Count waypoints". It also loads a file into the tree in one model reset.
 #pragma once
 
-#include "kml_open.h"
-#include "kml_tree.h"
+#include "kml/kml_open.h"
+#include "kml/kml_tree.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // and parent() are O(1) and no per-node object exists beyond what KmlTree stores.
 #pragma once
 
-#include "kml_tree.h"
+#include "kml/kml_tree.h"
 
 #include <QAbstractItemModel>
 

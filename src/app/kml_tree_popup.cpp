@@ -1,6 +1,6 @@
-#include "kml_tree_popup.h"
+#include "app/kml_tree_popup.h"
 
-#include "item_images.h"
+#include "app/item_images.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "kml_tree_view.h"
+#include "app/kml_tree_view.h"
 
-#include "tree_hit.h"
+#include "app/tree_hit.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

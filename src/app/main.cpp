@@ -1,6 +1,6 @@
 // Program start: the application object, the main window, the event loop.
-#include "main_form.h"
-#include "prompts.h"
+#include "app/main_form.h"
+#include "app/prompts.h"
 
 #include <QApplication>
 #include <QTimer>

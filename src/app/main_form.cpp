@@ -1,16 +1,16 @@
-#include "main_form.h"
+#include "app/main_form.h"
 
-#include "cmt_memo.h"
-#include "desktop.h"
-#include "help_panel.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_view.h"
-#include "message_box.h"
-#include "prompts.h"
-#include "suunto_tree_view.h"
-#include "tree_hit.h"
-#include "wait_panel.h"
-#include "waypoint_list_model.h"
+#include "app/cmt_memo.h"
+#include "app/help_panel.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_view.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/tree_hit.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_model.h"
+#include "desktop/desktop.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // and owns the open flow.
 #pragma once
 
-#include "kml_tree.h"
-#include "main_form_controls.h"
-#include "waypoint_add.h"
-#include "waypoint_list.h"
+#include "app/main_form_controls.h"
+#include "kml/kml_tree.h"
+#include "waypoints/waypoint_add.h"
+#include "waypoints/waypoint_list.h"
 
 #include <QDateTime>
 #include <QString>

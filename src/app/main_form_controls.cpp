@@ -1,12 +1,12 @@
-#include "main_form_controls.h"
+#include "app/main_form_controls.h"
 
-#include "anchors.h"
-#include "cmt_memo.h"
-#include "help_panel.h"
-#include "item_images.h"
-#include "kml_tree_view.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
+#include "app/anchors.h"
+#include "app/cmt_memo.h"
+#include "app/help_panel.h"
+#include "app/item_images.h"
+#include "app/kml_tree_view.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 // The window's desktop commands: "Open Google Earth" and "Load My Places" of the "+" menu,
 // and the About box.
-#include "main_form.h"
+#include "app/main_form.h"
 
-#include "about_form.h"
-#include "freedesktop.h"
-#include "google_earth_commands.h"
-#include "message_box.h"
-#include "prompts.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "desktop/about_form.h"
+#include "desktop/freedesktop.h"
+#include "desktop/google_earth_commands.h"
 
 #include <QAction>
 #include <QToolButton>

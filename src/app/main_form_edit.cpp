@@ -1,13 +1,13 @@
 // The edit area under the waypoint list: selecting, renaming, the waypoint/alarm point
 // type with its radius, deleting one or all waypoints, and the route/track choice.
-#include "main_form.h"
+#include "app/main_form.h"
 
-#include "kml_open.h"
-#include "message_box.h"
-#include "prompts.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
-#include "waypoint_list_model.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_model.h"
+#include "kml/kml_open.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,13 +1,13 @@
 // "Save SUUNTO": the save dialog, the name it proposes and the extension it completes, and
 // the busy state of the window while the file is written.
-#include "main_form.h"
+#include "app/main_form.h"
 
-#include "kml_open.h"
-#include "message_box.h"
-#include "prompts.h"
-#include "sdf_writer.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "kml/kml_open.h"
+#include "sdf/sdf_writer.h"
 
 #include <QApplication>
 #include <QDir>

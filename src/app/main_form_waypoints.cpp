@@ -1,15 +1,15 @@
 // The window's side of the waypoint list: the add commands of the KML tree's popup menu,
 // drops from the KML tree, and the counter with the buttons that depend on it.
-#include "main_form.h"
+#include "app/main_form.h"
 
-#include "kml_tree_commands.h"
-#include "kml_tree_popup.h"
-#include "kml_tree_view.h"
-#include "message_box.h"
-#include "prompts.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
-#include "waypoint_list_model.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_popup.h"
+#include "app/kml_tree_view.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_model.h"
 
 #include <QLabel>
 #include <QLineEdit>

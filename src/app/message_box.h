@@ -1,7 +1,7 @@
 // Message boxes: the one routine through which the program shows a message, and its codes.
 #pragma once
 
-#include "list_message.h" // MessageCaption()
+#include "waypoints/list_message.h" // MessageCaption()
 
 #include <QMessageBox>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "painted_icon.h"
+#include "app/painted_icon.h"
 
 #include <QIconEngine>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "kml_open.h"
-#include "message_box.h"
-#include "prompts.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "kml/kml_open.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

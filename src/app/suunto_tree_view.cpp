@@ -1,4 +1,4 @@
-#include "suunto_tree_view.h"
+#include "app/suunto_tree_view.h"
 
 #include <QDragEnterEvent>
 

@@ -1,4 +1,4 @@
-#include "tree_hit.h"
+#include "app/tree_hit.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>

@@ -1,4 +1,4 @@
-#include "wait_panel.h"
+#include "app/wait_panel.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "waypoint_list_model.h"
+#include "app/waypoint_list_model.h"
 
-#include "item_images.h"
+#include "app/item_images.h"
 
 namespace {
 

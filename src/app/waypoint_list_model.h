@@ -5,7 +5,7 @@
 // insertion (the list announces it once).
 #pragma once
 
-#include "waypoint_list.h"
+#include "waypoints/waypoint_list.h"
 
 #include <QAbstractItemModel>
 

@@ -1,7 +1,7 @@
 // trailbeam-convert: inspection (--tree, --json) and conversion of KML/KMZ files.
-#include "cli_options.h"
-#include "kml_open.h"
-#include "tree_output.h"
+#include "cli/cli_options.h"
+#include "cli/tree_output.h"
+#include "kml/kml_open.h"
 
 #include <QCoreApplication>
 #include <QFile>

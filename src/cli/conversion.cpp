@@ -1,9 +1,9 @@
-#include "conversion.h"
+#include "cli/conversion.h"
 
-#include "cli_options.h"
-#include "kml_open.h"
-#include "sdf_writer.h"
-#include "waypoint_add.h"
+#include "cli/cli_options.h"
+#include "kml/kml_open.h"
+#include "sdf/sdf_writer.h"
+#include "waypoints/waypoint_add.h"
 
 #include <QFileInfo>
 

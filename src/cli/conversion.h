@@ -1,8 +1,8 @@
 // Gathering the points of KML/KMZ files into a waypoint list, as trailbeam-convert does.
 #pragma once
 
-#include "kml_tree.h"
-#include "waypoint_list.h"
+#include "kml/kml_tree.h"
+#include "waypoints/waypoint_list.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "tree_output.h"
+#include "cli/tree_output.h"
 
-#include "iso8601.h"
+#include "core/iso8601.h"
 
 #include <QByteArray>
 

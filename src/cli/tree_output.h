@@ -3,7 +3,7 @@
 // nodes never sits in memory as text.
 #pragma once
 
-#include "kml_tree.h"
+#include "kml/kml_tree.h"
 
 #include <QIODevice>
 

@@ -1,4 +1,4 @@
-#include "coord_readers.h"
+#include "core/coord_readers.h"
 
 #include <cstring>
 

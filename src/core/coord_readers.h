@@ -1,7 +1,7 @@
 // Readers of KML coordinate texts ("lon,lat[,alt]" tuples).
 #pragma once
 
-#include "records.h"
+#include "core/records.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
-#include "html_convert.h"
+#include "core/html_convert.h"
 
-#include "convert_error.h"
-#include "html_entities.h"
+#include "core/convert_error.h"
+#include "core/html_entities.h"
 
 #include <algorithm>
 #include <cstring>

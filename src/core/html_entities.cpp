@@ -1,4 +1,4 @@
-#include "html_entities.h"
+#include "core/html_entities.h"
 
 #include <unordered_map>
 

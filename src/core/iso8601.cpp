@@ -1,6 +1,6 @@
-#include "iso8601.h"
+#include "core/iso8601.h"
 
-#include "convert_error.h"
+#include "core/convert_error.h"
 
 #include <QLocale>
 

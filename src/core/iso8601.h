@@ -1,7 +1,7 @@
 // ISO 8601 (XML Schema) date-time texts as KML writes them, and their display.
 #pragma once
 
-#include "records.h"
+#include "core/records.h"
 
 #include <QDateTime>
 #include <QString>

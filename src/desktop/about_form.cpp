@@ -1,8 +1,8 @@
-#include "about_form.h"
+#include "desktop/about_form.h"
 
-#include "about_pictures.h"
-#include "bak_image.h"
-#include "desktop.h"
+#include "desktop/about_pictures.h"
+#include "desktop/bak_image.h"
+#include "desktop/desktop.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // takes its flat look: light grey, without the gold strip.
 #pragma once
 
-#include "about_texts.h"
+#include "desktop/about_texts.h"
 
 #include <QDialog>
 #include <QLabel>

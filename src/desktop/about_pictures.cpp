@@ -1,4 +1,4 @@
-#include "about_pictures.h"
+#include "desktop/about_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "about_texts.h"
+#include "desktop/about_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "bak_image.h"
+#include "desktop/bak_image.h"
 
 #include <cmath>
 #include <numbers>

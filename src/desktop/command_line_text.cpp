@@ -1,4 +1,4 @@
-#include "command_line_text.h"
+#include "desktop/command_line_text.h"
 
 #include <QProcessEnvironment>
 

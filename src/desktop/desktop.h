@@ -2,7 +2,7 @@
 // tests put a double in its place.
 #pragma once
 
-#include "desktop_entry.h"
+#include "desktop/desktop_entry.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "freedesktop.h"
+#include "desktop/freedesktop.h"
 
 #include <QDesktopServices>
 #include <QDir>

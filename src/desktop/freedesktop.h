@@ -2,7 +2,7 @@
 // .desktop entries, programs from the search path, detached starts, Qt's URL opener.
 #pragma once
 
-#include "desktop.h"
+#include "desktop/desktop.h"
 
 #include <QProcessEnvironment>
 

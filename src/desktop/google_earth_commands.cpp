@@ -1,4 +1,4 @@
-#include "google_earth_commands.h"
+#include "desktop/google_earth_commands.h"
 
 #include <QFileInfo>
 

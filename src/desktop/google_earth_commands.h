@@ -3,7 +3,7 @@
 // (Load My Places) open a file.
 #pragma once
 
-#include "desktop.h"
+#include "desktop/desktop.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // Which application opens a MIME type, by the freedesktop association rules.
-#include "freedesktop.h"
+#include "desktop/freedesktop.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
-#include "kml_open.h"
+#include "kml/kml_open.h"
 
-#include "kml_parser.h"
-#include "kml_text.h"
-#include "zip_directory.h"
-#include "zip_extract.h"
+#include "kml/kml_parser.h"
+#include "kml/kml_text.h"
+#include "kmz/zip_directory.h"
+#include "kmz/zip_extract.h"
 
 #include <QFile>
 #include <QFileInfo>

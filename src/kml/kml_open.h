@@ -3,7 +3,7 @@
 // shows the messages through ShowMessageBox; trailbeam-convert prints them.
 #pragma once
 
-#include "kml_tree.h"
+#include "kml/kml_tree.h"
 
 #include <QList>
 #include <QString>

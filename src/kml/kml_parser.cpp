@@ -1,8 +1,8 @@
-#include "kml_parser.h"
+#include "kml/kml_parser.h"
 
-#include "convert_error.h"
-#include "html_convert.h"
-#include "kml_readers.h"
+#include "core/convert_error.h"
+#include "core/html_convert.h"
+#include "kml/kml_readers.h"
 
 #include <new>
 

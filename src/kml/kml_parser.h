@@ -1,9 +1,9 @@
 // Building the KML tree from the loaded text.
 #pragma once
 
-#include "kml_text.h"
-#include "kml_tree.h"
-#include "xml_doc.h"
+#include "kml/kml_text.h"
+#include "kml/kml_tree.h"
+#include "kml/xml_doc.h"
 
 // Result codes of ParseKml.
 enum : int {

@@ -1,7 +1,7 @@
-#include "kml_readers.h"
+#include "kml/kml_readers.h"
 
-#include "coord_readers.h"
-#include "iso8601.h"
+#include "core/coord_readers.h"
+#include "core/iso8601.h"
 
 namespace {
 

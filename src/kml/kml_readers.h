@@ -1,8 +1,8 @@
 // Reading geometry, times and child texts of KML elements.
 #pragma once
 
-#include "records.h"
-#include "xml_doc.h"
+#include "core/records.h"
+#include "kml/xml_doc.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "kml_text.h"
+#include "kml/kml_text.h"
 
-#include "text_codec.h"
+#include "kml/text_codec.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "kml_tree.h"
+#include "kml/kml_tree.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // Both count as nodes wherever nodes are counted, and KmlNodeRef addresses every node alike.
 #pragma once
 
-#include "records.h"
+#include "core/records.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "text_codec.h"
+#include "kml/text_codec.h"
 
-#include "cp1252.h"
+#include "core/cp1252.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "xml_doc.h"
+#include "kml/xml_doc.h"
 
-#include "convert_error.h"
+#include "core/convert_error.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>

@@ -1,4 +1,4 @@
-#include "archive_file.h"
+#include "kmz/archive_file.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "crc32_stream.h"
+#include "kmz/crc32_stream.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "work_file.h"
+#include "kmz/work_file.h"
 
 #include <QDir>
 #include <QFile>

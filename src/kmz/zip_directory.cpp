@@ -1,7 +1,7 @@
-#include "zip_directory.h"
+#include "kmz/zip_directory.h"
 
-#include "archive_file.h"
-#include "cp1252.h"
+#include "core/cp1252.h"
+#include "kmz/archive_file.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Listing the entries of a ZIP (KMZ) archive.
 #pragma once
 
-#include "zip_records.h"
+#include "kmz/zip_records.h"
 
 #include <QList>
 #include <QString>

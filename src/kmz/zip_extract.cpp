@@ -1,8 +1,8 @@
-#include "zip_extract.h"
+#include "kmz/zip_extract.h"
 
-#include "archive_file.h"
-#include "crc32_stream.h"
-#include "work_file.h"
+#include "kmz/archive_file.h"
+#include "kmz/crc32_stream.h"
+#include "kmz/work_file.h"
 
 #include <QFile>
 #include <QFileInfo>

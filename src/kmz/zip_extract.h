@@ -1,7 +1,7 @@
 // Extracting one deflated entry of a ZIP (KMZ) archive into a file, checked by its CRC-32.
 #pragma once
 
-#include "zip_records.h"
+#include "kmz/zip_records.h"
 
 #include <QByteArrayView>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "geodesy.h"
+#include "sdf/geodesy.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "sdf_numbers.h"
+#include "sdf/sdf_numbers.h"
 
 #include <QDate>
 

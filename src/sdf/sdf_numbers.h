@@ -3,7 +3,7 @@
 // user's locale must not change a byte of the file.
 #pragma once
 
-#include "wpt_text.h"
+#include "waypoints/wpt_text.h"
 
 #include <QByteArray>
 #include <QtGlobal>

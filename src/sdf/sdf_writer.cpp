@@ -1,8 +1,8 @@
-#include "sdf_writer.h"
+#include "sdf/sdf_writer.h"
 
-#include "cp1252.h"
-#include "geodesy.h"
-#include "sdf_numbers.h"
+#include "core/cp1252.h"
+#include "sdf/geodesy.h"
+#include "sdf/sdf_numbers.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -3,7 +3,7 @@
 // CR LF), since Suunto's software reads these files.
 #pragma once
 
-#include "waypoint_list.h"
+#include "waypoints/waypoint_list.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "name_index.h"
+#include "waypoints/name_index.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // is appended with a name already in use) are chained.
 #pragma once
 
-#include "wpt_text.h"
+#include "waypoints/wpt_text.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "row_order.h"
+#include "waypoints/row_order.h"
 
 #include <algorithm>
 

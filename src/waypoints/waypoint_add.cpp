@@ -1,4 +1,4 @@
-#include "waypoint_add.h"
+#include "waypoints/waypoint_add.h"
 
 #include <array>
 #include <utility>

@@ -7,9 +7,9 @@
 // observer as one append.
 #pragma once
 
-#include "kml_tree.h"
-#include "list_message.h"
-#include "waypoint_list.h"
+#include "kml/kml_tree.h"
+#include "waypoints/list_message.h"
+#include "waypoints/waypoint_list.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "waypoint_list.h"
+#include "waypoints/waypoint_list.h"
 
 #include <algorithm>
 

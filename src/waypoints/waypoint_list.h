@@ -7,11 +7,11 @@
 // every append, rename, deletion and clear keeps true, so none of them walks the list.
 #pragma once
 
-#include "name_index.h"
-#include "records.h"
-#include "row_order.h"
-#include "wpt_blob.h"
-#include "wpt_text.h"
+#include "core/records.h"
+#include "waypoints/name_index.h"
+#include "waypoints/row_order.h"
+#include "waypoints/wpt_blob.h"
+#include "waypoints/wpt_text.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "wpt_blob.h"
+#include "waypoints/wpt_blob.h"
 
 #include <algorithm>
 #include <cstdlib>

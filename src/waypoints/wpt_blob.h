@@ -4,7 +4,7 @@
 // cost a million small blocks instead of five million strings.
 #pragma once
 
-#include "wpt_text.h"
+#include "waypoints/wpt_text.h"
 
 #include <array>
 #include <memory>

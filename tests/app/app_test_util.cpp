@@ -1,8 +1,8 @@
 #include "app_test_util.h"
 
-#include "kml_tree_commands.h"
-#include "kml_tree_model.h"
-#include "kml_tree_view.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_model.h"
+#include "app/kml_tree_view.h"
 #include "zip_builder.h"
 
 #include <QContextMenuEvent>

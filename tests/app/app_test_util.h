@@ -1,8 +1,8 @@
 // Fixtures and helpers shared by the window tests.
 #pragma once
 
+#include "app/main_form.h"
 #include "fake_prompts.h"
-#include "main_form.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // A stand-in for the user: records every question the window asks and answers as told.
 #pragma once
 
-#include "kml_open.h"
-#include "message_box.h"
-#include "prompts.h"
+#include "app/message_box.h"
+#include "app/prompts.h"
+#include "kml/kml_open.h"
 
 #include <QList>
 #include <QStringList>

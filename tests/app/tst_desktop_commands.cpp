@@ -1,10 +1,10 @@
 // The window's desktop commands: the "+" menu's "Open Google Earth" and "Load My Places".
-#include "about_texts.h"
 #include "app_test_util.h"
+#include "desktop/about_texts.h"
+#include "desktop/freedesktop.h"
+#include "desktop/google_earth_commands.h"
 #include "fake_desktop.h"
-#include "freedesktop.h"
-#include "google_earth_commands.h"
-#include "kml_open.h"
+#include "kml/kml_open.h"
 
 #include <QMenu>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The edit area under the waypoint list: what selecting shows in route and track mode,
 // applying names, types and radii, and the two delete questions.
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_model.h"
 #include "app_test_util.h"
-#include "kml_open.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
-#include "waypoint_list_model.h"
+#include "kml/kml_open.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // What the KML tree offers: presses and selection, the information strip, the popup menu by
 // kind, the expand/contract/count commands, the options button, the first node kept open.
+#include "app/cmt_memo.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_model.h"
+#include "app/kml_tree_popup.h"
+#include "app/kml_tree_view.h"
+#include "app/suunto_tree_view.h"
 #include "app_test_util.h"
-#include "cmt_memo.h"
-#include "iso8601.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_model.h"
-#include "kml_tree_popup.h"
-#include "kml_tree_view.h"
-#include "suunto_tree_view.h"
+#include "core/iso8601.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>

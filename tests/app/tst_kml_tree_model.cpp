@@ -1,7 +1,7 @@
 // The item model over KmlTree: Qt's model checks, and the same nodes as the tree itself.
+#include "app/kml_tree_model.h"
 #include "app_test_util.h"
-#include "kml_open.h"
-#include "kml_tree_model.h"
+#include "kml/kml_open.h"
 
 #include <QAbstractItemModelTester>
 #include <QDirIterator>

@@ -1,12 +1,12 @@
 // The window's shell: its controls at start, the help panel and F1, closing.
+#include "app/cmt_memo.h"
+#include "app/help_panel.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_view.h"
 #include "app_test_util.h"
-#include "cmt_memo.h"
-#include "help_panel.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_view.h"
 
-#include "kml_tree_model.h"
-#include "wait_panel.h"
+#include "app/kml_tree_model.h"
+#include "app/wait_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>

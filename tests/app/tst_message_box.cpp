@@ -1,5 +1,5 @@
 // ShowMessageBox over QMessageBox: its make-up and the codes it returns.
-#include "message_box.h"
+#include "app/message_box.h"
 
 #include <QApplication>
 #include <QPushButton>

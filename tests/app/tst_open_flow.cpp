@@ -1,10 +1,10 @@
 // The open flow: the dialog, the messages in order, the view's states, drops from the desktop.
+#include "app/cmt_memo.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_model.h"
+#include "app/kml_tree_view.h"
+#include "app/suunto_tree_view.h"
 #include "app_test_util.h"
-#include "cmt_memo.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_model.h"
-#include "kml_tree_view.h"
-#include "suunto_tree_view.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>

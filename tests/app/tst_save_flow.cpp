@@ -1,14 +1,14 @@
 // "Save SUUNTO": the proposed folder and name, the extension rules, the replace question,
 // the failure message, the busy state, and one whole journey from a KML file to route and
 // track files equal to trailbeam-convert's.
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_popup.h"
+#include "app/kml_tree_view.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_model.h"
 #include "app_test_util.h"
-#include "kml_open.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_popup.h"
-#include "kml_tree_view.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
-#include "waypoint_list_model.h"
+#include "kml/kml_open.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The waypoint list in the window: its model, the popup's add commands, drops from the KML
 // tree, unique names, the counter and the wait notice.
+#include "app/item_images.h"
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_popup.h"
+#include "app/kml_tree_view.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_model.h"
 #include "app_test_util.h"
-#include "item_images.h"
-#include "kml_tree_commands.h"
-#include "kml_tree_popup.h"
-#include "kml_tree_view.h"
-#include "suunto_tree_view.h"
-#include "wait_panel.h"
-#include "waypoint_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

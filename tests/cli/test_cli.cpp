@@ -1,5 +1,5 @@
-#include "cli_options.h"
-#include "tree_output.h"
+#include "cli/cli_options.h"
+#include "cli/tree_output.h"
 
 #include <QBuffer>
 #include <QJsonArray>

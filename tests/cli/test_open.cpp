@@ -1,4 +1,4 @@
-#include "kml_open.h"
+#include "kml/kml_open.h"
 #include "zip_builder.h"
 
 #include <QDir>

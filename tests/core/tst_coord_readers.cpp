@@ -1,6 +1,6 @@
 #include "core_tests.h"
 
-#include "coord_readers.h"
+#include "core/coord_readers.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "core_tests.h"
 
-#include "cp1252.h"
+#include "core/cp1252.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

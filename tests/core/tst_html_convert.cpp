@@ -1,8 +1,8 @@
 #include "core_tests.h"
 
-#include "convert_error.h"
-#include "html_convert.h"
-#include "html_entities.h"
+#include "core/convert_error.h"
+#include "core/html_convert.h"
+#include "core/html_entities.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

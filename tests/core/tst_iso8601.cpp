@@ -1,7 +1,7 @@
 #include "core_tests.h"
 
-#include "convert_error.h"
-#include "iso8601.h"
+#include "core/convert_error.h"
+#include "core/iso8601.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "core_tests.h"
 
-#include "records.h"
+#include "core/records.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "test_desktop.h"
 
-#include "about_form.h"
-#include "bak_image.h"
+#include "desktop/about_form.h"
+#include "desktop/bak_image.h"
 #include "fake_desktop.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Shows the About box and saves a picture of it: about_screenshot <png>. Run under a virtual X
 // server by scripts/about_screenshot.sh.
-#include "about_form.h"
-#include "freedesktop.h"
+#include "desktop/about_form.h"
+#include "desktop/freedesktop.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "test_desktop.h"
 
-#include "command_line_text.h"
+#include "desktop/command_line_text.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "test_desktop.h"
 
-#include "desktop_entry.h"
+#include "desktop/desktop_entry.h"
 
 #include <QTest>
 

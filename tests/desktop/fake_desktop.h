@@ -1,7 +1,7 @@
 // A desktop layer that answers as a test tells it and records what the program asked of it.
 #pragma once
 
-#include "desktop.h"
+#include "desktop/desktop.h"
 
 #include <QHash>
 #include <QList>

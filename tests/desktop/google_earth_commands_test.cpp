@@ -1,7 +1,7 @@
 #include "test_desktop.h"
 
+#include "desktop/google_earth_commands.h"
 #include "fake_desktop.h"
-#include "google_earth_commands.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "test_desktop.h"
 
-#include "google_earth_commands.h"
+#include "desktop/google_earth_commands.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // Google Earth commands and the About box.
 #pragma once
 
-#include "freedesktop.h"
+#include "desktop/freedesktop.h"
 
 #include <QObject>
 #include <QTemporaryDir>

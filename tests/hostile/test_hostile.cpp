@@ -5,8 +5,8 @@
 // The temporary folder (TMPDIR) and the folder the files are opened from are nested a few
 // levels inside one private folder, so that a "../../x" ever taken as a path would land
 // inside it and show in its listing.
-#include "kml_open.h"
-#include "zip_extract.h"
+#include "kml/kml_open.h"
+#include "kmz/zip_extract.h"
 
 #include <QBuffer>
 #include <QDir>

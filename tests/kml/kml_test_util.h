@@ -1,7 +1,7 @@
 // Helpers shared by the KML tests: texts in, trees out as lines.
 #pragma once
 
-#include "kml_parser.h"
+#include "kml/kml_parser.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Child texts, geometry, coordinates and times of KML elements.
-#include "convert_error.h"
-#include "coord_readers.h"
-#include "kml_readers.h"
+#include "core/convert_error.h"
+#include "core/coord_readers.h"
+#include "kml/kml_readers.h"
 #include "kml_test_util.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 // Reading a KML file's text: encoding by the first bytes, decoding, lines.
-#include "cp1252.h"
+#include "core/cp1252.h"
+#include "kml/kml_text.h"
 #include "kml_test_util.h"
-#include "kml_text.h"
 
 #include <QFile>
 #include <QRandomGenerator>

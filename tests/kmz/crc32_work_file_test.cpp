@@ -1,7 +1,7 @@
 #include "test_kmz.h"
 
-#include "crc32_stream.h"
-#include "work_file.h"
+#include "kmz/crc32_stream.h"
+#include "kmz/work_file.h"
 #include "zip_builder.h"
 
 #include <QBuffer>

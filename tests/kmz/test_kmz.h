@@ -1,7 +1,7 @@
 // Tests of the KMZ archive reader: the directory listing and the extraction.
 #pragma once
 
-#include "zip_records.h"
+#include "kmz/zip_records.h"
 
 #include <QObject>
 #include <QStringList>

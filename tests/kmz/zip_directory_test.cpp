@@ -1,9 +1,9 @@
 #include "test_kmz.h"
 
-#include "archive_file.h"
+#include "kmz/archive_file.h"
+#include "kmz/zip_directory.h"
+#include "kmz/zip_extract.h"
 #include "zip_builder.h"
-#include "zip_directory.h"
-#include "zip_extract.h"
 
 #include <QDateTime>
 #include <QDir>

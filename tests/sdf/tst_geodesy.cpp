@@ -1,6 +1,6 @@
 #include "tst_sdf.h"
 
-#include "geodesy.h"
+#include "sdf/geodesy.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "tst_sdf.h"
 
-#include "sdf_numbers.h"
+#include "sdf/sdf_numbers.h"
 
 #include <QDate>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "tst_sdf.h"
 
-#include "sdf_writer.h"
+#include "sdf/sdf_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tst_waypoints.h"
 
 #include "kml_fixture.h"
-#include "waypoint_add.h"
+#include "waypoints/waypoint_add.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "tst_waypoints.h"
 
-#include "waypoint_list.h"
+#include "waypoints/waypoint_list.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
