@@ -50,7 +50,7 @@ KmlNode* syntheticPath(KmlTree& tree, qint64 points) {
     }
     item->Name = QStringLiteral("Path (%1 points)").arg(points);
     const QString text = item->Name;
-    return tree.addNode(nullptr, text, 4, std::move(item));
+    return tree.addNode(nullptr, text, TNodeImage::Path, std::move(item));
 }
 
 // Microseconds for renaming and then deleting the first, middle and last waypoint.
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         KmlTree small;
         KmlNode* p = syntheticPath(small, 1000);
         TWaypointList list;
-        AddFolderWaypoints(list, small, KmlNodeRef{p});
+        AddFolderPoints(list, small, KmlNodeRef{p});
         timeEdits(list, "edits, short list:");
     }
 
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
 
     TWaypointList list;
     t.start();
-    const TAddResult added = AddFolderWaypoints(list, tree, KmlNodeRef{path});
+    const TAddResult added = AddFolderPoints(list, tree, KmlNodeRef{path});
     std::printf("adding %lld points:       %9.1f ms  (wait notice: %s)\n", qlonglong(added.added),
                 msSince(t), added.waitNotice ? "yes" : "no");
     std::printf("peak resident so far:        %9ld MB\n", peakRssMb());
@@ -141,12 +141,12 @@ int main(int argc, char** argv) {
                 ok ? "ok" : "FAILED", qlonglong(QFileInfo(out).size()));
 
     t.start();
-    const TAddResult again = AddFolderWaypoints(list, tree, KmlNodeRef{path});
+    const TAddResult again = AddFolderPoints(list, tree, KmlNodeRef{path});
     std::printf("adding the path again:       %9.1f ms  (%lld names with a suffix)\n", msSince(t),
                 qlonglong(again.added));
 
     t.start();
-    FreeWaypoints(list);
+    list.clear();
     std::printf("deleting all:                %9.1f ms\n", msSince(t));
 
     // One name over and over: every add finds the next free suffix through the index.
@@ -155,10 +155,11 @@ int main(int argc, char** argv) {
     hut->Kind = TKind::KndPoint;
     hut->Name = QStringLiteral("Hut");
     hut->Point = TCoord{QStringLiteral("46.5"), QStringLiteral("7.25"), QStringLiteral("1200")};
-    const KmlNode* hutNode = one.addNode(nullptr, QStringLiteral("Hut"), 3, std::move(hut));
+    const KmlNode* hutNode =
+        one.addNode(nullptr, QStringLiteral("Hut"), TNodeImage::Point, std::move(hut));
     t.start();
     for (int i = 0; i < 100000; ++i)
-        AddWaypoint(list, one, KmlNodeRef{hutNode});
+        AddPointNode(list, one, KmlNodeRef{hutNode});
     std::printf("adding one point 100000 times: %7.1f ms  (last: %s)\n", msSince(t),
                 qPrintable(list.name(list.count() - 1)));
 

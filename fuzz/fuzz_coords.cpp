@@ -1,9 +1,11 @@
-// The coordinate readers on any text. ParseCoordTuple must split any text; the three forms
-// of ParseNextCoordTuple (in place on a QString, a cursor over UTF-16, a cursor over UTF-8)
-// must take the same tuples off the same text, each call taking at least one character.
+// The coordinate readers on any text. ParseCoordTuple must split any text; the program's
+// ParseNextCoordTuple (a cursor over UTF-8) must take the tuples that the step-by-step
+// reference (in place on a QString) takes off the decoded text, each call taking at least one
+// character.
 #include "fuzz_util.h"
 
 #include "core/coord_readers.h"
+#include "support/reference_readers.h"
 
 namespace {
 
@@ -30,27 +32,14 @@ void CheckTupleSplit(const QString& text) {
         FUZZ_CHECK(c.Lat.isEmpty() && c.Lon.isEmpty() && c.Alt.isEmpty(), Show(c));
 }
 
-// The tuples the UTF-16 cursor takes, checking the in-place form alongside.
-QStringList Utf16Tuples(const QString& text) {
+// The tuples the in-place reference takes, each call taking at least one character.
+QStringList InPlaceTuples(QString rest) {
     QStringList tuples;
-    const bool inPlace = text.size() <= MaxInPlaceLength;
-    QString rest = text;
-    TAsciiCoord out;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype before = pos;
-        ParseNextCoordTuple(QStringView(text), pos, out);
-        FUZZ_CHECK(pos > before && pos <= text.size(), text);
-        const QString tuple = Show(FromAscii(out));
-        tuples << tuple;
-        if (inPlace) {
-            const TCoord c = ParseNextCoordTuple(rest);
-            FUZZ_CHECK(Show(c) == tuple,
-                       QStringLiteral("in place %1, cursor %2").arg(Show(c), tuple));
-            FUZZ_CHECK(rest == QStringView(text).mid(pos), text);
-        }
+    while (!rest.isEmpty()) {
+        const qsizetype before = rest.size();
+        tuples << Show(ParseNextCoordTuple(rest));
+        FUZZ_CHECK(rest.size() < before, rest);
     }
-    FUZZ_CHECK(!inPlace || rest.isEmpty(), rest);
     return tuples;
 }
 
@@ -76,17 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Any UTF-16 units, unpaired surrogates included.
         const QString text = Utf16FromBytes(data + 1, size - 1);
         CheckTupleSplit(text);
-        Utf16Tuples(text);
+        if (text.size() <= MaxInPlaceLength)
+            InPlaceTuples(text);
         return 0;
     }
     // Any bytes as UTF-8, ill-formed sequences included: the UTF-8 cursor must read what the
-    // UTF-16 forms read in the decoded text.
+    // reference reads in the decoded text.
     const QByteArrayView utf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const QString text = QString::fromUtf8(utf8);
     CheckTupleSplit(text);
-    const QStringList want = Utf16Tuples(text);
     const QStringList got = Utf8Tuples(utf8);
-    FUZZ_CHECK(got == want,
-               QStringLiteral("utf-8  %1\nutf-16 %2").arg(got.join(u' '), want.join(u' ')));
+    if (text.size() <= MaxInPlaceLength) {
+        const QStringList want = InPlaceTuples(text);
+        FUZZ_CHECK(got == want,
+                   QStringLiteral("utf-8  %1\nin place %2").arg(got.join(u' '), want.join(u' ')));
+    }
     return 0;
 }

@@ -227,13 +227,13 @@ QIcon cached(std::array<QIcon, N>& cache, const std::array<TPicturePainter, N>& 
 
 } // namespace
 
-QIcon ItemImage(int index) {
-    static const std::array<TPicturePainter, ItemImageCount> painters = {
+QIcon ItemImage(TNodeImage image) {
+    static const std::array<TPicturePainter, NodeImageCount> painters = {
         paintGlobe,     paintFolder,   paintPushpin,  paintJoinedDots, paintWalker,
         paintCrossHair, paintTwoDots,  paintQuestion, paintPaleSquare, paintPaleSquareCorner,
         paintPolygon,   paintOverlays, paintBuilding};
-    static std::array<QIcon, ItemImageCount> cache;
-    return cached(cache, painters, index);
+    static std::array<QIcon, NodeImageCount> cache;
+    return cached(cache, painters, int(image));
 }
 
 QIcon PopupImage(int index) {

@@ -2,6 +2,8 @@
 // pictures of the KML tree's popup menu (PopupImages) and those of buttons and menus.
 #pragma once
 
+#include "kml/kml_tree.h"
+
 #include <QIcon>
 
 // Node pictures, 16 x 16 design:
@@ -10,8 +12,7 @@
 //  6 two small dots, green and red  7 question mark in a circle     8 pale blue-white square
 //  9 the same with a white lower-right corner                       10 blue polygon with handles
 // 11 stacked green rectangles (overlays)                            12 building (3D model)
-constexpr int ItemImageCount = 13;
-QIcon ItemImage(int index);
+QIcon ItemImage(TNodeImage image);
 
 // Popup pictures: 0 expand, 1 contract, 2 count, 3 add.
 constexpr int PopupImageCount = 4;

@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/prompts.h"
 #include "app/wait_panel.h"
+#include "core/wait_notice.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -87,7 +88,7 @@ int TKmlTreeCommands::message(const QString& caption, const QString& text) {
 }
 
 void TKmlTreeCommands::FreeKmlItems() {
-    if (m_tree.nodeCount() > 300 && m_parts.view->isVisible())
+    if (WaitNoticeNeeded(m_tree.nodeCount()) && m_parts.view->isVisible())
         m_parts.wait->ShowWait();
     m_model->replaceContent([](KmlTree& tree) { tree.clear(); });
     TreeSelected = {};
@@ -95,7 +96,7 @@ void TKmlTreeCommands::FreeKmlItems() {
 
 TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
     m_parts.utilPanel->hide();
-    if (m_tree.nodeCount() > 300)
+    if (WaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     m_parts.memo->ShowPlaceholder();
     TreeSelected = {};
@@ -162,7 +163,7 @@ void TKmlTreeCommands::UtilsCountClick() {
         message(MessageCaption(), QStringLiteral("No items to count"));
         return;
     }
-    if (m_tree.nodeCount() > 300)
+    if (WaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     const qint64 count = CountPointNodes(m_tree, TreeSelected);
     message(MessageCaption(), QString::number(count) + QStringLiteral(" waypoints"));

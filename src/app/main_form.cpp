@@ -84,7 +84,7 @@ void TMainForm::FormClose() {
     // Hidden first: the user sees no notice while a large tree is released.
     hide();
     m_kml->FreeKmlItems();
-    FreeWaypoints(m_list);
+    m_list.clear();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -142,7 +142,7 @@ void TMainForm::DelAllItemsBtClick() {
     if (WaitNoticeNeeded(m_list.nodeCount()))
         m_c.WaitPanel->ShowWait();
     clearListSelection();
-    FreeWaypoints(m_list);
+    m_list.clear();
     UpdateWaypointCount();
 }
 

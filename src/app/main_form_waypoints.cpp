@@ -78,17 +78,17 @@ void TMainForm::AddDone(const TAddResult& result, qsizetype countBefore) {
 
 void TMainForm::AddWaypoint(const KmlNodeRef& node) {
     const qsizetype before = m_list.count();
-    AddDone(::AddWaypoint(m_list, m_kml->tree(), node), before);
+    AddDone(AddPointNode(m_list, m_kml->tree(), node), before);
 }
 
 void TMainForm::AddFolderWaypoints(const KmlNodeRef& folderNode) {
     const qsizetype before = m_list.count();
-    AddDone(::AddFolderWaypoints(m_list, m_kml->tree(), folderNode, waitNotice()), before);
+    AddDone(AddFolderPoints(m_list, m_kml->tree(), folderNode, waitNotice()), before);
 }
 
 void TMainForm::AddTrkSegAllWays(const KmlNodeRef& nodeSelected) {
     const qsizetype before = m_list.count();
-    AddDone(::AddTrkSegAllWays(m_list, m_kml->tree(), nodeSelected, waitNotice()), before);
+    AddDone(AddTrackPoints(m_list, m_kml->tree(), nodeSelected, waitNotice()), before);
 }
 
 void TMainForm::UtilsAddWayBtClick() {
@@ -125,7 +125,7 @@ void TMainForm::SuuntoTreeDragDrop(QObject* source, const QMimeData*) {
 }
 
 void TMainForm::UpdateWaypointCount() {
-    const qint64 n = CountSiblings(m_list);
+    const qint64 n = m_list.count();
     m_c.CountLabel->setText(QString::number(n));
     m_c.SaveBt->setEnabled(n > 0);
     m_c.DelAllItemsBt->setEnabled(n > 0);

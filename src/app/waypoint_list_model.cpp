@@ -86,7 +86,9 @@ QVariant WaypointListModel::data(const QModelIndex& index, int role) const {
         return {};
     const int line = lineOf(index);
     if (role == Qt::DecorationRole)
-        return ItemImage(line == 0 ? 5 : line == kDetailLines ? 9 : 8);
+        return ItemImage(line == 0              ? TNodeImage::PathPoint
+                         : line == kDetailLines ? TNodeImage::DetailLast
+                                                : TNodeImage::Detail);
     const TWptView w = m_list.viewOf(id);
     switch (line) {
     case 0:

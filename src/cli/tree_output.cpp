@@ -174,7 +174,7 @@ void WriteTreeLines(const KmlTree& tree, QIODevice& out) {
         path.append(QByteArray::number(row + 1));
         sink.add(path);
         sink.add('\t');
-        sink.addNumber(tree.image(node));
+        sink.addNumber(int(tree.image(node)));
         sink.add('\t');
         if (tree.hasItem(node))
             sink.add(KindName(tree.kind(node)).toLatin1());
@@ -216,7 +216,7 @@ void WriteTreeJson(const KmlTree& tree, std::optional<int> result, QIODevice& ou
         sink.add("{\"text\": ");
         addJsonString(sink, tree.text(node));
         sink.add(", \"image\": ");
-        sink.addNumber(tree.image(node));
+        sink.addNumber(int(tree.image(node)));
         sink.add(", \"kind\": ");
         if (tree.hasItem(node)) {
             addJsonString(sink, KindName(tree.kind(node)));

@@ -10,25 +10,8 @@ constexpr bool IsNumberAscii(char32_t c) {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e';
 }
 
-bool IsNumberChar(QChar c) {
-    return IsNumberAscii(c.unicode());
-}
-
-// A number with an exponent is taken as "0"; the readers never turn text into numbers.
-QString NumberText(QStringView number) {
-    return number.contains(u'e') ? QStringLiteral("0") : number.toString();
-}
-
-// The two kinds of text the cursor readers run over. Only ASCII characters take part in the
-// tuple syntax, so for UTF-16 no unit above 0x7F and for UTF-8 no byte from 0x80 up is a
-// number character, a space, a comma or a control character.
-struct Utf16Text {
-    using Unit = char16_t;
-    static char32_t value(Unit u) { return u; }
-    // The in-place reader removes one UTF-16 unit after the third number.
-    static qsizetype skipOneUnit(const Unit*, qsizetype pos, qsizetype) { return pos + 1; }
-};
-
+// The cursor reader runs over UTF-8. Only ASCII characters take part in the tuple syntax, so
+// no byte from 0x80 up is a number character, a space, a comma or a control character.
 struct Utf8Text {
     using Unit = char;
     static char32_t value(Unit u) { return static_cast<unsigned char>(u); }
@@ -106,9 +89,10 @@ void AssignText(QByteArray& target, const char* text) {
         std::memcpy(target.data(), text, size_t(len));
 }
 
-// The whole reading of one tuple, in the steps of the in-place reader (see
-// ParseNextCoordTuple(QString&)), without building the intermediate "a, b, c" text: that text
-// holds only number characters, ", " and "0", so its split is known from what was found.
+// The whole reading of one tuple, in the steps of the reader that takes each tuple off the
+// front of the text (the tests keep it as the reference), without moving text and without
+// building its intermediate "a, b, c" text: that text holds only number characters, ", " and
+// "0", so its split is known from what was found.
 template <typename Text>
 void ReadNextTuple(const typename Text::Unit* s, qsizetype n, qsizetype& pos, TAsciiCoord& out) {
     auto isNumber = [s](qsizetype i) { return IsNumberAscii(Text::value(s[i])); };
@@ -177,20 +161,6 @@ void ReadNextTuple(const typename Text::Unit* s, qsizetype n, qsizetype& pos, TA
     }
 }
 
-qsizetype ScanNumberChars(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && IsNumberChar(text[i]))
-        ++i;
-    return i;
-}
-
-qsizetype ScanOtherChars(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && !IsNumberChar(text[i]))
-        ++i;
-    return i;
-}
-
 } // namespace
 
 TCoord ParseCoordTuple(QStringView text) {
@@ -212,64 +182,6 @@ TCoord ParseCoordTuple(QStringView text) {
     rest.remove(0, latEnd + 1);
     result.Alt = rest.remove(u',');
     return result;
-}
-
-// Kept step for step as the readers of the program have always worked; loaders use the cursor
-// forms, which give the same tuples without moving the rest of the text at every call.
-TCoord ParseNextCoordTuple(QString& text) {
-    qsizetype lead = 0;
-    while (lead < text.size() && text[lead].unicode() <= 0x20)
-        ++lead;
-    text.remove(0, lead);
-    QString a;
-
-    qsizetype len = ScanNumberChars(text);
-    if (len > 0) {
-        a = NumberText(QStringView(text).left(len)) + QLatin1StringView(", ");
-        text.remove(0, len);
-    }
-
-    text.remove(0, ScanOtherChars(text));
-
-    len = ScanNumberChars(text);
-    if (len > 0) {
-        a += NumberText(QStringView(text).left(len)) + QLatin1StringView(", ");
-        text.remove(0, len);
-    }
-
-    bool space = false;
-    bool comma = false;
-    if (text.isEmpty()) {
-        space = true;
-    } else {
-        len = ScanOtherChars(text);
-        const QStringView separator = QStringView(text).left(len);
-        space = separator.contains(u' ');
-        comma = separator.contains(u',');
-        text.remove(0, len);
-    }
-
-    if (comma) {
-        len = ScanNumberChars(text);
-        if (len > 0) {
-            a += NumberText(QStringView(text).left(len));
-            text.remove(0, len < text.size() ? len + 1 : len);
-        }
-    } else if (space) {
-        a += u'0';
-    }
-
-    qsizetype begin = 0;
-    qsizetype end = a.size();
-    while (begin < end && a[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && a[end - 1].unicode() <= 0x20)
-        --end;
-    return ParseCoordTuple(QStringView(a).mid(begin, end - begin));
-}
-
-void ParseNextCoordTuple(QStringView text, qsizetype& pos, TAsciiCoord& out) {
-    ReadNextTuple<Utf16Text>(text.utf16(), text.size(), pos, out);
 }
 
 void ParseNextCoordTuple(QByteArrayView utf8, qsizetype& pos, TAsciiCoord& out) {

@@ -1,6 +1,7 @@
 #include "core/records.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 QString KindName(TKind kind) {
@@ -81,9 +82,22 @@ TCoord TPointList::coord(qsizetype i) const {
     return TCoord{QString(lat(i)), QString(lon(i)), QString(alt(i))};
 }
 
+int WriteRtePointName(char* out, quint64 number) {
+    static constexpr char prefix[] = "Point ";
+    constexpr int prefixSize = int(sizeof(prefix)) - 1;
+    std::memcpy(out, prefix, prefixSize);
+    char* end = std::to_chars(out + prefixSize, out + kRtePointNameSize, number).ptr;
+    return int(end - out);
+}
+
+QString RtePointName(qint64 number) {
+    char text[kRtePointNameSize];
+    return QString::fromLatin1(text, WriteRtePointName(text, quint64(number)));
+}
+
 TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index) {
     TKmlItem item;
-    item.Name = QStringLiteral("Point ") + QString::number(index + 1);
+    item.Name = RtePointName(index + 1);
     item.Kind = TKind::KndRtePoint;
     item.Point = points.coord(index);
     return item;

@@ -22,6 +22,11 @@ enum class TKind : quint8 {
 // "KndDocument" ... "KndNotsupported".
 QString KindName(TKind kind);
 
+// The kinds whose item is one point and gives one waypoint.
+constexpr bool IsPointKind(TKind kind) {
+    return kind == TKind::KndPoint || kind == TKind::KndRtePoint;
+}
+
 struct TCoord {
     QString Lat;
     QString Lon;
@@ -100,8 +105,15 @@ struct TKmlItem {
     std::shared_ptr<TDataSet> DataSet;
 };
 
-// The item of the index-th (0-based) point of a path: named "Point " and its 1-based number,
-// with no texts, no times and no DataSet.
+// The name of a path's point: "Point " and its 1-based number. The char form writes it to
+// out (room for kRtePointNameSize bytes) and returns its length, for loops over a million
+// points that make no string per point.
+QString RtePointName(qint64 number);
+constexpr int kRtePointNameSize = 32;
+int WriteRtePointName(char* out, quint64 number);
+
+// The item of the index-th (0-based) point of a path: named RtePointName(index + 1), with no
+// texts, no times and no DataSet.
 TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index);
 
 struct TWpt {

@@ -8,19 +8,6 @@
 
 namespace {
 
-// Indexes into the tree's image list.
-enum : quint8 {
-    ImageDocument = 0,
-    ImageFolder = 1,
-    ImagePoint = 2,
-    ImageSegments = 4,
-    ImagePath = 6,
-    ImageNoPoints = 7,
-    ImagePolygon = 10,
-    ImageOverlay = 11,
-    ImageModel = 12,
-};
-
 // Texts and time shared by the items of documents, folders, overlays and models.
 std::unique_ptr<TKmlItem> readItem(const XmlNode& element, TKind kind, const char* defaultName) {
     auto item = std::make_unique<TKmlItem>();
@@ -36,7 +23,8 @@ std::unique_ptr<TKmlItem> readItem(const XmlNode& element, TKind kind, const cha
     return item;
 }
 
-KmlNode* addItemNode(KmlTree& tree, KmlNode* parent, quint8 image, std::unique_ptr<TKmlItem> item) {
+KmlNode* addItemNode(KmlTree& tree, KmlNode* parent, TNodeImage image,
+                     std::unique_ptr<TKmlItem> item) {
     QString text = item->Name;
     return tree.addNode(parent, std::move(text), image, std::move(item));
 }
@@ -55,7 +43,7 @@ void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlN
     item.Visibility = ChildText("visibility", container);
     item.StyleUrl = ChildText("styleUrl", container);
     item.Kind = TKind::KndNotsupported;
-    KmlNode* node = tree.addNode(geometryParent, QString(), 0, std::move(owned));
+    KmlNode* node = tree.addNode(geometryParent, QString(), TNodeImage::NoPoints, std::move(owned));
     if (segments)
         segments->DataSet->Members.push_back(&item);
 
@@ -64,7 +52,7 @@ void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlN
     case TKind::KndPoint:
         if (item.Name.isEmpty())
             item.Name = QStringLiteral("Point");
-        node->image = ImagePoint;
+        node->image = TNodeImage::Point;
         break;
     case TKind::KndRoutePoints: {
         // The points themselves are the node's derived children (KmlTree).
@@ -74,13 +62,13 @@ void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlN
             item.Name = (polygon ? QStringLiteral("Polygon (") : QStringLiteral("Path (")) +
                         QString::number(n) + QStringLiteral(" points)");
         }
-        node->image = polygon ? ImagePolygon : ImagePath;
+        node->image = polygon ? TNodeImage::Polygon : TNodeImage::Path;
         break;
     }
     default:
         if (item.Name.isEmpty())
             item.Name = QStringLiteral("noname");
-        node->image = ImageNoPoints;
+        node->image = TNodeImage::NoPoints;
         break;
     }
     node->text = item.Name;
@@ -98,7 +86,7 @@ void addPlacemark(KmlTree& tree, const XmlNode& x, KmlNode* parent) {
         item->StyleUrl = ChildText("styleUrl", x);
         item->DataSet = std::make_shared<TDataSet>();
         segments = item.get();
-        geometryParent = addItemNode(tree, parent, ImageSegments, std::move(item));
+        geometryParent = addItemNode(tree, parent, TNodeImage::Segments, std::move(item));
         container = multi;
     }
     for (XmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
@@ -107,7 +95,7 @@ void addPlacemark(KmlTree& tree, const XmlNode& x, KmlNode* parent) {
             addGeometry(tree, y, container, geometryParent, segments);
         } else if (y.nameIsCaseless("model")) {
             // Beside the placemark's node, never under its multi-geometry.
-            addItemNode(tree, parent, ImageModel,
+            addItemNode(tree, parent, TNodeImage::Model,
                         readItem(x, TKind::KndNotsupported, "noname (3D model)"));
         }
     }
@@ -124,16 +112,16 @@ void AddKmlNode(KmlTree& tree, const XmlNode& node, KmlNode* parent) {
         if (x.nameIsCaseless("document") || x.nameIsCaseless("folder")) {
             const bool document = x.nameIsCaseless("document");
             KmlNode* added = addItemNode(
-                tree, parent, document ? ImageDocument : ImageFolder,
+                tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
             AddKmlNode(tree, x.firstChild(), added);
         } else if (x.nameIsCaseless("placemark")) {
             addPlacemark(tree, x, parent);
         } else if (x.nameIsCaseless("groundoverlay")) {
-            addItemNode(tree, parent, ImageOverlay,
+            addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
         } else if (x.nameIsCaseless("screenoverlay")) {
-            addItemNode(tree, parent, ImageOverlay,
+            addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
         } else {
             // Unrecognised elements are looked through: their content joins parent's level.

@@ -4,10 +4,6 @@ namespace {
 
 constexpr int kDetailLines = 3;
 
-bool isPointKind(TKind k) {
-    return k == TKind::KndPoint || k == TKind::KndRtePoint;
-}
-
 // Id layout: serial (30 bits) | point + 1 (32 bits) | detail + 1 (2 bits).
 constexpr int kDetailBits = 2;
 constexpr int kPointBits = 32;
@@ -20,7 +16,7 @@ qsizetype PathPointCount(const KmlNode* node) {
     return node->item->DataSet->Points.size();
 }
 
-KmlNode* KmlTree::addNode(KmlNode* parent, QString text, quint8 image,
+KmlNode* KmlTree::addNode(KmlNode* parent, QString text, TNodeImage image,
                           std::unique_ptr<TKmlItem> item) {
     auto node = std::make_unique<KmlNode>();
     node->text = std::move(text);
@@ -120,17 +116,17 @@ QString KmlTree::text(const KmlNodeRef& ref) const {
         }
     }
     if (ref.point >= 0)
-        return QStringLiteral("Point ") + QString::number(ref.point + 1);
+        return RtePointName(ref.point + 1);
     return ref.node->text;
 }
 
-int KmlTree::image(const KmlNodeRef& ref) const {
+TNodeImage KmlTree::image(const KmlNodeRef& ref) const {
     if (!ref.node)
-        return -1;
+        return TNodeImage::Document;
     if (ref.detail >= 0)
-        return ref.detail == 2 ? 9 : 8;
+        return ref.detail == 2 ? TNodeImage::DetailLast : TNodeImage::Detail;
     if (ref.point >= 0)
-        return 5;
+        return TNodeImage::PathPoint;
     return ref.node->image;
 }
 
@@ -165,7 +161,7 @@ TCoord KmlTree::pointCoord(const KmlNodeRef& ref) const {
         return {};
     if (ref.point >= 0)
         return ref.node->item->DataSet->Points.coord(ref.point);
-    if (ref.node->item && isPointKind(ref.node->item->Kind))
+    if (ref.node->item && IsPointKind(ref.node->item->Kind))
         return ref.node->item->Point;
     return {};
 }

@@ -5,8 +5,9 @@
 // stored but derived, because a track of a million points would otherwise cost a node
 // object and an item per point and per detail line:
 //   - the points of a path or polygon (a KndRoutePoints node): one per entry of the
-//     item's DataSet->Points, text "Point N", image 5, kind KndRtePoint;
-//   - the detail lines "Lat: ", "Lon: " (image 8) and "Alt: " (image 9) under every point.
+//     item's DataSet->Points, text "Point N", picture PathPoint, kind KndRtePoint;
+//   - the detail lines "Lat: ", "Lon: " (picture Detail) and "Alt: " (DetailLast) under
+//     every point.
 // Both count as nodes wherever nodes are counted, and KmlNodeRef addresses every node alike.
 #pragma once
 
@@ -19,10 +20,29 @@
 
 class KmlTree;
 
+// The node pictures, indexes into the picture list that the KML tree and the waypoint list
+// share. The numbers are part of trailbeam-convert's --tree and --json output.
+enum class TNodeImage : quint8 {
+    Document = 0,
+    Folder = 1,
+    Point = 2,
+    JoinedDots = 3, // drawn, but no node shows it
+    Segments = 4,   // a placemark with a multi-geometry; a waypoint's track
+    PathPoint = 5,  // a path's point; a waypoint
+    Path = 6,
+    NoPoints = 7,   // a geometry that gave no point
+    Detail = 8,     // "Lat: ", "Lon: " (and the waypoint's "Ele: ")
+    DetailLast = 9, // "Alt: " (and the waypoint's "Type: ")
+    Polygon = 10,
+    Overlay = 11,
+    Model = 12,
+};
+constexpr int NodeImageCount = 13;
+
 class KmlNode {
 public:
     QString text;
-    quint8 image = 0;
+    TNodeImage image = TNodeImage::Document;
     std::unique_ptr<TKmlItem> item;
 
     KmlNode* parent() const { return m_parent; }
@@ -57,7 +77,8 @@ public:
 
     // Building. The new node goes after parent's existing children (top level when parent
     // is null). Its derived children follow from its item (points, detail lines).
-    KmlNode* addNode(KmlNode* parent, QString text, quint8 image, std::unique_ptr<TKmlItem> item);
+    KmlNode* addNode(KmlNode* parent, QString text, TNodeImage image,
+                     std::unique_ptr<TKmlItem> item);
 
     // Removes every node.
     void clear();
@@ -73,7 +94,7 @@ public:
     bool hasChildren(const KmlNodeRef& ref) const { return childCount(ref) > 0; }
 
     QString text(const KmlNodeRef& ref) const;
-    int image(const KmlNodeRef& ref) const;
+    TNodeImage image(const KmlNodeRef& ref) const; // Document for no node
 
     // Detail lines carry no item; every other node does.
     bool hasItem(const KmlNodeRef& ref) const;

@@ -1,6 +1,7 @@
 #include "sdf/sdf_writer.h"
 
 #include "core/cp1252.h"
+#include "core/wait_notice.h"
 #include "sdf/geodesy.h"
 #include "sdf/sdf_numbers.h"
 
@@ -170,7 +171,7 @@ TClockMsecs clockOf(const QDateTime& start) {
 } // namespace
 
 bool WriteSdfNeedsWaitNotice(const TWaypointList& list) {
-    return list.nodeCount() > 300;
+    return WaitNoticeNeeded(list.nodeCount());
 }
 
 bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const QString& path) {

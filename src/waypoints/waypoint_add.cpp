@@ -6,10 +6,6 @@
 
 namespace {
 
-bool isPointKind(TKind k) {
-    return k == TKind::KndPoint || k == TKind::KndRtePoint;
-}
-
 QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
@@ -47,20 +43,12 @@ private:
     TWaypointList& m_list;
 };
 
-// "Point " and the 1-based number n.
+// A path point's name in a buffer of its own (RtePointName without the string).
 struct PointName {
-    std::array<char, 32> text{'P', 'o', 'i', 'n', 't', ' '};
+    char text[kRtePointNameSize];
     int size = 0;
-    void set(quint64 n) {
-        std::array<char, 24> digits;
-        int count = 0;
-        for (; n; n /= 10)
-            digits[size_t(count++)] = char('0' + n % 10);
-        for (int d = 0; d < count; ++d)
-            text[size_t(6 + d)] = digits[size_t(count - 1 - d)];
-        size = 6 + count;
-    }
-    TWptText view() const { return QLatin1StringView(text.data(), size); }
+    void set(quint64 n) { size = WriteRtePointName(text, n); }
+    TWptText view() const { return QLatin1StringView(text, size); }
 };
 
 // The points of a path, named "Point N" as their items are, straight from the point list:
@@ -102,7 +90,7 @@ void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotic
 
 } // namespace
 
-TAddResult AddWaypoint(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node) {
+TAddResult AddPointNode(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node) {
     TAddResult result;
     if (!tree.hasItem(node))
         return result;
@@ -112,8 +100,8 @@ TAddResult AddWaypoint(TWaypointList& list, const KmlTree& tree, const KmlNodeRe
     return result;
 }
 
-TAddResult AddFolderWaypoints(TWaypointList& list, const KmlTree& tree,
-                              const KmlNodeRef& folderNode, const TWaitNotice& waitNotice) {
+TAddResult AddFolderPoints(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& folderNode,
+                           const TWaitNotice& waitNotice) {
     TAddResult result;
     if (!folderNode.isValid())
         return result;
@@ -122,7 +110,7 @@ TAddResult AddFolderWaypoints(TWaypointList& list, const KmlTree& tree,
     qint64 count = 0;
     if (folder) {
         for (const auto& child : folder->children()) {
-            if (child->item && isPointKind(child->item->Kind))
+            if (child->item && IsPointKind(child->item->Kind))
                 ++count;
         }
         count += PathPointCount(folder);
@@ -135,7 +123,7 @@ TAddResult AddFolderWaypoints(TWaypointList& list, const KmlTree& tree,
     {
         AppendBatch batch(list, qsizetype(count));
         for (const auto& child : folder->children()) {
-            if (child->item && isPointKind(child->item->Kind))
+            if (child->item && IsPointKind(child->item->Kind))
                 appendItem(list, *child->item, child->text);
         }
         if (PathPointCount(folder) > 0)
@@ -145,8 +133,8 @@ TAddResult AddFolderWaypoints(TWaypointList& list, const KmlTree& tree,
     return result;
 }
 
-TAddResult AddTrkSegAllWays(TWaypointList& list, const KmlTree& tree,
-                            const KmlNodeRef& nodeSelected, const TWaitNotice& waitNotice) {
+TAddResult AddTrackPoints(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& nodeSelected,
+                          const TWaitNotice& waitNotice) {
     TAddResult result;
     const TKmlItem* item = tree.storedItem(nodeSelected);
     if (!item || !item->DataSet)
@@ -157,7 +145,7 @@ TAddResult AddTrkSegAllWays(TWaypointList& list, const KmlTree& tree,
         if (!member || !member->DataSet)
             continue;
         for (const TKmlItem* entry : member->DataSet->Members) {
-            if (entry && isPointKind(entry->Kind))
+            if (entry && IsPointKind(entry->Kind))
                 ++count;
         }
         count += member->DataSet->Points.size();
@@ -205,20 +193,20 @@ TAddResult AddDroppedItem(TWaypointList& list, const KmlTree& tree, const KmlNod
     switch (tree.kind(node)) {
     case TKind::KndFolder:
         if (tree.hasChildren(node))
-            return AddFolderWaypoints(list, tree, node, waitNotice);
+            return AddFolderPoints(list, tree, node, waitNotice);
         result.message = droppedMessage("Folder", tree.text(node));
         break;
     case TKind::KndPoint:
     case TKind::KndRtePoint:
-        return AddWaypoint(list, tree, node);
+        return AddPointNode(list, tree, node);
     case TKind::KndRouteSegments:
         if (tree.hasChildren(node))
-            return AddTrkSegAllWays(list, tree, node, waitNotice);
+            return AddTrackPoints(list, tree, node, waitNotice);
         result.message = droppedMessage("Track", tree.text(node));
         break;
     case TKind::KndRoutePoints:
         if (tree.hasChildren(node))
-            return AddFolderWaypoints(list, tree, node, waitNotice);
+            return AddFolderPoints(list, tree, node, waitNotice);
         result.message = droppedMessage("Track", tree.text(node));
         break;
     case TKind::KndDocument:
@@ -251,7 +239,7 @@ TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
     // the order stays true with them.
     qint64 count = 0;
     walk([&](const KmlNode* node) {
-        if (node->item && isPointKind(node->item->Kind))
+        if (node->item && IsPointKind(node->item->Kind))
             ++count;
         count += PathPointCount(node);
     });
@@ -272,7 +260,7 @@ TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
         }
     };
     walk([&](const KmlNode* node) {
-        if (node->item && isPointKind(node->item->Kind))
+        if (node->item && IsPointKind(node->item->Kind))
             appendItem(list, *node->item, node->text);
         if (PathPointCount(node) > 0)
             pendingPaths.emplace_back(node, lastDescendant(node));
@@ -280,12 +268,4 @@ TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
     });
     result.added = qsizetype(count);
     return result;
-}
-
-qint64 CountSiblings(const KmlTree& tree, const KmlNodeRef& node) {
-    return tree.childCount(node.isValid() ? tree.parent(node) : KmlNodeRef{});
-}
-
-qint64 CountSiblings(const TWaypointList& list) {
-    return list.count();
 }

@@ -190,7 +190,3 @@ void TWaypointList::clear() {
     if (m_observer)
         m_observer->listCleared();
 }
-
-void FreeWaypoints(TWaypointList& list) {
-    list.clear();
-}

@@ -135,7 +135,3 @@ private:
     TWaypointListObserver* m_observer = nullptr;
     int m_batchDepth = 0;
 };
-
-// FreeWaypoints: releases every waypoint of the list (the window's close and "Delete all
-// items").
-void FreeWaypoints(TWaypointList& list);

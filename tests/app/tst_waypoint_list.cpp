@@ -92,9 +92,10 @@ private Q_SLOTS:
         const auto picture = [](const QModelIndex& i) {
             return i.data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
         };
-        QCOMPARE(picture(p1), ItemImage(5).pixmap(16).toImage());
-        QCOMPARE(picture(m->index(0, 0, p1)), ItemImage(8).pixmap(16).toImage());
-        QCOMPARE(picture(m->index(3, 0, p1)), ItemImage(9).pixmap(16).toImage());
+        QCOMPARE(picture(p1), ItemImage(TNodeImage::PathPoint).pixmap(16).toImage());
+        QCOMPARE(picture(m->index(0, 0, p1)), ItemImage(TNodeImage::Detail).pixmap(16).toImage());
+        QCOMPARE(picture(m->index(3, 0, p1)),
+                 ItemImage(TNodeImage::DetailLast).pixmap(16).toImage());
         // Deleting in the middle and clearing keep the model sound (the tester watches).
         w.form->controls().SuuntoTree->setCurrentIndex(m->index(1, 0));
         w.prompts.messageAnswers = {ResultYes, ResultYes};

@@ -16,7 +16,7 @@ void buildSample(KmlTree& tree) {
     auto doc = std::make_unique<TKmlItem>();
     doc->Name = QStringLiteral("A");
     doc->Kind = TKind::KndDocument;
-    KmlNode* d = tree.addNode(nullptr, QStringLiteral("A"), 0, std::move(doc));
+    KmlNode* d = tree.addNode(nullptr, QStringLiteral("A"), TNodeImage::Document, std::move(doc));
 
     auto pt = std::make_unique<TKmlItem>();
     pt->Name = QStringLiteral("P\tq\\");
@@ -24,7 +24,7 @@ void buildSample(KmlTree& tree) {
     pt->Point = TCoord{QStringLiteral("46"), QStringLiteral("7"), QStringLiteral("500")};
     pt->Time.TimeWhen = TDateTimeZ{40008.5, 120, true};
     const QString ptName = pt->Name;
-    tree.addNode(d, ptName, 2, std::move(pt));
+    tree.addNode(d, ptName, TNodeImage::Point, std::move(pt));
 
     auto path = std::make_unique<TKmlItem>();
     path->Name = QStringLiteral("Path (2 points)");
@@ -35,7 +35,7 @@ void buildSample(KmlTree& tree) {
     path->DataSet->Points.append(
         TCoord{QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("0")});
     const QString pathName = path->Name;
-    tree.addNode(d, pathName, 6, std::move(path));
+    tree.addNode(d, pathName, TNodeImage::Path, std::move(path));
 }
 
 QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = nullptr) {

@@ -115,7 +115,7 @@ private Q_SLOTS:
         QFETCH(int, topNodes);
 
         KmlTree tree;
-        tree.addNode(nullptr, QStringLiteral("left over"), 0, nullptr);
+        tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
         const TOpenOutcome outcome = OpenKmlPath(write(name, bytes), tree);
         QVERIFY(outcome.recognised);
         QCOMPARE(outcome.messages, messages);
@@ -136,7 +136,7 @@ private Q_SLOTS:
 
     void otherExtensionsEmptyTheTreeSilently() {
         KmlTree tree;
-        tree.addNode(nullptr, QStringLiteral("left over"), 0, nullptr);
+        tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
         const TOpenOutcome outcome = OpenKmlPath(write("track.gpx", kPoint), tree);
         QVERIFY(!outcome.recognised);
         QVERIFY(outcome.messages.isEmpty());

@@ -1,6 +1,7 @@
 #include "core_tests.h"
 
 #include "core/coord_readers.h"
+#include "support/reference_readers.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
@@ -32,21 +33,6 @@ QStringList RunInPlace(QString text, bool withRest = true) {
     return calls;
 }
 
-QStringList RunUtf16Cursor(const QString& text, bool withRest = true) {
-    QStringList calls;
-    TAsciiCoord out;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype before = pos;
-        ParseNextCoordTuple(QStringView(text), pos, out);
-        calls << Show(FromAscii(out)) +
-                     (withRest ? QStringLiteral(" rest=") + text.mid(pos) : QString());
-        if (pos <= before)
-            return calls << QStringLiteral("stuck");
-    }
-    return calls;
-}
-
 QStringList RunUtf8Cursor(const QByteArray& utf8) {
     QStringList calls;
     TAsciiCoord out;
@@ -69,11 +55,9 @@ QString DecodeAll(const QByteArray& utf8) {
     return decoder.decode(utf8);
 }
 
+// The UTF-8 reader's position cannot be compared after a four-byte character (it stands on
+// the bytes that play the lone low surrogate), so only its tuples are.
 void CompareForms(const QString& text) {
-    const QStringList inPlace = RunInPlace(text);
-    QCOMPARE(RunUtf16Cursor(text), inPlace);
-    // The UTF-8 reader's position cannot be compared after a four-byte character (it stands
-    // on the bytes that play the lone low surrogate), so only its tuples are.
     QCOMPARE(RunUtf8Cursor(text.toUtf8()), RunInPlace(text, false));
 }
 
@@ -274,17 +258,15 @@ void TestCoordReaders::parseNextCoordTuple() {
     QCOMPARE(c.Alt, alt);
     QCOMPARE(inPlace, rest);
 
-    TAsciiCoord out;
-    qsizetype pos = 0;
-    ParseNextCoordTuple(QStringView(text), pos, out);
-    QCOMPARE(FromAscii(out), c);
-    QCOMPARE(text.mid(pos), rest);
-
     const QByteArray utf8 = text.toUtf8();
-    pos = 0;
-    out = TAsciiCoord{"stale", "stale", "stale"};
+    qsizetype pos = 0;
+    TAsciiCoord out{"stale", "stale", "stale"};
     ParseNextCoordTuple(QByteArrayView(utf8), pos, out);
     QCOMPARE(FromAscii(out), c);
+    // What the cursor passed over is what the in-place form removed (but after a four-byte
+    // character, whose low surrogate the in-place form leaves behind).
+    if (!rest.startsWith(QChar(0xDE00)))
+        QCOMPARE(QString::fromUtf8(utf8.mid(pos)), rest);
 }
 
 void TestCoordReaders::formsAgree_data() {
@@ -393,16 +375,16 @@ void TestCoordReaders::utf8FollowsDecodedRandomBytes() {
 
 void TestCoordReaders::cursorReusesBuffers() {
     // Long values first, so that later tuples fit the buffers the first one made.
-    const QString text = QStringLiteral("1.000000001,2.000000002,3.000000003 4,5,6 7,8 9");
+    const QByteArray text("1.000000001,2.000000002,3.000000003 4,5,6 7,8 9");
     TAsciiCoord out;
     qsizetype pos = 0;
-    ParseNextCoordTuple(QStringView(text), pos, out);
+    ParseNextCoordTuple(QByteArrayView(text), pos, out);
     const char* lat = out.Lat.constData();
     const char* lon = out.Lon.constData();
     const char* alt = out.Alt.constData();
     QStringList tuples;
     while (pos < text.size()) {
-        ParseNextCoordTuple(QStringView(text), pos, out);
+        ParseNextCoordTuple(QByteArrayView(text), pos, out);
         tuples << Show(FromAscii(out));
         QCOMPARE(out.Lat.constData(), lat);
         QCOMPARE(out.Lon.constData(), lon);

@@ -15,7 +15,7 @@ QStringList DumpTree(const KmlTree& tree) {
         const QString kind = tree.hasItem(ref) ? KindName(tree.kind(ref)) : QStringLiteral("-");
         out << QStringLiteral("%1|%2|%3|%4")
                    .arg(path)
-                   .arg(tree.image(ref))
+                   .arg(int(tree.image(ref)))
                    .arg(kind, tree.text(ref));
         for (int i = tree.childCount(ref) - 1; i >= 0; --i)
             stack.emplace_back(tree.child(ref, i), path + u'.' + QString::number(i + 1));

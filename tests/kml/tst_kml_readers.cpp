@@ -3,6 +3,7 @@
 #include "core/coord_readers.h"
 #include "kml/kml_readers.h"
 #include "kml_test_util.h"
+#include "support/reference_readers.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -15,14 +15,14 @@ inline std::unique_ptr<TKmlItem> item(TKind kind, const QString& name) {
 }
 
 inline KmlNode* folder(KmlTree& tree, KmlNode* parent, const QString& name) {
-    return tree.addNode(parent, name, 1, item(TKind::KndFolder, name));
+    return tree.addNode(parent, name, TNodeImage::Folder, item(TKind::KndFolder, name));
 }
 
 inline KmlNode* point(KmlTree& tree, KmlNode* parent, const QString& name, const QString& lat,
                       const QString& lon, const QString& alt, const QString& text = {}) {
     auto it = item(TKind::KndPoint, name);
     it->Point = TCoord{lat, lon, alt};
-    return tree.addNode(parent, text.isEmpty() ? name : text, 3, std::move(it));
+    return tree.addNode(parent, text.isEmpty() ? name : text, TNodeImage::Point, std::move(it));
 }
 
 // A path of n points at lat 46.<i>, lon 7.<i>, alt <i>.
@@ -37,14 +37,14 @@ inline KmlNode* path(KmlTree& tree, KmlNode* parent, int n) {
                                    QLatin1StringView(alt));
     }
     const QString text = it->Name;
-    return tree.addNode(parent, text, 4, std::move(it));
+    return tree.addNode(parent, text, TNodeImage::Path, std::move(it));
 }
 
 // A multi-geometry placemark; members are added with member().
 inline KmlNode* track(KmlTree& tree, KmlNode* parent, const QString& name) {
     auto it = item(TKind::KndRouteSegments, name);
     it->DataSet = std::make_shared<TDataSet>();
-    return tree.addNode(parent, name, 2, std::move(it));
+    return tree.addNode(parent, name, TNodeImage::Segments, std::move(it));
 }
 
 inline void member(KmlNode* track, KmlNode* memberNode) {

@@ -26,7 +26,8 @@ KmlNodeRef ref(const KmlNode* node) {
 
 void TestWaypoints::folderAddsDirectPointChildrenOnly() {
     KmlTree tree;
-    KmlNode* doc = tree.addNode(nullptr, "doc.kml", 0, item(TKind::KndDocument, "doc"));
+    KmlNode* doc =
+        tree.addNode(nullptr, "doc.kml", TNodeImage::Document, item(TKind::KndDocument, "doc"));
     KmlNode* f = folder(tree, doc, "Alps");
     point(tree, f, "Start", "46.5", "7.25", "1200.4");
     KmlNode* sub = folder(tree, f, "Deeper");
@@ -38,7 +39,7 @@ void TestWaypoints::folderAddsDirectPointChildrenOnly() {
     point(tree, f, "Start", "46.6", "7.3", "0");
 
     TWaypointList list;
-    const TAddResult r = AddFolderWaypoints(list, tree, ref(f));
+    const TAddResult r = AddFolderPoints(list, tree, ref(f));
     QCOMPARE(r.added, 3);
     QVERIFY(!r.message);
     QVERIFY(!r.waitNotice);
@@ -53,7 +54,7 @@ void TestWaypoints::folderAddsDirectPointChildrenOnly() {
 
     // A path's points are its children: "Add all Waypoints on this Segment".
     KmlNode* p = path(tree, doc, 2);
-    QCOMPARE(AddFolderWaypoints(list, tree, ref(p)).added, 2);
+    QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 2);
     QCOMPARE(list.name(3), QStringLiteral("Point 1"));
     QCOMPARE(list.at(4).Lat, QStringLiteral("46.2"));
     QCOMPARE(list.at(4).Ele, QStringLiteral("2"));
@@ -66,7 +67,7 @@ void TestWaypoints::folderWithoutPointsGivesMessage() {
     point(tree, sub, "P", "1", "2", "3");
     TWaypointList list;
     list.append(TWpt{});
-    const TAddResult r = AddFolderWaypoints(list, tree, ref(f));
+    const TAddResult r = AddFolderPoints(list, tree, ref(f));
     QCOMPARE(r.added, 0);
     QVERIFY(r.message);
     QCOMPARE(*r.message,
@@ -95,7 +96,7 @@ void TestWaypoints::waitNoticeAbove300() {
     TWaypointList list;
     qsizetype countWhenNoticed = -1;
     const TAddResult r =
-        AddFolderWaypoints(list, tree, ref(f), [&] { countWhenNoticed = list.count(); });
+        AddFolderPoints(list, tree, ref(f), [&] { countWhenNoticed = list.count(); });
     QCOMPARE(r.waitNotice, notice);
     QCOMPARE(countWhenNoticed, notice ? 0 : -1); // told before anything is added
     QCOMPARE(list.count(), points);
@@ -112,7 +113,7 @@ void TestWaypoints::trackAddsPathMembers() {
     member(t, pt);
     member(t, p2);
     TWaypointList list;
-    const TAddResult r = AddTrkSegAllWays(list, tree, ref(t));
+    const TAddResult r = AddTrackPoints(list, tree, ref(t));
     QCOMPARE(r.added, 6);
     QVERIFY(!r.message);
     QCOMPARE(names(list), (QStringList{"Point 1", "Point 2", "Point 3", "Point 1 (1)",
@@ -126,7 +127,7 @@ void TestWaypoints::trackOfPointMembersGivesMessage() {
     member(t, point(tree, t, "A", "1", "2", "3"));
     member(t, point(tree, t, "B", "4", "5", "6"));
     TWaypointList list;
-    const TAddResult r = AddTrkSegAllWays(list, tree, ref(t));
+    const TAddResult r = AddTrackPoints(list, tree, ref(t));
     QCOMPARE(r.added, 0);
     QVERIFY(r.message);
     QCOMPARE(r.message->caption, QStringLiteral("Trailbeam"));
@@ -135,7 +136,7 @@ void TestWaypoints::trackOfPointMembersGivesMessage() {
     QVERIFY(list.isEmpty());
     // "Add all Waypoints" on one of them: the point children of the track node.
     const KmlNodeRef a = tree.child(ref(t), 0);
-    QCOMPARE(AddFolderWaypoints(list, tree, tree.parent(a)).added, 2);
+    QCOMPARE(AddFolderPoints(list, tree, tree.parent(a)).added, 2);
     QCOMPARE(names(list), (QStringList{"A", "B"}));
 }
 
@@ -145,14 +146,14 @@ void TestWaypoints::singlePoints() {
     KmlNode* pt = point(tree, nullptr, "Hut", "46.5", "7.25", "1200");
     TWaypointList list;
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(AddWaypoint(list, tree, ref(pt)).added, 1);
+        QCOMPARE(AddPointNode(list, tree, ref(pt)).added, 1);
     const KmlNodeRef second = tree.child(ref(p), 1); // a path point: derived node
-    QCOMPARE(AddWaypoint(list, tree, second).added, 1);
+    QCOMPARE(AddPointNode(list, tree, second).added, 1);
     QCOMPARE(names(list), (QStringList{"Hut", "Hut (1)", "Hut (2)", "Point 2"}));
     QCOMPARE(list.at(3).Lat, QStringLiteral("46.2"));
     // A detail line carries no item.
-    QCOMPARE(AddWaypoint(list, tree, tree.child(second, 0)).added, 0);
-    QCOMPARE(AddWaypoint(list, tree, KmlNodeRef{}).added, 0);
+    QCOMPARE(AddPointNode(list, tree, tree.child(second, 0)).added, 0);
+    QCOMPARE(AddPointNode(list, tree, KmlNodeRef{}).added, 0);
     QCOMPARE(list.count(), 4);
 }
 
@@ -189,9 +190,10 @@ void TestWaypoints::drops() {
 
     KmlTree tree;
     std::map<QString, KmlNodeRef> nodes;
-    KmlNode* doc = tree.addNode(nullptr, "doc", 0, item(TKind::KndDocument, "doc"));
+    KmlNode* doc =
+        tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
     nodes["document"] = ref(doc);
-    nodes["overlay"] = ref(tree.addNode(doc, "noname (GroundOverlay)", 6,
+    nodes["overlay"] = ref(tree.addNode(doc, "noname (GroundOverlay)", TNodeImage::Overlay,
                                         item(TKind::KndNotsupported, "noname (GroundOverlay)")));
     KmlNode* f = folder(tree, doc, "F");
     KmlNode* pt = point(tree, f, "P", "1", "2", "3");
@@ -237,12 +239,12 @@ void TestWaypoints::listOutlivesTree() {
         KmlNode* f = folder(tree, nullptr, "F");
         point(tree, f, "Hut", "46.5", "7.25", "1200");
         AddDroppedItem(list, tree, ref(path(tree, f, 2)));
-        AddFolderWaypoints(list, tree, ref(f));
+        AddFolderPoints(list, tree, ref(f));
         tree.clear();
     }
     KmlTree other;
     KmlNode* pt = point(other, nullptr, "HUT", "1", "2", "3");
-    AddWaypoint(list, other, ref(pt));
+    AddPointNode(list, other, ref(pt));
     QCOMPARE(names(list), (QStringList{"Point 1", "Point 2", "Hut", "HUT (1)"}));
     QCOMPARE(list.at(1).Lon, QStringLiteral("7.2"));
 }
@@ -251,7 +253,8 @@ void TestWaypoints::listOutlivesTree() {
 // node-by-node walk over the tree's public navigation would add them.
 void TestWaypoints::allTreePointsInPreOrder() {
     KmlTree tree;
-    KmlNode* doc = tree.addNode(nullptr, "doc", 0, item(TKind::KndDocument, "doc"));
+    KmlNode* doc =
+        tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
     KmlNode* f = folder(tree, doc, "F");
     point(tree, f, "A", "1", "1", "1");
     path(tree, f, 2);
@@ -271,7 +274,7 @@ void TestWaypoints::allTreePointsInPreOrder() {
         stack.pop_back();
         if (tree.hasItem(node) &&
             (tree.kind(node) == TKind::KndPoint || tree.kind(node) == TKind::KndRtePoint))
-            AddWaypoint(expected, tree, node);
+            AddPointNode(expected, tree, node);
         for (int row = tree.childCount(node) - 1; row >= 0; --row)
             stack.push_back(tree.child(node, row));
     }
@@ -301,14 +304,18 @@ void TestWaypoints::countSiblings() {
     folder(tree, nullptr, "G");
     KmlNode* pt = point(tree, f, "P", "1", "2", "3");
     path(tree, f, 4);
-    QCOMPARE(CountSiblings(tree, KmlNodeRef{}), 2);
-    QCOMPARE(CountSiblings(tree, ref(pt)), 2);
-    QCOMPARE(CountSiblings(tree, tree.child(ref(pt), 1)), 3);               // detail lines
-    QCOMPARE(CountSiblings(tree, tree.child(tree.child(ref(f), 1), 2)), 4); // path points
+    // The nodes on a node's level: what the window counts (stored and derived nodes alike).
+    const auto siblings = [&](const KmlNodeRef& node) {
+        return tree.childCount(tree.parent(node));
+    };
+    QCOMPARE(tree.childCount(KmlNodeRef{}), 2);
+    QCOMPARE(siblings(ref(pt)), 2);
+    QCOMPARE(siblings(tree.child(ref(pt), 1)), 3);               // detail lines
+    QCOMPARE(siblings(tree.child(tree.child(ref(f), 1), 2)), 4); // path points
     TWaypointList list;
-    QCOMPARE(CountSiblings(list), 0);
-    AddFolderWaypoints(list, tree, ref(f));
-    QCOMPARE(CountSiblings(list), 1);
+    QCOMPARE(list.count(), 0);
+    AddFolderPoints(list, tree, ref(f));
+    QCOMPARE(list.count(), 1);
     QCOMPARE(list.nodeCount(), 5);
 }
 

@@ -1,0 +1,84 @@
+#include "support/reference_readers.h"
+
+#include "core/coord_readers.h"
+
+namespace {
+
+// "+", "-", ".", digits and the lower-case "e"; nothing above U+00FF.
+bool IsNumberChar(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u'.' || u == u'e';
+}
+
+// A number with an exponent is taken as "0".
+QString NumberText(QStringView number) {
+    return number.contains(u'e') ? QStringLiteral("0") : number.toString();
+}
+
+qsizetype ScanNumberChars(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && IsNumberChar(text[i]))
+        ++i;
+    return i;
+}
+
+qsizetype ScanOtherChars(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && !IsNumberChar(text[i]))
+        ++i;
+    return i;
+}
+
+} // namespace
+
+TCoord ParseNextCoordTuple(QString& text) {
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead].unicode() <= 0x20)
+        ++lead;
+    text.remove(0, lead);
+    QString a;
+
+    qsizetype len = ScanNumberChars(text);
+    if (len > 0) {
+        a = NumberText(QStringView(text).left(len)) + QLatin1StringView(", ");
+        text.remove(0, len);
+    }
+
+    text.remove(0, ScanOtherChars(text));
+
+    len = ScanNumberChars(text);
+    if (len > 0) {
+        a += NumberText(QStringView(text).left(len)) + QLatin1StringView(", ");
+        text.remove(0, len);
+    }
+
+    bool space = false;
+    bool comma = false;
+    if (text.isEmpty()) {
+        space = true;
+    } else {
+        len = ScanOtherChars(text);
+        const QStringView separator = QStringView(text).left(len);
+        space = separator.contains(u' ');
+        comma = separator.contains(u',');
+        text.remove(0, len);
+    }
+
+    if (comma) {
+        len = ScanNumberChars(text);
+        if (len > 0) {
+            a += NumberText(QStringView(text).left(len));
+            text.remove(0, len < text.size() ? len + 1 : len);
+        }
+    } else if (space) {
+        a += u'0';
+    }
+
+    qsizetype begin = 0;
+    qsizetype end = a.size();
+    while (begin < end && a[begin].unicode() <= 0x20)
+        ++begin;
+    while (end > begin && a[end - 1].unicode() <= 0x20)
+        --end;
+    return ParseCoordTuple(QStringView(a).mid(begin, end - begin));
+}
