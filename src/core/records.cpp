@@ -58,9 +58,59 @@ void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1Str
     m_entries.push_back(e);
 }
 
+namespace {
+
+bool IsLatin1(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void TPointList::append(const TCoord& c) {
-    append(QLatin1StringView(c.Lat.toLatin1()), QLatin1StringView(c.Lon.toLatin1()),
-           QLatin1StringView(c.Alt.toLatin1()));
+    if (IsLatin1(c.Lat) && IsLatin1(c.Lon) && IsLatin1(c.Alt)) {
+        append(QLatin1StringView(c.Lat.toLatin1()), QLatin1StringView(c.Lon.toLatin1()),
+               QLatin1StringView(c.Alt.toLatin1()));
+        return;
+    }
+    m_wide.emplace_back(size(), c);
+    append(QLatin1StringView(), QLatin1StringView(), QLatin1StringView());
+}
+
+const TCoord* TPointList::findWide(qsizetype i) const {
+    const auto it =
+        std::lower_bound(m_wide.begin(), m_wide.end(), i,
+                         [](const auto& entry, qsizetype at) { return entry.first < at; });
+    return it != m_wide.end() && it->first == i ? &it->second : nullptr;
+}
+
+void TPointList::setTime(qsizetype i, const TDateTimeZ& time) {
+    if (size_t(i) >= m_times.size()) {
+        if (!time.Exists)
+            return;
+        m_times.resize(size_t(i) + 1);
+    }
+    m_times[size_t(i)] = time;
+}
+
+TDateTimeZ TPointList::time(qsizetype i) const {
+    return size_t(i) < m_times.size() ? m_times[size_t(i)] : TDateTimeZ{};
+}
+
+void TPointList::setName(qsizetype i, QString name) {
+    if (size_t(i) >= m_names.size()) {
+        if (name.isEmpty())
+            return;
+        m_names.resize(size_t(i) + 1);
+    }
+    m_names[size_t(i)] = std::move(name);
+}
+
+QString TPointList::name(qsizetype i) const {
+    return size_t(i) < m_names.size() ? m_names[size_t(i)] : QString();
 }
 
 QLatin1StringView TPointList::lat(qsizetype i) const {
@@ -79,6 +129,8 @@ QLatin1StringView TPointList::alt(qsizetype i) const {
 }
 
 TCoord TPointList::coord(qsizetype i) const {
+    if (const TCoord* wide = m_wide.empty() ? nullptr : findWide(i))
+        return *wide;
     return TCoord{QString(lat(i)), QString(lon(i)), QString(alt(i))};
 }
 
@@ -97,8 +149,11 @@ QString RtePointName(qint64 number) {
 
 TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index) {
     TKmlItem item;
-    item.Name = RtePointName(index + 1);
+    item.Name = points.name(index);
+    if (item.Name.isEmpty())
+        item.Name = RtePointName(index + 1);
     item.Kind = TKind::KndRtePoint;
     item.Point = points.coord(index);
+    item.Time.TimeWhen = points.time(index);
     return item;
 }

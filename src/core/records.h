@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 enum class TKind : quint8 {
@@ -46,10 +47,14 @@ struct TKmlDateTime {
     TDateTimeZ TimeEnd;
 };
 
-// The points of one path or polygon ring, in file order. A path of a million points is
-// common, so the points are not separate items: their coordinate texts (which the tuple
+// The points of one path, polygon ring or track, in file order. A path of a million points
+// is common, so the points are not separate items: their coordinate texts (which the tuple
 // reader builds from number characters only, so they are ASCII) sit back to back in one
 // buffer. A point's item is made on demand (MakeRtePointItem).
+//
+// Recorded tracks and GPS files give more than coordinates: a time per point, and now and
+// then a name or a coordinate text that is not Latin-1. Those are kept beside the buffer,
+// allocated only once the first point has one.
 class TPointList {
 public:
     qsizetype size() const { return qsizetype(m_entries.size()); }
@@ -58,14 +63,26 @@ public:
     // past it still works).
     void reserve(qsizetype n, qsizetype textBytes = 0);
 
-    // Appends one point. The texts must be Latin-1 (they are ASCII in practice).
+    // Appends one point.
     void append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt);
+    // Any texts; those that are not all Latin-1 go beside the buffer (isWide).
     void append(const TCoord& c);
 
+    // The texts of a point that is not wide; empty for a wide one (use coord).
     QLatin1StringView lat(qsizetype i) const;
     QLatin1StringView lon(qsizetype i) const;
     QLatin1StringView alt(qsizetype i) const;
+    bool isWide(qsizetype i) const { return !m_wide.empty() && findWide(i); }
     TCoord coord(qsizetype i) const;
+
+    // A point's time; Exists is false where none was set.
+    void setTime(qsizetype i, const TDateTimeZ& time);
+    TDateTimeZ time(qsizetype i) const;
+    // A point's own name; empty where none was set (the point is then "Point N").
+    void setName(qsizetype i, QString name);
+    QString name(qsizetype i) const;
+    // Some point has a name of its own or wide texts.
+    bool hasOwnTexts() const { return !m_names.empty() || !m_wide.empty(); }
 
 private:
     struct Entry {
@@ -74,8 +91,13 @@ private:
         quint32 lonLen;
         quint32 altLen;
     };
+    const TCoord* findWide(qsizetype i) const;
+
     QByteArray m_text;
     std::vector<Entry> m_entries;
+    std::vector<TDateTimeZ> m_times;                  // by point, up to the last one set
+    std::vector<QString> m_names;                     // by point, up to the last one set
+    std::vector<std::pair<qsizetype, TCoord>> m_wide; // by point, in order
 };
 
 struct TKmlItem;
@@ -112,8 +134,8 @@ QString RtePointName(qint64 number);
 constexpr int kRtePointNameSize = 32;
 int WriteRtePointName(char* out, quint64 number);
 
-// The item of the index-th (0-based) point of a path: named RtePointName(index + 1), with no
-// texts, no times and no DataSet.
+// The item of the index-th (0-based) point of a path: named by its own name or
+// RtePointName(index + 1), with its time as TimeWhen, no other texts or times, no DataSet.
 TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index);
 
 struct TWpt {

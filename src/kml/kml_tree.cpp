@@ -115,8 +115,10 @@ QString KmlTree::text(const KmlNodeRef& ref) const {
             return QStringLiteral("Alt: ") + c.Alt;
         }
     }
-    if (ref.point >= 0)
-        return RtePointName(ref.point + 1);
+    if (ref.point >= 0) {
+        QString name = ref.node->item->DataSet->Points.name(ref.point);
+        return name.isEmpty() ? RtePointName(ref.point + 1) : name;
+    }
     return ref.node->text;
 }
 

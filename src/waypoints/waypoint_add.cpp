@@ -51,13 +51,21 @@ struct PointName {
     TWptText view() const { return QLatin1StringView(text, size); }
 };
 
-// The points of a path, named "Point N" as their items are, straight from the point list:
-// a track of a million points makes no item and no string per point. The next name's
-// index entry is fetched while the current point is stored.
+// The points of a path, named as their items are ("Point N" unless a point has a name of
+// its own), straight from the point list: a track of a million points makes no item and no
+// string per point. The next name's index entry is fetched while the current point is stored.
 void appendPathPoints(TWaypointList& list, const TPointList& points) {
     const qsizetype n = points.size();
     if (n == 0)
         return;
+    if (points.hasOwnTexts()) {
+        // Some points have names or texts of their own: each as its item gives it.
+        for (qsizetype i = 0; i < n; ++i) {
+            const TKmlItem item = MakeRtePointItem(points, i);
+            list.appendUniquePoint(item.Point.Lat, item.Point.Lon, item.Name, item.Point.Alt);
+        }
+        return;
+    }
     PointName names[2];
     names[0].set(1);
     quint32 hash = FoldedNameHash(names[0].view());

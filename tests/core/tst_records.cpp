@@ -11,6 +11,7 @@ private Q_SLOTS:
     void pointListKeepsTexts();
     void pointListAppendsItsOwnTexts();
     void makeRtePointItem();
+    void pointListKeepsTimesNamesAndWideTexts();
     void kindNames();
 };
 
@@ -60,6 +61,41 @@ void TestRecords::makeRtePointItem() {
     QVERIFY(!item.Time.TimeWhen.Exists && !item.Time.TimeBegin.Exists && !item.Time.TimeEnd.Exists);
     QVERIFY(!item.DataSet);
     QCOMPARE(MakeRtePointItem(points, 0).Name, QStringLiteral("Point 1"));
+}
+
+void TestRecords::pointListKeepsTimesNamesAndWideTexts() {
+    TPointList points;
+    points.append(TCoord{"46.5", "7.25", "1200"});
+    points.append(TCoord{"46.6", "7.3", QStringLiteral("\u0661\u0662")}); // not Latin-1
+    points.append(TCoord{"46.7", "7.35", "1310"});
+    QVERIFY(points.hasOwnTexts());
+    QVERIFY(points.isWide(1));
+    QVERIFY(!points.isWide(0) && !points.isWide(2));
+    QCOMPARE(points.coord(1), (TCoord{"46.6", "7.3", QStringLiteral("\u0661\u0662")}));
+    QCOMPARE(points.coord(2), (TCoord{"46.7", "7.35", "1310"}));
+
+    // Nothing set: no time, no name, and the items are as ever.
+    QVERIFY(!points.time(0).Exists);
+    QVERIFY(points.name(2).isEmpty());
+    TDateTimeZ when;
+    when.DateTime = 45000.5;
+    when.TimeZone = 60;
+    when.Exists = true;
+    points.setTime(2, when);
+    points.setName(0, QStringLiteral("Hut"));
+    QVERIFY(!points.time(0).Exists && !points.time(1).Exists);
+    QCOMPARE(points.time(2).DateTime, 45000.5);
+    QCOMPARE(points.time(2).TimeZone, qint16(60));
+    QVERIFY(points.time(7).Exists == false); // past the last one set
+
+    const TKmlItem first = MakeRtePointItem(points, 0);
+    QCOMPARE(first.Name, QStringLiteral("Hut"));
+    QVERIFY(!first.Time.TimeWhen.Exists);
+    const TKmlItem third = MakeRtePointItem(points, 2);
+    QCOMPARE(third.Name, QStringLiteral("Point 3"));
+    QVERIFY(third.Time.TimeWhen.Exists);
+    QCOMPARE(third.Time.TimeWhen.DateTime, 45000.5);
+    QVERIFY(!third.Time.TimeBegin.Exists && !third.Time.TimeEnd.Exists);
 }
 
 void TestRecords::kindNames() {

@@ -121,6 +121,26 @@ void TestWaypoints::trackAddsPathMembers() {
     QCOMPARE(list.at(5).Lon, QStringLiteral("7.3"));
 }
 
+void TestWaypoints::pathPointsWithOwnNamesAndTexts() {
+    // Points of a GPS route carry names of their own; a recorded track may carry any text.
+    KmlTree tree;
+    KmlNode* p = path(tree, nullptr, 3);
+    TPointList& points = p->item->DataSet->Points;
+    points.setName(0, QStringLiteral("Hut"));
+    points.setName(2, QStringLiteral("Hut"));
+    points.append(TCoord{"46.4", "7.4", QStringLiteral("\u0661")});
+    TWaypointList list;
+    QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 4);
+    QCOMPARE(names(list), (QStringList{"Hut", "Point 2", "Hut (1)", "Point 4"}));
+    QCOMPARE(tree.text(tree.child(ref(p), 0)), QStringLiteral("Hut"));
+    QCOMPARE(list.at(3).Ele, QStringLiteral("\u0661"));
+    QCOMPARE(list.at(1).Lat, QStringLiteral("46.2"));
+
+    TWaypointList all;
+    AddAllTreePoints(all, tree);
+    QCOMPARE(names(all), names(list));
+}
+
 void TestWaypoints::trackOfPointMembersGivesMessage() {
     KmlTree tree;
     KmlNode* t = track(tree, nullptr, "Peaks");
