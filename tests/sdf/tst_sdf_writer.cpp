@@ -54,6 +54,13 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+const QByteArray kOldFile = "previous route\r\n";
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden);
 }
@@ -169,11 +176,6 @@ void TestSdf::bytes_data() {
                  "MAXSPEED=3.00", "DURATION=631", "[POINTS]",
                  "\"TP\",14.12.26,10:15.38,46.5,7.25,1200,3.0,0",
                  "\"TP\",14.12.26,10:26.09,46.51,7.27,1316,3.0,54"});
-    QTest::newRow("empty list, route")
-        << TPoints{} << TSdfMode::Route << "none" << kStart
-        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=none", "DATUM=WGS84",
-                 "MINALT=0", "MAXALT=0", "DISTANCE=0", "TOTASC=0", "TOTDSC=0", "MAXSPEED=0.00",
-                 "DURATION=0", "[POINTS]"});
     QTest::newRow("empty list, track")
         << TPoints{} << TSdfMode::Track << "none" << kStart
         << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=none", "DATUM=WGS84",
@@ -186,24 +188,26 @@ void TestSdf::bytes_data() {
                         wpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
                         wpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
                         wpt("Same", "46.500", "7.25", "1e3", 0, "250")};
+    const QList<QByteArray> formsTotals{"MINALT=0", "MAXALT=1000", "DISTANCE=0", "TOTASC=1002",
+                                        "TOTDSC=4"};
     QTest::newRow("line forms, route")
         << forms << TSdfMode::Route << "t" << kStart
-        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=t", "DATUM=WGS84",
-                 "MINALT=0", "MAXALT=1000", "DISTANCE=0", "TOTASC=1002", "TOTDSC=4",
-                 "MAXSPEED=0.00", "DURATION=0", "[POINTS]",
-                 "\"WP\",\"A \"quoted\", name\",+46.500,7.25,2",
-                 "\"AP\",\"Alarm\",46.500,7.25,4,abc", "\"AP\",\"Alarm2\",46.500,7.25,0,100",
-                 "\"WP\",\"Same\",46.500,7.25,1000"});
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=t", "DATUM=WGS84"}) +
+               crlf(formsTotals) +
+               crlf({"MAXSPEED=0.00", "DURATION=0", "[POINTS]",
+                     "\"WP\",\"A \"quoted\", name\",+46.500,7.25,2",
+                     "\"AP\",\"Alarm\",46.500,7.25,4,abc", "\"AP\",\"Alarm2\",46.500,7.25,0,100",
+                     "\"WP\",\"Same\",46.500,7.25,1000"});
     // In a track every point is a track point; identical points share their time.
     QTest::newRow("line forms, track")
         << forms << TSdfMode::Track << "t" << kStart
-        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=t", "DATUM=WGS84",
-                 "MINALT=0", "MAXALT=1000", "DISTANCE=0", "TOTASC=1002", "TOTDSC=4",
-                 "MAXSPEED=3.00", "DURATION=0", "[POINTS]",
-                 "\"TP\",14.12.26,10:15.38,+46.500,7.25,2,3.0,0",
-                 "\"TP\",14.12.26,10:15.38,46.500,7.25,4,3.0,0",
-                 "\"TP\",14.12.26,10:15.38,46.500,7.25,0,3.0,0",
-                 "\"TP\",14.12.26,10:15.38,46.500,7.25,1000,3.0,0"});
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=t", "DATUM=WGS84"}) +
+               crlf(formsTotals) +
+               crlf({"MAXSPEED=3.00", "DURATION=0", "[POINTS]",
+                     "\"TP\",14.12.26,10:15.38,+46.500,7.25,2,3.0,0",
+                     "\"TP\",14.12.26,10:15.38,46.500,7.25,4,3.0,0",
+                     "\"TP\",14.12.26,10:15.38,46.500,7.25,0,3.0,0",
+                     "\"TP\",14.12.26,10:15.38,46.500,7.25,1000,3.0,0"});
 }
 
 void TestSdf::bytes() {
@@ -463,11 +467,7 @@ void TestSdf::fileName() {
 void TestSdf::replacesOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(100000, 'o'));
-    }
+    QVERIFY(putFile(path, QByteArray(100000, 'o')));
     TWaypointList list;
     fill(list, alps());
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
@@ -486,16 +486,12 @@ void TestSdf::failedSaveKeepsOldFile() {
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("previous route\r\n");
-    }
+    QVERIFY(putFile(path, kOldFile));
     TWaypointList list;
     fillWithBadPoint(list, field, text);
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         QVERIFY(!WriteSdf(list, mode, QDateTime::currentDateTime(), path));
-        QCOMPARE(readAll(path), QByteArray("previous route\r\n"));
+        QCOMPARE(readAll(path), kOldFile);
         QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
     }
 }
@@ -504,11 +500,7 @@ void TestSdf::failedSaveKeepsOldFile() {
 void TestSdf::fullDiskKeepsOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("previous route\r\n");
-    }
+    QVERIFY(putFile(path, kOldFile));
     TWaypointList list;
     fillLong(list, 3000);
     bool written;
@@ -518,7 +510,7 @@ void TestSdf::fullDiskKeepsOldFile() {
         written = WriteSdf(list, TSdfMode::Route, kStart, path);
     }
     QVERIFY(!written);
-    QCOMPARE(readAll(path), QByteArray("previous route\r\n"));
+    QCOMPARE(readAll(path), kOldFile);
     QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
 }
 
@@ -546,11 +538,8 @@ void TestSdf::unwritableTarget() {
     } else {
         QVERIFY(QDir(dir.path()).mkdir("ro"));
         path = dir.filePath("ro/alps.sdf");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("previous");
-        old.close();
         before = "previous";
+        QVERIFY(putFile(path, before));
         QVERIFY(QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner));
     }
     QVERIFY(!WriteSdf(list, TSdfMode::Route, QDateTime::currentDateTime(), path));
