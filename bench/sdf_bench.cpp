@@ -9,6 +9,7 @@
 // own peak resident size too.
 #include "kml/kml_open.h"
 #include "kml/kml_tree.h"
+#include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
 
@@ -51,6 +52,15 @@ KmlNode* syntheticPath(KmlTree& tree, qint64 points) {
     item->Name = QStringLiteral("Path (%1 points)").arg(points);
     const QString text = item->Name;
     return tree.addNode(nullptr, text, TNodeImage::Path, std::move(item));
+}
+
+// The totals a view of the list shows, without writing.
+void timeSummary(const TWaypointList& list) {
+    QElapsedTimer t;
+    t.start();
+    const std::optional<TSdfSummary> s = SummariseSdf(list, TSdfMode::Track);
+    std::printf("SummariseSdf as track:       %9.1f ms  (%s, %.0f m)\n", msSince(t),
+                s ? "ok" : "FAILED", s ? double(s->distance) : 0.0);
 }
 
 // Microseconds for renaming and then deleting the first, middle and last waypoint.
@@ -133,6 +143,7 @@ int main(int argc, char** argv) {
 
     timeEdits(list, "edits, long list:");
 
+    timeSummary(list);
     QTemporaryDir dir;
     const QString out = dir.filePath("track.sdf");
     t.start();

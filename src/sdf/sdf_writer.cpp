@@ -2,8 +2,8 @@
 
 #include "core/cp1252.h"
 #include "core/wait_notice.h"
-#include "sdf/geodesy.h"
 #include "sdf/sdf_numbers.h"
+#include "sdf/sdf_summary.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,75 +16,11 @@ namespace {
 
 constexpr size_t kFlushAt = size_t(1) << 16;
 
-// The summary of the header and what the point lines need that is computed before any
-// byte is written, so a text that is not a number fails the save before the file is touched.
-struct Summary {
-    float ascent = 0.0f;
-    float descent = 0.0f;
-    float minAlt = 0.0f;
-    float maxAlt = 0.0f;
-    float distance = 0.0f;
-    std::vector<qint64> elevations; // rounded, by row
-};
-
-bool summarise(TWaypointList& list, TSdfMode mode, Summary& s) {
-    const qsizetype n = list.count();
-    if (n == 0)
-        return true;
-    // Extended values as parsed; kept because the maximum starts from the final minimum.
-    std::vector<long double> ele;
-    ele.reserve(size_t(n));
-    s.elevations.reserve(size_t(n));
-    TGeoPoint prev;
-    float prevEle = 0.0f;
-    bool first = true;
-    for (TWaypointList::Id id : list.ids()) {
-        const TWptView w = list.viewOf(id);
-        long double lat, lon, e;
-        qint64 rounded;
-        if (!ParseSdfNumber(w.Lat, lat) || !ParseSdfNumber(w.Lon, lon) ||
-            !ParseSdfNumber(w.Ele, e) || !RoundHalfEven(e, rounded))
-            return false;
-        ele.push_back(e);
-        s.elevations.push_back(rounded);
-        const TGeoPoint here = GeoPoint(lat, lon);
-        if (first) {
-            prevEle = float(e);
-            s.minAlt = float(e);
-            list.setDist(id, 0.0f);
-            list.setHead(id, 0.0f);
-            first = false;
-        } else {
-            if (e > prevEle)
-                s.ascent = float(s.ascent + (e - prevEle));
-            else if (e < prevEle)
-                s.descent = float(s.descent + (prevEle - e));
-            prevEle = float(e);
-            if (mode == TSdfMode::Track)
-                list.setHead(id, InitialBearing(prev, here));
-            const float dist = GreatCircleDistance(prev, here);
-            list.setDist(id, dist);
-            s.distance = float(s.distance + dist);
-        }
-        prev = here;
-    }
-    for (long double e : ele) {
-        if (e < s.minAlt)
-            s.minAlt = float(e);
-    }
-    s.maxAlt = s.minAlt;
-    for (long double e : ele) {
-        if (e > s.maxAlt)
-            s.maxAlt = float(e);
-    }
-    return true;
-}
-
 // The file's bytes go through one buffer of their own; QByteArray's checks on every small
 // append cost more than the formatting of a track point.
 class Output {
 public:
-    explicit Output(QSaveFile& file) : m_file(file), m_buf(kFlushAt) { m_p = m_buf.data(); }
+    explicit Output(QIODevice& device) : m_device(device), m_buf(kFlushAt) { m_p = m_buf.data(); }
 
     // Room for n more bytes: flushes, and grows for a line longer than the buffer.
     void ensure(size_t n) {
@@ -131,7 +67,7 @@ public:
     bool flush() {
         const qint64 n = m_p - m_buf.data();
         if (m_ok && n > 0)
-            m_ok = m_file.write(m_buf.data(), n) == n;
+            m_ok = m_device.write(m_buf.data(), n) == n;
         m_p = m_buf.data();
         return m_ok;
     }
@@ -140,22 +76,18 @@ public:
     static constexpr size_t kWholeSize = 20;
 
 private:
-    QSaveFile& m_file;
+    QIODevice& m_device;
     std::vector<char> m_buf;
     char* m_p;
     bool m_ok = true;
 };
 
-bool headerNumber(Output& out, const char* key, long double value) {
-    qint64 whole;
-    if (!RoundHalfEven(value, whole))
-        return false;
+void headerNumber(Output& out, const char* key, qint64 value) {
     const size_t n = std::strlen(key);
     out.ensure(n + Output::kWholeSize + 2);
     out.put(key, n);
-    out.whole(whole);
+    out.whole(value);
     out.put("\r\n");
-    return true;
 }
 
 QString fileTitle(const QString& path) {
@@ -174,33 +106,36 @@ bool WriteSdfNeedsWaitNotice(const TWaypointList& list) {
     return WaitNoticeNeeded(list.nodeCount());
 }
 
-bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const QString& path) {
+bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
+              const QString& title, QIODevice& device) {
     const bool track = mode == TSdfMode::Track;
-    Summary s;
-    if (!summarise(list, mode, s))
+    const std::optional<TSdfSummary> summary = SummariseSdf(list, mode);
+    if (!summary)
         return false;
-    qint64 duration = 0;
-    if (track && !RoundHalfEven((long double)s.distance / 3.0L, duration))
+    const TSdfSummary& s = *summary;
+    // Every number that can fail to round is rounded before the first byte goes out.
+    qint64 minAlt, maxAlt, ascent, descent;
+    if (!RoundHalfEven(s.minAltitude, minAlt) || !RoundHalfEven(s.maxAltitude, maxAlt) ||
+        !RoundHalfEven(s.ascent, ascent) || !RoundHalfEven(s.descent, descent))
         return false;
+    // The speed as the file states it: MAXSPEED with two decimals, each track point with one.
+    const QByteArray maxSpeed = QByteArray::number(track ? kSdfTrackSpeed : 0.0, 'f', 2);
+    const QByteArray pointSpeed = "," + QByteArray::number(kSdfTrackSpeed, 'f', 1) + ",";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    Output out(file);
+    Output out(device);
     out.line("[HEADER]");
     out.line("FILEVERSION=1");
-    out.line(track ? "TYPE=28" : "TYPE=5");
+    headerNumber(out, "TYPE=", track ? kSdfTypeTrack : kSdfTypeRoute);
     out.line("SOURCE=File");
-    out.line(("NAME=" + EncodeCp1252(fileTitle(path))).constData());
+    out.line(("NAME=" + EncodeCp1252(title)).constData());
     out.line("DATUM=WGS84");
-    if (!headerNumber(out, "MINALT=", s.minAlt) || !headerNumber(out, "MAXALT=", s.maxAlt))
-        return false;
+    headerNumber(out, "MINALT=", minAlt);
+    headerNumber(out, "MAXALT=", maxAlt);
     out.line(("DISTANCE=" + FormatGeneral15(s.distance)).constData());
-    if (!headerNumber(out, "TOTASC=", s.ascent) || !headerNumber(out, "TOTDSC=", s.descent))
-        return false;
-    out.line(track ? "MAXSPEED=3.00" : "MAXSPEED=0.00");
-    if (!headerNumber(out, "DURATION=", duration))
-        return false;
+    headerNumber(out, "TOTASC=", ascent);
+    headerNumber(out, "TOTDSC=", descent);
+    out.line(("MAXSPEED=" + maxSpeed).constData());
+    headerNumber(out, "DURATION=", s.durationSeconds);
     out.line("[POINTS]");
 
     TClockMsecs time = clockOf(start);
@@ -212,7 +147,7 @@ bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const 
         if (track) {
             if (row > 0) {
                 qint64 step;
-                if (!RoundHalfEven((long double)w.Dist / 3.0L, step))
+                if (!RoundHalfEven((long double)s.rowDistances[row] / kSdfTrackSpeed, step))
                     return false;
                 time += step * 1000;
             }
@@ -231,17 +166,17 @@ bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const 
         out.put(',');
         out.text(w.Lon);
         out.put(',');
-        out.whole(s.elevations[row]);
+        out.whole(s.rowElevations[row]);
         if (track) {
             qint64 head;
-            if (!RoundHalfEven(w.Head, head))
+            if (!RoundHalfEven(s.rowHeadings[row], head))
                 return false;
-            out.put(",3.0,");
+            out.put(pointSpeed.constData(), size_t(pointSpeed.size()));
             out.whole(head);
         } else if (w.PointType == 1) {
             out.put(',');
             if (w.Radius.isEmpty())
-                out.put("100");
+                out.whole(kSdfDefaultAlarmRadius);
             else
                 out.text(w.Radius);
         }
@@ -250,5 +185,12 @@ bool WriteSdf(TWaypointList& list, TSdfMode mode, const QDateTime& start, const 
             return false;
         ++row;
     }
-    return out.flush() && file.commit();
+    return out.flush();
+}
+
+bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
+              const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && WriteSdf(list, mode, start, fileTitle(path), file) &&
+           file.commit();
 }

@@ -110,13 +110,11 @@ public:
     // "Delete all items" and FreeWaypoints: releases every waypoint.
     void clear();
 
-    // Set by the SDF writer.
-    void setDist(Id id, float dist) { m_slots[id].dist = dist; }
-    void setHead(Id id, float head) { m_slots[id].head = head; }
-
 private:
     struct Slot {
         char* blob = nullptr; // null: the slot is free
+        // As appended: the SDF writer works out distances and headings of its own
+        // (TSdfSummary) and writes nothing back.
         float dist = 0.0f;
         float head = 0.0f;
         qint16 pointType = 0;

@@ -24,21 +24,27 @@ private Q_SLOTS:
     void trackTime_data();
     void trackTime();
 
-    // tst_sdf_writer.cpp
-    void workedExampleRoute();
-    void workedExampleTrack();
+    // tst_sdf_writer.cpp: in memory
+    void bytes_data();
+    void bytes();
     void headerSummaries_data();
     void headerSummaries();
-    void pointLines();
+    void summaryTotals();
+    void summaryRows();
     void longFile();
     void textsInCodePage();
-    void distAndHeadAreReset();
+    void trackTimesAreClockArithmetic();
+    void refusesNonNumbers_data();
+    void refusesNonNumbers();
+    void deviceFailsMidWrite_data();
+    void deviceFailsMidWrite();
+    // tst_sdf_writer.cpp: through a file path
     void fileName_data();
     void fileName();
-    void emptyList();
-    void trackTimesAreClockArithmetic();
+    void replacesOldFile();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile();
     void unwritableTarget_data();
     void unwritableTarget();
 };

@@ -1,16 +1,24 @@
 #include "tst_sdf.h"
 
+#include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+using TPoints = QList<TWpt>;
+
+const QDateTime kStart(QDate(2026, 12, 14), QTime(10, 15, 38));
 
 TWpt wpt(const QString& name, const QString& lat, const QString& lon, const QString& ele,
          qint16 type = 0, const QString& radius = {}) {
@@ -24,9 +32,14 @@ TWpt wpt(const QString& name, const QString& lat, const QString& lon, const QStr
     return w;
 }
 
-void fillAlps(TWaypointList& list) {
-    list.append(wpt("Start", "46.5", "7.25", "1200.4"));
-    list.append(wpt("Hut", "46.51", "7.27", "1315.6", 1));
+// The worked example: a waypoint and an alarm point without a radius.
+TPoints alps() {
+    return {wpt("Start", "46.5", "7.25", "1200.4"), wpt("Hut", "46.51", "7.27", "1315.6", 1)};
+}
+
+void fill(TWaypointList& list, const TPoints& points) {
+    for (const TWpt& w : points)
+        list.append(w);
 }
 
 QByteArray crlf(const QList<QByteArray>& lines) {
@@ -41,14 +54,25 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Writes list and gives the file's bytes (empty on failure).
-QByteArray write(TWaypointList& list, TSdfMode mode, const QString& name = "t.sdf",
-                 const QDateTime& start = QDateTime(QDate(2026, 12, 14), QTime(10, 15, 38))) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(name);
-    if (!WriteSdf(list, mode, start, path))
-        return {};
-    return readAll(path);
+const QByteArray kOldFile = "previous route\r\n";
+
+bool putFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Writes list into memory and gives the bytes (empty on failure, which writes nothing).
+QByteArray write(const TWaypointList& list, TSdfMode mode, const QString& title = "t",
+                 const QDateTime& start = kStart) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteSdf(list, mode, start, title, buffer))
+        return buffer.data().isEmpty() ? QByteArray() : QByteArray("<bytes after a failure>");
+    return buffer.data();
 }
 
 QList<QByteArray> lines(const QByteArray& file) {
@@ -72,29 +96,131 @@ QString exact(float v) {
     return QString::number(double(v), 'g', 17);
 }
 
-} // namespace
-
-void TestSdf::workedExampleRoute() {
-    TWaypointList list;
-    fillAlps(list);
-    QCOMPARE(write(list, TSdfMode::Route, "alps.sdf"),
-             crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=alps", "DATUM=WGS84",
-                   "MINALT=1200", "MAXALT=1316", "DISTANCE=1894.052734375", "TOTASC=115",
-                   "TOTDSC=0", "MAXSPEED=0.00", "DURATION=0", "[POINTS]",
-                   "\"WP\",\"Start\",46.5,7.25,1200", "\"AP\",\"Hut\",46.51,7.27,1316,100"}));
-    // Saved again: the same bytes.
-    QCOMPARE(write(list, TSdfMode::Route, "alps.sdf"), write(list, TSdfMode::Route, "alps.sdf"));
+QStringList exact(const std::vector<float>& values) {
+    QStringList out;
+    for (float v : values)
+        out << exact(v);
+    return out;
 }
 
-void TestSdf::workedExampleTrack() {
+// Takes the first room bytes and refuses the rest, as a full disk does.
+class TFullDevice : public QIODevice {
+public:
+    explicit TFullDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        const qint64 n = qMin(size, m_room - taken.size());
+        if (n <= 0)
+            return -1;
+        taken.append(data, n);
+        return n;
+    }
+
+private:
+    qint64 m_room;
+};
+
+// While alive, files of this process cannot grow beyond limit bytes: writes past it fail
+// as on a full disk (EFBIG) instead of raising SIGXFSZ.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = m_old;
+        l.rlim_cur = limit;
+        m_ok = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// A list whose file is far larger than one write of the writer.
+void fillLong(TWaypointList& list, int count) {
+    for (int i = 0; i < count; ++i)
+        list.append(
+            wpt(QStringLiteral("P%1 ").arg(i) + QString(100, QLatin1Char('x')), "1", "2", "3"));
+}
+
+} // namespace
+
+// Whole files, byte for byte.
+void TestSdf::bytes_data() {
+    QTest::addColumn<TPoints>("points");
+    QTest::addColumn<TSdfMode>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("worked example, route")
+        << alps() << TSdfMode::Route << "alps" << kStart
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=alps", "DATUM=WGS84",
+                 "MINALT=1200", "MAXALT=1316", "DISTANCE=1894.052734375", "TOTASC=115", "TOTDSC=0",
+                 "MAXSPEED=0.00", "DURATION=0", "[POINTS]", "\"WP\",\"Start\",46.5,7.25,1200",
+                 "\"AP\",\"Hut\",46.51,7.27,1316,100"});
+    QTest::newRow("worked example, track")
+        << alps() << TSdfMode::Track << "alps" << kStart
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=alps", "DATUM=WGS84",
+                 "MINALT=1200", "MAXALT=1316", "DISTANCE=1894.052734375", "TOTASC=115", "TOTDSC=0",
+                 "MAXSPEED=3.00", "DURATION=631", "[POINTS]",
+                 "\"TP\",14.12.26,10:15.38,46.5,7.25,1200,3.0,0",
+                 "\"TP\",14.12.26,10:26.09,46.51,7.27,1316,3.0,54"});
+    QTest::newRow("empty list, track")
+        << TPoints{} << TSdfMode::Track << "none" << kStart
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=none", "DATUM=WGS84",
+                 "MINALT=0", "MAXALT=0", "DISTANCE=0", "TOTASC=0", "TOTDSC=0", "MAXSPEED=3.00",
+                 "DURATION=0", "[POINTS]"});
+
+    // Texts as held; halves to even; an alarm point's radius unchanged, or 100 when empty;
+    // a waypoint's radius unused. The points coincide: no distance, ascent 1 + 1000.5.
+    const TPoints forms{wpt("A \"quoted\", name", "+46.500", "7.25", "2.5"),
+                        wpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
+                        wpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
+                        wpt("Same", "46.500", "7.25", "1e3", 0, "250")};
+    const QList<QByteArray> formsTotals{"MINALT=0", "MAXALT=1000", "DISTANCE=0", "TOTASC=1002",
+                                        "TOTDSC=4"};
+    QTest::newRow("line forms, route")
+        << forms << TSdfMode::Route << "t" << kStart
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=t", "DATUM=WGS84"}) +
+               crlf(formsTotals) +
+               crlf({"MAXSPEED=0.00", "DURATION=0", "[POINTS]",
+                     "\"WP\",\"A \"quoted\", name\",+46.500,7.25,2",
+                     "\"AP\",\"Alarm\",46.500,7.25,4,abc", "\"AP\",\"Alarm2\",46.500,7.25,0,100",
+                     "\"WP\",\"Same\",46.500,7.25,1000"});
+    // In a track every point is a track point; identical points share their time.
+    QTest::newRow("line forms, track")
+        << forms << TSdfMode::Track << "t" << kStart
+        << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=t", "DATUM=WGS84"}) +
+               crlf(formsTotals) +
+               crlf({"MAXSPEED=3.00", "DURATION=0", "[POINTS]",
+                     "\"TP\",14.12.26,10:15.38,+46.500,7.25,2,3.0,0",
+                     "\"TP\",14.12.26,10:15.38,46.500,7.25,4,3.0,0",
+                     "\"TP\",14.12.26,10:15.38,46.500,7.25,0,3.0,0",
+                     "\"TP\",14.12.26,10:15.38,46.500,7.25,1000,3.0,0"});
+}
+
+void TestSdf::bytes() {
+    QFETCH(TPoints, points);
+    QFETCH(TSdfMode, mode);
+    QFETCH(QString, title);
+    QFETCH(QDateTime, start);
+    QFETCH(QByteArray, expected);
     TWaypointList list;
-    fillAlps(list);
-    QCOMPARE(write(list, TSdfMode::Track, "alps.sdf"),
-             crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=alps",
-                   "DATUM=WGS84", "MINALT=1200", "MAXALT=1316", "DISTANCE=1894.052734375",
-                   "TOTASC=115", "TOTDSC=0", "MAXSPEED=3.00", "DURATION=631", "[POINTS]",
-                   "\"TP\",14.12.26,10:15.38,46.5,7.25,1200,3.0,0",
-                   "\"TP\",14.12.26,10:26.09,46.51,7.27,1316,3.0,54"}));
+    fill(list, points);
+    QCOMPARE(write(list, mode, title, start), expected);
+    // Saved again: the same bytes.
+    QCOMPARE(write(list, mode, title, start), expected);
 }
 
 void TestSdf::headerSummaries_data() {
@@ -132,31 +258,82 @@ void TestSdf::headerSummaries() {
     }
 }
 
-void TestSdf::pointLines() {
+// The totals as a view of the list reads them, before any rounding.
+void TestSdf::summaryTotals() {
     TWaypointList list;
-    list.append(wpt("A \"quoted\", name", "+46.500", "7.25", "2.5"));
-    list.append(wpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"));
-    list.append(wpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""));
-    list.append(wpt("Same", "46.500", "7.25", "1e3", 0, "250")); // a waypoint's radius unused
-    const QList<QByteArray> route = lines(write(list, TSdfMode::Route));
-    QCOMPARE(route.mid(14), (QList<QByteArray>{"\"WP\",\"A \"quoted\", name\",+46.500,7.25,2",
-                                               "\"AP\",\"Alarm\",46.500,7.25,4,abc",
-                                               "\"AP\",\"Alarm2\",46.500,7.25,0,100",
-                                               "\"WP\",\"Same\",46.500,7.25,1000"}));
-    // In a track every point is a track point; identical points share their time.
-    const QList<QByteArray> track = lines(write(list, TSdfMode::Track));
-    QCOMPARE(track.mid(14), (QList<QByteArray>{"\"TP\",14.12.26,10:15.38,+46.500,7.25,2,3.0,0",
-                                               "\"TP\",14.12.26,10:15.38,46.500,7.25,4,3.0,0",
-                                               "\"TP\",14.12.26,10:15.38,46.500,7.25,0,3.0,0",
-                                               "\"TP\",14.12.26,10:15.38,46.500,7.25,1000,3.0,0"}));
+    fill(list, alps());
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        const std::optional<TSdfSummary> s = SummariseSdf(list, mode);
+        QVERIFY(s);
+        QCOMPARE(exact(s->distance), exact(1894.052734375f));
+        QCOMPARE(exact(s->minAltitude), exact(1200.4f));
+        QCOMPARE(exact(s->maxAltitude), exact(1315.6f));
+        QVERIFY(std::fabs(s->ascent - 115.2f) < 0.0001f);
+        QCOMPARE(exact(s->descent), exact(0.0f));
+        QCOMPARE(s->durationSeconds, qint64(mode == TSdfMode::Track ? 631 : 0));
+        QCOMPARE(QList<qint64>(s->rowElevations.begin(), s->rowElevations.end()),
+                 (QList<qint64>{1200, 1316}));
+    }
+    // The lowest and highest are the narrowed extremes, wherever they lie in the list.
+    TWaypointList wavy;
+    for (const char* e : {"0.3", "0.1", "0.7", "0.2"})
+        wavy.append(wpt("P", "1", "2", e));
+    const std::optional<TSdfSummary> w = SummariseSdf(wavy, TSdfMode::Route);
+    QVERIFY(w);
+    QCOMPARE(exact(w->minAltitude), exact(0.1f));
+    QCOMPARE(exact(w->maxAltitude), exact(0.7f));
+
+    const TWaypointList empty;
+    const std::optional<TSdfSummary> none = SummariseSdf(empty, TSdfMode::Track);
+    QVERIFY(none);
+    QCOMPARE(exact(none->distance), exact(0.0f));
+    QCOMPARE(exact(none->minAltitude), exact(0.0f));
+    QCOMPARE(exact(none->maxAltitude), exact(0.0f));
+    QCOMPARE(none->durationSeconds, qint64(0));
+    QVERIFY(none->rowDistances.empty() && none->rowHeadings.empty() && none->rowElevations.empty());
+}
+
+// Every row's distance and heading from its predecessor, the first row's 0 whatever the
+// record holds; the list itself is only read.
+void TestSdf::summaryRows() {
+    TWaypointList list;
+    TWpt first = wpt("Start", "46.5", "7.25", "0");
+    first.Dist = 99.0f;
+    first.Head = 99.0f;
+    TWpt second = wpt("Hut", "46.51", "7.27", "0");
+    second.Head = 77.0f;
+    list.append(first);
+    list.append(second);
+
+    const std::optional<TSdfSummary> route = SummariseSdf(list, TSdfMode::Route);
+    QVERIFY(route);
+    QCOMPARE(exact(route->rowDistances), (QStringList{exact(0.0f), exact(1894.052734375f)}));
+    QVERIFY(route->rowHeadings.empty()); // a route states no headings
+    const std::optional<TSdfSummary> track = SummariseSdf(list, TSdfMode::Track);
+    QVERIFY(track);
+    QCOMPARE(exact(track->rowDistances), exact(route->rowDistances));
+    QCOMPARE(track->rowHeadings.size(), size_t(2));
+    QCOMPARE(exact(track->rowHeadings[0]), exact(0.0f));
+    QVERIFY(std::fabs(track->rowHeadings[1] - 53.999f) < 0.0005f);
+
+    QVERIFY(!write(list, TSdfMode::Track).isEmpty());
+    QCOMPARE(exact(list.at(0).Dist), exact(99.0f));
+    QCOMPARE(exact(list.at(0).Head), exact(99.0f));
+    QCOMPARE(exact(list.at(1).Dist), exact(0.0f));
+    QCOMPARE(exact(list.at(1).Head), exact(77.0f));
+
+    // The new first row after a deletion starts from nothing.
+    list.removeAt(0);
+    const std::optional<TSdfSummary> rest = SummariseSdf(list, TSdfMode::Track);
+    QVERIFY(rest);
+    QCOMPARE(exact(rest->rowDistances), QStringList{exact(0.0f)});
+    QCOMPARE(exact(rest->rowHeadings), QStringList{exact(0.0f)});
 }
 
 // Far more bytes than one buffer holds, and one line longer than the buffer itself.
 void TestSdf::longFile() {
     TWaypointList list;
-    for (int i = 0; i < 3000; ++i)
-        list.append(
-            wpt(QStringLiteral("P%1 ").arg(i) + QString(100, QLatin1Char('x')), "1", "2", "3"));
+    fillLong(list, 3000);
     const QString huge = QString(70000, QChar(0x00E9)) + QStringLiteral("end");
     list.append(wpt(huge, "1", "2", "3"));
     list.append(wpt("Last", "1", "2", "3"));
@@ -174,55 +351,13 @@ void TestSdf::textsInCodePage() {
     // Stored one byte per character: C1 controls are not Windows-1252 characters, but the
     // five bytes the code page leaves undefined map to themselves.
     list.append(wpt(QString(QChar(0x85)) + QChar(0x81) + QChar(0xFF), "1", "2", "3"));
-    const QByteArray file = write(list, TSdfMode::Route, QString::fromUtf8("Übersicht 東.sdf"));
+    const QByteArray file = write(list, TSdfMode::Route, QString::fromUtf8("Übersicht 東"));
     QCOMPARE(header(file, "NAME"), QByteArray("\xDC"
                                               "bersicht ?"));
     const QList<QByteArray> l = lines(file);
     QCOMPARE(l[14], QByteArray("\"WP\",\"Z\xFCrich \x96 ?? ?\",1,2,3"));
     QCOMPARE(l[15], QByteArray("\"WP\",\"Caf\xE9 \x80\",1,2,3"));
     QCOMPARE(l[16], QByteArray("\"WP\",\"?\x81\xFF\",1,2,3"));
-}
-
-void TestSdf::distAndHeadAreReset() {
-    TWaypointList list;
-    TWpt first = wpt("Start", "46.5", "7.25", "0");
-    first.Dist = 99.0f;
-    first.Head = 99.0f;
-    TWpt second = wpt("Hut", "46.51", "7.27", "0");
-    second.Head = 77.0f;
-    list.append(first);
-    list.append(second);
-    QVERIFY(!write(list, TSdfMode::Route).isEmpty());
-    QCOMPARE(exact(list.at(0).Dist), exact(0.0f));
-    QCOMPARE(exact(list.at(0).Head), exact(0.0f));
-    QCOMPARE(exact(list.at(1).Dist), exact(1894.052734375f));
-    QCOMPARE(exact(list.at(1).Head), exact(77.0f)); // a route leaves the heading alone
-    QVERIFY(!write(list, TSdfMode::Track).isEmpty());
-    QVERIFY(std::fabs(list.at(1).Head - 53.999f) < 0.0005f);
-}
-
-void TestSdf::fileName_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("last extension only") << "alps.tour.sdf" << QByteArray("alps.tour");
-    QTest::newRow("no extension") << "trip" << QByteArray("trip");
-    QTest::newRow("other extension") << "my.txt" << QByteArray("my");
-}
-
-void TestSdf::fileName() {
-    QFETCH(QString, name);
-    QFETCH(QByteArray, expected);
-    TWaypointList list;
-    fillAlps(list);
-    QCOMPARE(header(write(list, TSdfMode::Route, name), "NAME"), expected);
-}
-
-void TestSdf::emptyList() {
-    TWaypointList list;
-    QCOMPARE(write(list, TSdfMode::Track, "none.sdf"),
-             crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=none",
-                   "DATUM=WGS84", "MINALT=0", "MAXALT=0", "DISTANCE=0", "TOTASC=0", "TOTDSC=0",
-                   "MAXSPEED=3.00", "DURATION=0", "[POINTS]"}));
 }
 
 // Track times step by whole seconds of plain clock time from the local start time: no
@@ -236,17 +371,17 @@ void TestSdf::trackTimesAreClockArithmetic() {
     list.append(wpt("B", "0", "0.003234", "0")); // about 360 m east: 120 s
     list.append(wpt("C", "0", "0.003234", "0"));
     const QDateTime start(QDate(2026, 3, 29), QTime(1, 59, 0, 700), berlin);
-    const QList<QByteArray> l = lines(write(list, TSdfMode::Track, "t.sdf", start));
-    QCOMPARE(qRound(list.at(1).Dist / 3), 120);
+    const QList<QByteArray> l = lines(write(list, TSdfMode::Track, "t", start));
+    QCOMPARE(qRound(SummariseSdf(list, TSdfMode::Track)->rowDistances[1] / 3), 120);
     QCOMPARE(l.mid(14), (QList<QByteArray>{"\"TP\",29.03.26,01:59.00,0,0,0,3.0,0",
                                            "\"TP\",29.03.26,02:01.00,0,0.003234,0,3.0,90",
                                            "\"TP\",29.03.26,02:01.00,0,0.003234,0,3.0,0"}));
-    const QList<QByteArray> newYear = lines(
-        write(list, TSdfMode::Track, "t.sdf", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30))));
+    const QList<QByteArray> newYear =
+        lines(write(list, TSdfMode::Track, "t", QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30))));
     QCOMPARE(newYear[15].left(22), QByteArray("\"TP\",01.01.27,00:01.30"));
 }
 
-void TestSdf::failedSaveKeepsOldFile_data() {
+void TestSdf::refusesNonNumbers_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
     QTest::newRow("lat not a number") << 0 << "abc";
@@ -255,26 +390,128 @@ void TestSdf::failedSaveKeepsOldFile_data() {
     QTest::newRow("elevation beyond rounding") << 2 << "1e30";
 }
 
+namespace {
+
+void fillWithBadPoint(TWaypointList& list, int field, const QString& text) {
+    fill(list, alps());
+    TWpt bad = wpt("Bad", "46.6", "7.3", "100");
+    (field == 0 ? bad.Lat : field == 1 ? bad.Lon : bad.Ele) = text;
+    list.append(bad);
+}
+
+} // namespace
+
+// No summary, and not a byte written.
+void TestSdf::refusesNonNumbers() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    TWaypointList list;
+    fillWithBadPoint(list, field, text);
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        QVERIFY(!SummariseSdf(list, mode));
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(!WriteSdf(list, mode, kStart, "t", buffer));
+        QCOMPARE(buffer.data(), QByteArray());
+    }
+}
+
+void TestSdf::deviceFailsMidWrite_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("nothing taken") << qint64(0);
+    QTest::newRow("inside the header") << qint64(100);
+    QTest::newRow("after the first buffer") << qint64(70000);
+    QTest::newRow("all but the last byte") << qint64(-1);
+}
+
+// A disk that fills up: false, and the device holds what it took.
+void TestSdf::deviceFailsMidWrite() {
+    QFETCH(qint64, room);
+    TWaypointList list;
+    fillLong(list, 3000);
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        const QByteArray whole = write(list, mode);
+        QVERIFY(whole.size() > 100000); // more than one buffer
+        const qint64 taken = room < 0 ? whole.size() + room : room;
+        TFullDevice device(taken);
+        QVERIFY(!WriteSdf(list, mode, kStart, "t", device));
+        QCOMPARE(device.taken, whole.left(taken));
+    }
+}
+
+// Path-level: what only the form that owns the file does.
+
+void TestSdf::fileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("last extension only") << "alps.tour.sdf" << QByteArray("alps.tour");
+    QTest::newRow("no extension") << "trip" << QByteArray("trip");
+    QTest::newRow("other extension") << "my.txt" << QByteArray("my");
+    QTest::newRow("outside the code page") << QString::fromUtf8("Übersicht 東.sdf")
+                                           << QByteArray("\xDC"
+                                                         "bersicht ?");
+}
+
+void TestSdf::fileName() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, expected);
+    TWaypointList list;
+    fill(list, alps());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(WriteSdf(list, TSdfMode::Route, kStart, path));
+    QCOMPARE(header(readAll(path), "NAME"), expected);
+}
+
+// A successful save replaces the old file whole and leaves nothing beside it.
+void TestSdf::replacesOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alps.sdf");
+    QVERIFY(putFile(path, QByteArray(100000, 'o')));
+    TWaypointList list;
+    fill(list, alps());
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        QVERIFY(WriteSdf(list, mode, kStart, path));
+        QCOMPARE(readAll(path), write(list, mode, "alps"));
+        QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
+    }
+}
+
+void TestSdf::failedSaveKeepsOldFile_data() {
+    refusesNonNumbers_data();
+}
+
 void TestSdf::failedSaveKeepsOldFile() {
     QFETCH(int, field);
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("previous route\r\n");
-    }
+    QVERIFY(putFile(path, kOldFile));
     TWaypointList list;
-    fillAlps(list);
-    TWpt bad = wpt("Bad", "46.6", "7.3", "100");
-    (field == 0 ? bad.Lat : field == 1 ? bad.Lon : bad.Ele) = text;
-    list.append(bad);
+    fillWithBadPoint(list, field, text);
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         QVERIFY(!WriteSdf(list, mode, QDateTime::currentDateTime(), path));
-        QCOMPARE(readAll(path), QByteArray("previous route\r\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alps.sdf"});
+        QCOMPARE(readAll(path), kOldFile);
+        QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
     }
+}
+
+// The disk fills up halfway through: the old file stays, the part written goes.
+void TestSdf::fullDiskKeepsOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alps.sdf");
+    QVERIFY(putFile(path, kOldFile));
+    TWaypointList list;
+    fillLong(list, 3000);
+    bool written;
+    {
+        const TFileSizeLimit limit(100000);
+        QVERIFY(limit.ok());
+        written = WriteSdf(list, TSdfMode::Route, kStart, path);
+    }
+    QVERIFY(!written);
+    QCOMPARE(readAll(path), kOldFile);
+    QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
 }
 
 void TestSdf::unwritableTarget_data() {
@@ -290,7 +527,7 @@ void TestSdf::unwritableTarget() {
         QSKIP("permissions do not bind the superuser");
     QTemporaryDir dir;
     TWaypointList list;
-    fillAlps(list);
+    fill(list, alps());
     QString path;
     QByteArray before;
     if (which == "missing") {
@@ -301,11 +538,8 @@ void TestSdf::unwritableTarget() {
     } else {
         QVERIFY(QDir(dir.path()).mkdir("ro"));
         path = dir.filePath("ro/alps.sdf");
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("previous");
-        old.close();
         before = "previous";
+        QVERIFY(putFile(path, before));
         QVERIFY(QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner));
     }
     QVERIFY(!WriteSdf(list, TSdfMode::Route, QDateTime::currentDateTime(), path));
@@ -317,8 +551,7 @@ void TestSdf::unwritableTarget() {
         QCOMPARE(readAll(path), before);
         QFile::setPermissions(dir.filePath("ro"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(QDir(dir.filePath("ro")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"alps.sdf"});
+        QCOMPARE(filesIn(dir.filePath("ro")), QStringList{"alps.sdf"});
     }
 }
 
