@@ -7,8 +7,8 @@
 // observer as one append.
 #pragma once
 
+#include "core/message.h"
 #include "kml/kml_tree.h"
-#include "waypoints/list_message.h"
 #include "waypoints/waypoint_list.h"
 
 #include <functional>
@@ -17,7 +17,8 @@
 struct TAddResult {
     qsizetype added = 0;     // waypoints appended
     bool waitNotice = false; // the batch was large enough for the wait notice
-    std::optional<TListMessage> message;
+    // A notice with OK alone.
+    std::optional<TMessage> message;
 };
 
 using TWaitNotice = std::function<void()>;

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(picture(m->index(3, 0, p1)), ItemImage(9).pixmap(16).toImage());
         // Deleting in the middle and clearing keep the model sound (the tester watches).
         w.form->controls().SuuntoTree->setCurrentIndex(m->index(1, 0));
-        w.prompts.messageAnswers = {ResultYes, ResultYes};
+        w.prompts.messageAnswers = {TMessageAnswer::Yes, TMessageAnswer::Yes};
         w.form->DelItemBtClick();
         QCOMPARE(listNames(w), (QStringList{"P1", "Point 2", "Point 3"}));
         QCOMPARE(m->parent(m->index(0, 0, m->index(1, 0))), m->index(1, 0));
