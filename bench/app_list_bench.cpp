@@ -28,9 +28,9 @@ class TBenchPrompts : public TPrompts {
 public:
     QString lastText;
     QString savePath;
-    int ShowMessageBox(const QString&, const QString& text, const QString&, int, int) override {
-        lastText = text;
-        return 6; // Yes
+    TMessageAnswer ShowMessageBox(const TMessage& message) override {
+        lastText = message.text;
+        return TMessageAnswer::Yes;
     }
     QString AskOpenPath(const QString&) override { return {}; }
     TSaveAnswer AskSavePath(const QString&, const QString&) override { return {savePath, 2}; }

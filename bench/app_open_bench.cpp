@@ -25,9 +25,9 @@ namespace {
 class TSilentPrompts : public TPrompts {
 public:
     QString lastText;
-    int ShowMessageBox(const QString&, const QString& text, const QString&, int, int) override {
-        lastText = text;
-        return 1;
+    TMessageAnswer ShowMessageBox(const TMessage& message) override {
+        lastText = message.text;
+        return TMessageAnswer::Ok;
     }
     QString AskOpenPath(const QString&) override { return {}; }
     TSaveAnswer AskSavePath(const QString&, const QString&) override { return {}; }

@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
     KmlTree tree;
     const TOpenOutcome outcome = OpenKmlPath(QString::fromLocal8Bit(argv[1]), tree);
     const qint64 totalMs = timer.elapsed();
-    for (const TOpenMessage& m : outcome.messages)
+    for (const TMessage& m : outcome.messages)
         std::fprintf(stderr, "%s\n", qPrintable(m.text));
-    std::printf("result %d  total %lld ms  nodes %lld\n", outcome.parseResult.value_or(-1),
+    std::printf("result %d  total %lld ms  nodes %lld\n",
+                outcome.parseResult ? int(outcome.parseResult->status) : -1,
                 static_cast<long long>(totalMs), static_cast<long long>(tree.nodeCount()));
-    return outcome.parseResult == 0 ? 0 : 1;
+    return outcome.built() ? 0 : 1;
 }

@@ -34,18 +34,19 @@ quint32 FileCrc(const QString& path) {
 void CheckExtraction(const QString& archive, const TZipFileInfo& entry, int index,
                      const QString& outDir) {
     QString made;
-    int result;
+    TExtractStatus result;
     if (index % 2 == 0) {
         result = ExtractZipEntryToWorkFile(archive, &entry, made, outDir);
-        FUZZ_CHECK(result == ExtractOk || made.isEmpty(), made);
+        FUZZ_CHECK(result == TExtractStatus::Ok || made.isEmpty(), made);
     } else {
         made = outDir + QStringLiteral("/fixed.dat");
         result = ExtractZipEntry(archive, &entry, made);
     }
-    FUZZ_CHECK(result == ExtractOk || (result >= ExtractUnknownHeader && result <= ExtractCrcError),
-               QString::number(result));
+    FUZZ_CHECK(result == TExtractStatus::Ok || (int(result) >= int(TExtractStatus::UnknownHeader) &&
+                                                int(result) <= int(TExtractStatus::CrcError)),
+               QString::number(int(result)));
     const QStringList left = ListTree(outDir);
-    if (result != ExtractOk) {
+    if (result != TExtractStatus::Ok) {
         FUZZ_CHECK(left.isEmpty(), left.join(u' '));
         return;
     }
@@ -64,9 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFileOrDie(archive, data, size);
 
     QList<TZipFileInfo> entries;
-    const int listed = ReadZipDirectory(archive, entries);
-    FUZZ_CHECK(listed == ZipDirOk || listed == ZipDirStructureError, QString::number(listed));
-    FUZZ_CHECK((listed == ZipDirOk) == !entries.isEmpty(), QString::number(entries.size()));
+    const TZipDirStatus listed = ReadZipDirectory(archive, entries);
+    FUZZ_CHECK(listed == TZipDirStatus::Ok || listed == TZipDirStatus::StructureError,
+               QString::number(int(listed)));
+    FUZZ_CHECK((listed == TZipDirStatus::Ok) == !entries.isEmpty(),
+               QString::number(entries.size()));
     for (const TZipFileInfo& e : entries) {
         FUZZ_CHECK(e.Path.endsWith(u'\\'), e.Path);
         FUZZ_CHECK(!e.Name.contains(u'\\') && !e.Name.contains(u'/') && !e.Name.contains(u':'),

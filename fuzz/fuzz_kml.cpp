@@ -42,27 +42,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(code <= EncUtf32Be, QString::number(code));
 
     KmlLines lines;
-    const int loaded = DecodeKmlBytes(bytes, lines);
-    FUZZ_CHECK(loaded == 0 || loaded == -2, QString::number(loaded));
-    FUZZ_CHECK(loaded == 0 || lines.isEmpty(), QString::number(lines.utf8.size()));
+    const TLoadStatus loaded = DecodeKmlBytes(bytes, lines);
+    FUZZ_CHECK(loaded == TLoadStatus::Ok || loaded == TLoadStatus::EncodingUnsupported,
+               QString::number(int(loaded)));
+    FUZZ_CHECK(loaded == TLoadStatus::Ok || lines.isEmpty(), QString::number(lines.utf8.size()));
 
     // The same bytes read from a file.
     static const QString file = ScratchDir(QStringLiteral("kml")) + QStringLiteral("/in.kml");
     WriteFileOrDie(file, data, size);
     KmlLines fromFile;
-    FUZZ_CHECK(LoadKmlLines(file, fromFile) == loaded, QString::number(loaded));
+    FUZZ_CHECK(LoadKmlLines(file, fromFile) == loaded, QString::number(int(loaded)));
     FUZZ_CHECK(fromFile.utf8 == lines.utf8, QString::number(fromFile.utf8.size()));
-    if (loaded != 0)
+    if (loaded != TLoadStatus::Ok)
         return 0;
     FUZZ_CHECK(!lines.utf8.contains('\0'), QString());
     for (const QString& line : lines.lines())
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), line);
 
     KmlTree tree;
-    const int parsed = ParseKml(lines, tree);
-    FUZZ_CHECK(parsed == ParseOk || parsed == ParseNotXml || parsed == ParseNoItems,
-               QString::number(parsed));
-    FUZZ_CHECK(parsed != ParseNoItems || tree.isEmpty(), QString());
+    const TParseResult parsed = ParseKml(lines, tree);
+    FUZZ_CHECK(parsed.status == TParseStatus::Ok || parsed.status == TParseStatus::NotXml ||
+                   parsed.status == TParseStatus::NoItems,
+               QString::number(int(parsed.status)));
+    FUZZ_CHECK(parsed.status != TParseStatus::NoItems || tree.isEmpty(), QString());
+    FUZZ_CHECK(parsed.status == TParseStatus::NotXml || parsed.detail.isEmpty(), parsed.detail);
     FUZZ_CHECK(Walk(tree, KmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
     FreeKmlItems(tree);
     FUZZ_CHECK(tree.isEmpty(), QString());

@@ -5,7 +5,6 @@
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
-#include "app/message_box.h"
 #include "app/prompts.h"
 #include "app/wait_panel.h"
 #include "core/wait_notice.h"
@@ -83,10 +82,6 @@ TKmlTreeCommands::~TKmlTreeCommands() {
     m_parts.view->setModel(nullptr);
 }
 
-int TKmlTreeCommands::message(const QString& caption, const QString& text) {
-    return m_prompts.ShowMessageBox(caption, text, QString(), IconInformation, ButtonsOk);
-}
-
 void TKmlTreeCommands::FreeKmlItems() {
     if (WaitNoticeNeeded(m_tree.nodeCount()) && m_parts.view->isVisible())
         m_parts.wait->ShowWait();
@@ -104,7 +99,7 @@ TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
     // Emptying and building happen in one reset: the view never sees a half-built tree.
     m_model->replaceContent([&](KmlTree& tree) { outcome = OpenKmlPath(path, tree); });
     TreeSelected = {};
-    if (outcome.parseResult == 0 && !m_tree.isEmpty()) {
+    if (outcome.built() && !m_tree.isEmpty()) {
         m_parts.view->expand(m_parts.view->firstNode());
         m_parts.utilPanel->show();
         m_parts.utilPanel->raise();
@@ -160,21 +155,24 @@ void TKmlTreeCommands::UtilsContractClick() {
 
 void TKmlTreeCommands::UtilsCountClick() {
     if (m_tree.isEmpty()) {
-        message(MessageCaption(), QStringLiteral("No items to count"));
+        m_prompts.ShowMessageBox(InformationMessage(QStringLiteral("No items to count")));
         return;
     }
     if (WaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     const qint64 count = CountPointNodes(m_tree, TreeSelected);
-    message(MessageCaption(), QString::number(count) + QStringLiteral(" waypoints"));
+    m_prompts.ShowMessageBox(
+        InformationMessage(QString::number(count) + QStringLiteral(" waypoints")));
 }
 
 void TKmlTreeCommands::KmlOptionsBtClick() {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     if (!TreeSelected.isValid()) {
-        message(QString(), QStringLiteral("Please select an item from this list and them click "
-                                          "here to display the option menu..."));
+        m_prompts.ShowMessageBox(
+            TMessage{.text = QStringLiteral("Please select an item from this list and them "
+                                            "click here to display the option menu..."),
+                     .caption = QString()});
         return;
     }
     QAbstractButton* button = m_parts.optionsButton;

@@ -59,8 +59,6 @@ public:
     void ShowPopupAt(const QPoint& pos);
 
 private:
-    int message(const QString& caption, const QString& text);
-
     TKmlTreeParts m_parts;
     TPrompts& m_prompts;
     KmlTree m_tree;

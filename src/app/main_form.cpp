@@ -4,7 +4,6 @@
 #include "app/help_panel.h"
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_view.h"
-#include "app/message_box.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/tree_hit.h"
@@ -168,6 +167,6 @@ void TMainForm::OpenKmlFile(const QString& givenPath) {
         } restore{m_c.OpenBt};
         outcome = m_kml->LoadFile(path);
     }
-    for (const TOpenMessage& m : outcome.messages)
-        m_prompts.ShowMessageBox(MessageCaption(), m.text, QString(), m.icon, ButtonsOk);
+    for (const TMessage& m : outcome.messages)
+        m_prompts.ShowMessageBox(m);
 }

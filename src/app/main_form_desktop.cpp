@@ -2,7 +2,6 @@
 // and the About box.
 #include "app/main_form.h"
 
-#include "app/message_box.h"
 #include "app/prompts.h"
 #include "desktop/about_form.h"
 #include "desktop/freedesktop.h"
@@ -25,16 +24,14 @@ void TMainForm::setDesktop(std::unique_ptr<TDesktop> desktop) {
 
 void TMainForm::OpenGeBtClick() {
     const TGeOutcome outcome = TGoogleEarthCommands(*m_desktop).OpenGoogleEarth();
-    if (!outcome.message.isEmpty())
-        m_prompts.ShowMessageBox(MessageCaption(), outcome.message, QString(), outcome.icon,
-                                 outcome.buttons);
+    if (outcome.message)
+        m_prompts.ShowMessageBox(*outcome.message);
 }
 
 void TMainForm::LoadMyPlacesBtClick() {
     const TGeOutcome outcome = TGoogleEarthCommands(*m_desktop).LoadMyPlaces();
-    if (!outcome.message.isEmpty())
-        m_prompts.ShowMessageBox(MessageCaption(), outcome.message, QString(), outcome.icon,
-                                 outcome.buttons);
+    if (outcome.message)
+        m_prompts.ShowMessageBox(*outcome.message);
     else if (!outcome.openPath.isEmpty())
         OpenKmlFile(outcome.openPath); // a given path: the remembered open path stays
 }

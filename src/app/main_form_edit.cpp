@@ -2,7 +2,6 @@
 // type with its radius, deleting one or all waypoints, and the route/track choice.
 #include "app/main_form.h"
 
-#include "app/message_box.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
@@ -110,11 +109,9 @@ void TMainForm::ApplyItemBtClick() {
 }
 
 void TMainForm::DelItemBtClick() {
-    const int answer = m_prompts.ShowMessageBox(
-        MessageCaption(),
-        QStringLiteral("Are you sure you want to delete this item from the list?"), QString(),
-        IconQuestion, ButtonsYesNoCancel);
-    if (answer == ResultNo || answer == ResultCancel)
+    const TMessageAnswer answer = m_prompts.ShowMessageBox(QuestionMessage(
+        QStringLiteral("Are you sure you want to delete this item from the list?")));
+    if (answer == TMessageAnswer::No || answer == TMessageAnswer::Cancel)
         return;
     const qsizetype row = m_listModel->waypointRow(selectedWaypointNode());
     if (row >= 0) {
@@ -133,11 +130,9 @@ void TMainForm::DelItemBtClick() {
 }
 
 void TMainForm::DelAllItemsBtClick() {
-    const int answer = m_prompts.ShowMessageBox(
-        MessageCaption(),
-        QStringLiteral("Are you sure you want to delete all items from this list?"), QString(),
-        IconQuestion, ButtonsYesNoCancel);
-    if (answer == ResultNo || answer == ResultCancel)
+    const TMessageAnswer answer = m_prompts.ShowMessageBox(QuestionMessage(
+        QStringLiteral("Are you sure you want to delete all items from this list?")));
+    if (answer == TMessageAnswer::No || answer == TMessageAnswer::Cancel)
         return;
     if (WaitNoticeNeeded(m_list.nodeCount()))
         m_c.WaitPanel->ShowWait();

@@ -2,7 +2,6 @@
 // the busy state of the window while the file is written.
 #include "app/main_form.h"
 
-#include "app/message_box.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
@@ -76,6 +75,5 @@ void TMainForm::SaveSdfFile() {
         written = WriteSdf(m_list, mode, start, path);
     }
     if (!written)
-        m_prompts.ShowMessageBox(MessageCaption(), QStringLiteral("Error saving SUUNTO file."),
-                                 QString(), IconError, ButtonsOk);
+        m_prompts.ShowMessageBox(ErrorMessage(QStringLiteral("Error saving SUUNTO file.")));
 }

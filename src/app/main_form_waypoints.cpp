@@ -5,7 +5,6 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
-#include "app/message_box.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
@@ -67,10 +66,8 @@ TWaitNotice TMainForm::waitNotice() {
 }
 
 void TMainForm::AddDone(const TAddResult& result, qsizetype countBefore) {
-    if (result.message) {
-        const TListMessage& m = *result.message;
-        m_prompts.ShowMessageBox(m.caption, m.text, m.extra, m.icon, m.buttons);
-    }
+    if (result.message)
+        m_prompts.ShowMessageBox(*result.message);
     if (m_list.count() > countBefore)
         m_c.SuuntoTree->scrollTo(m_listModel->waypointIndex(m_list.count() - 1));
     UpdateWaypointCount();

@@ -4,18 +4,55 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+int MessageIconCode(TMessageSeverity severity) {
+    switch (severity) {
+    case TMessageSeverity::Information:
+        return IconInformation;
+    case TMessageSeverity::Error:
+        return IconError;
+    case TMessageSeverity::Question:
+        return IconQuestion;
+    case TMessageSeverity::Warning:
+        return IconWarning;
+    }
+    return IconInformation;
+}
+
+int MessageButtonsCode(TMessageButtons buttons) {
+    switch (buttons) {
+    case TMessageButtons::Ok:
+        return ButtonsOk;
+    case TMessageButtons::YesNoCancel:
+        return ButtonsYesNoCancel;
+    }
+    return ButtonsOk;
+}
+
+TMessageAnswer MessageAnswerOf(int resultCode) {
+    switch (resultCode) {
+    case ResultOk:
+        return TMessageAnswer::Ok;
+    case ResultYes:
+        return TMessageAnswer::Yes;
+    case ResultNo:
+        return TMessageAnswer::No;
+    default:
+        return TMessageAnswer::Cancel;
+    }
+}
+
 QMessageBox::Icon MessageBoxIcon(int icon) {
     switch (icon) {
-    case 81:
+    case IconInformation:
     case 106:
         return QMessageBox::Information;
     case 84:
-    case 107:
+    case IconWarning:
         return QMessageBox::Warning;
-    case 98:
+    case IconError:
     case 105:
         return QMessageBox::Critical;
-    case 99:
+    case IconQuestion:
     case 104:
         return QMessageBox::Question;
     default:
@@ -89,4 +126,10 @@ int ShowMessageBox(QWidget* owner, const QString& caption, const QString& text,
     TMessageBox box(owner, caption, text, extra, icon, buttons);
     box.exec();
     return box.resultCode();
+}
+
+TMessageAnswer ShowMessageBox(QWidget* owner, const TMessage& message) {
+    return MessageAnswerOf(ShowMessageBox(owner, message.caption, message.text, message.extra,
+                                          MessageIconCode(message.severity),
+                                          MessageButtonsCode(message.buttons)));
 }

@@ -2,6 +2,8 @@
 // in its place (TQtPrompts is the real one, over QMessageBox and QFileDialog).
 #pragma once
 
+#include "core/message.h"
+
 #include <QString>
 
 class QWidget;
@@ -15,10 +17,8 @@ class TPrompts {
 public:
     virtual ~TPrompts() = default;
 
-    // ShowMessageBox's codes (message_box.h): icon 81/98/99/107, buttons 4 or 11; returns 1 OK,
-    // 2 Cancel or closed, 4 Retry, 6 Yes, 7 No.
-    virtual int ShowMessageBox(const QString& caption, const QString& text, const QString& extra,
-                               int icon, int buttons) = 0;
+    // Shows the message in a message box; a box closed without a button answers Cancel.
+    virtual TMessageAnswer ShowMessageBox(const TMessage& message) = 0;
     // The open dialog with the three KMZ/KML file types, proposing `proposed` (may be empty).
     // Empty when the user cancelled.
     virtual QString AskOpenPath(const QString& proposed) = 0;
@@ -34,8 +34,7 @@ public:
     explicit TQtPrompts(QWidget* owner = nullptr) : m_owner(owner) {}
     void setOwner(QWidget* owner) { m_owner = owner; }
 
-    int ShowMessageBox(const QString& caption, const QString& text, const QString& extra, int icon,
-                       int buttons) override;
+    TMessageAnswer ShowMessageBox(const TMessage& message) override;
     QString AskOpenPath(const QString& proposed) override;
     TSaveAnswer AskSavePath(const QString& folder, const QString& name) override;
     bool AskReplace(const QString& path) override;

@@ -1,6 +1,5 @@
 #include "app/message_box.h"
 #include "app/prompts.h"
-#include "kml/kml_open.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,9 +17,8 @@ QStringList SaveFileTypes() {
             QStringLiteral("All files (*.*) (*)")};
 }
 
-int TQtPrompts::ShowMessageBox(const QString& caption, const QString& text, const QString& extra,
-                               int icon, int buttons) {
-    return ::ShowMessageBox(m_owner, caption, text, extra, icon, buttons);
+TMessageAnswer TQtPrompts::ShowMessageBox(const TMessage& message) {
+    return ::ShowMessageBox(m_owner, message);
 }
 
 QString TQtPrompts::AskOpenPath(const QString& proposed) {
@@ -61,6 +59,8 @@ TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) 
     return answer;
 }
 
+// The question a save dialog asks itself before it overwrites, not one of the program's own
+// messages, so it keeps the dialog's Yes and No.
 bool TQtPrompts::AskReplace(const QString& path) {
     const QString text = QFileInfo(path).fileName() + QStringLiteral(" already exists.");
     return ::ShowMessageBox(m_owner, MessageCaption(), text,

@@ -1,5 +1,6 @@
 // trailbeam-convert: inspection (--tree, --json) and conversion of KML/KMZ files.
 #include "cli/cli_options.h"
+#include "cli/conversion.h"
 #include "cli/tree_output.h"
 #include "kml/kml_open.h"
 
@@ -10,24 +11,23 @@
 
 namespace {
 
-void printMessages(const TOpenOutcome& outcome) {
-    for (const TOpenMessage& m : outcome.messages)
-        std::fprintf(stderr, "%s\n", m.text.toUtf8().constData());
-}
-
 int inspect(const CliOptions& opts) {
     KmlTree tree;
     const TOpenOutcome outcome = OpenKmlPath(opts.files.first(), tree);
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
         return 1;
-    if (opts.mode == CliMode::Tree)
+    if (opts.mode == CliMode::Tree) {
         WriteTreeLines(tree, out);
-    else
-        WriteTreeJson(tree, outcome.parseResult, out);
+    } else {
+        std::optional<TParseStatus> status;
+        if (outcome.parseResult)
+            status = outcome.parseResult->status;
+        WriteTreeJson(tree, status, out);
+    }
     out.close();
     std::fflush(stdout);
-    printMessages(outcome);
+    PrintOpenMessages(outcome);
     return outcome.hasError() ? 1 : 0;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/cli_options.h"
 
-#include <QFileInfo>
+#include "core/file_type.h"
 
 QString CliUsage() {
     return QStringLiteral(
@@ -18,15 +18,6 @@ QString CliUsage() {
         "as if it were dropped on the waypoint list. OUT defaults to the last FILE with the\n"
         "extension .sdf. --start is local time (default: now).\n"
         "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
-}
-
-bool IsKmlOrKmzPath(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0)
-        return false;
-    const QString ext = name.mid(dot).toLower();
-    return ext == u".kml" || ext == u".kmz";
 }
 
 CliOptions ParseCliOptions(const QStringList& args, QString* error) {
@@ -87,7 +78,7 @@ CliOptions ParseCliOptions(const QStringList& args, QString* error) {
     if (opts.files.isEmpty())
         return fail(QStringLiteral("no FILE given"));
     for (const QString& f : opts.files) {
-        if (!IsKmlOrKmzPath(f))
+        if (FileTypeOf(f) == TFileType::Other)
             return fail(QStringLiteral("not a .kml or .kmz file: ") + f);
     }
     if (mode != CliMode::Convert) {

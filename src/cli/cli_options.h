@@ -23,8 +23,5 @@ CliOptions ParseCliOptions(const QStringList& args, QString* error);
 
 QString CliUsage();
 
-// True for ".kml" and ".kmz" paths, any letter case.
-bool IsKmlOrKmzPath(const QString& path);
-
 // Converts the files to one SDF file; the exit status.
 int RunConversion(const CliOptions& opts);

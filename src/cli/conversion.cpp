@@ -1,11 +1,10 @@
 #include "cli/conversion.h"
 
 #include "cli/cli_options.h"
-#include "kml/kml_open.h"
+#include "cli/tree_output.h"
+#include "core/file_type.h"
 #include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
-
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -23,12 +22,7 @@ KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path) {
 }
 
 QString DefaultSdfPath(const QString& input) {
-    const QFileInfo info(input);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString dir = input.left(input.size() - name.size());
-    return dir + base + QStringLiteral(".sdf");
+    return input.chopped(LowerAsciiExtension(input).size()) + QStringLiteral(".sdf");
 }
 
 namespace {
@@ -39,14 +33,23 @@ void printLine(const QString& text) {
 
 } // namespace
 
+void PrintOpenMessages(const TOpenOutcome& outcome) {
+    const QString detail = outcome.parseResult ? outcome.parseResult->detail : QString();
+    for (const TMessage& m : outcome.messages) {
+        if (!detail.isEmpty() && m.text == StatusText(TParseStatus::NotXml))
+            printLine(m.text + QStringLiteral(" (") + EscapeTreeText(detail) + u')');
+        else
+            printLine(m.text);
+    }
+}
+
 int RunConversion(const CliOptions& opts) {
     TWaypointList list;
     bool failed = false;
     KmlTree tree;
     for (const QString& file : opts.files) {
         const TOpenOutcome outcome = OpenKmlPath(file, tree);
-        for (const TOpenMessage& m : outcome.messages)
-            printLine(m.text);
+        PrintOpenMessages(outcome);
         if (outcome.hasError()) {
             // A batch must not get a file that silently lacks one input's points.
             failed = true;

@@ -1,6 +1,7 @@
 // Gathering the points of KML/KMZ files into a waypoint list, as trailbeam-convert does.
 #pragma once
 
+#include "kml/kml_open.h"
 #include "kml/kml_tree.h"
 #include "waypoints/waypoint_list.h"
 
@@ -12,3 +13,8 @@ KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path);
 
 // OUT's default: the path with its extension (if any) replaced by ".sdf".
 QString DefaultSdfPath(const QString& input);
+
+// The messages of an open, one line each on stderr. When the KML walk stopped on a text it
+// could not convert, the reason follows "Selected file is not a valid XML file." in
+// parentheses (the window shows the message alone).
+void PrintOpenMessages(const TOpenOutcome& outcome);

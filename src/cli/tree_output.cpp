@@ -188,11 +188,11 @@ void WriteTreeLines(const KmlTree& tree, QIODevice& out) {
     }
 }
 
-void WriteTreeJson(const KmlTree& tree, std::optional<int> result, QIODevice& out) {
+void WriteTreeJson(const KmlTree& tree, std::optional<TParseStatus> result, QIODevice& out) {
     Sink sink(out);
     sink.add("{\"result\": ");
     if (result)
-        sink.addNumber(*result);
+        sink.addNumber(int(*result)); // the status's documented number
     else
         sink.add("null");
     sink.add(", \"nodes\": [");

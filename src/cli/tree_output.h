@@ -3,6 +3,7 @@
 // nodes never sits in memory as text.
 #pragma once
 
+#include "kml/kml_parser.h"
 #include "kml/kml_tree.h"
 
 #include <QIODevice>
@@ -12,8 +13,9 @@
 // PATH<TAB>IMAGE<TAB>KIND<TAB>TEXT per node in pre-order, UTF-8, LF-terminated.
 void WriteTreeLines(const KmlTree& tree, QIODevice& out);
 
-// {"result": R, "nodes": [...]}; R is null when the load stopped before ParseKml.
-void WriteTreeJson(const KmlTree& tree, std::optional<int> result, QIODevice& out);
+// {"result": R, "nodes": [...]}; R is ParseKml's status as its number (0, 1 or 3), null when
+// the load stopped before ParseKml.
+void WriteTreeJson(const KmlTree& tree, std::optional<TParseStatus> result, QIODevice& out);
 
 // The text with "\" as "\\", TAB as "\t", LF as "\n", CR as "\r".
 QString EscapeTreeText(QStringView text);

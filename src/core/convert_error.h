@@ -1,5 +1,6 @@
 // The error that the KML walk raises for text it cannot convert (a bad character reference,
-// a bad time zone, an element whose text is not plain text). ParseKml turns it into result 1.
+// a bad time zone, an element whose text is not plain text). ParseKml turns it into result 1
+// (TParseStatus::NotXml) and keeps its message as the result's detail.
 #pragma once
 
 #include <QString>

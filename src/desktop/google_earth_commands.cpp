@@ -6,9 +6,7 @@ namespace {
 
 TGeOutcome Message(const QString& text) {
     TGeOutcome outcome;
-    outcome.message = text;
-    outcome.icon = GeMessageIcon;
-    outcome.buttons = GeMessageButtons;
+    outcome.message = ErrorMessage(text);
     return outcome;
 }
 

@@ -3,9 +3,12 @@
 // (Load My Places) open a file.
 #pragma once
 
+#include "core/message.h"
 #include "desktop/desktop.h"
 
 #include <QString>
+
+#include <optional>
 
 // The type of Google Earth's own files; whatever opens it is taken to be Google Earth.
 inline QString GoogleEarthMimeType() {
@@ -26,14 +29,10 @@ inline QString GeMyPlacesText() {
     return QStringLiteral("Error, Cannot open My Places.");
 }
 
-// The message-box codes these messages come with: the error icon and the OK button alone.
-enum : int { GeMessageIcon = 98, GeMessageButtons = 4 };
-
 struct TGeOutcome {
-    // The message to show (with the message caption and no extra text); empty for none.
-    QString message;
-    int icon = 0;    // GeMessageIcon with a message
-    int buttons = 0; // GeMessageButtons with a message
+    // The message to show: an error with the message caption, no extra text and the OK
+    // button alone.
+    std::optional<TMessage> message;
     // Load My Places: the file to open in the KML tree, without changing the remembered open
     // path. Empty otherwise.
     QString openPath;

@@ -3,6 +3,8 @@
 // shows the messages through ShowMessageBox; trailbeam-convert prints them.
 #pragma once
 
+#include "core/message.h"
+#include "kml/kml_parser.h"
 #include "kml/kml_tree.h"
 
 #include <QList>
@@ -10,35 +12,24 @@
 
 #include <optional>
 
-// Icon codes of message boxes.
-enum : int {
-    IconInformation = 81,
-    IconError = 98,
-    IconQuestion = 99,
-    IconWarning = 107,
-};
-
-struct TOpenMessage {
-    QString text;
-    int icon = IconError;
-    bool operator==(const TOpenMessage&) const = default;
-};
-
 struct TOpenOutcome {
     // False when the path's extension is neither ".kml" nor ".kmz" (any letter case):
     // nothing was read and nothing is to be shown.
     bool recognised = false;
     // ParseKml's result, when the load got that far.
-    std::optional<int> parseResult;
-    QList<TOpenMessage> messages;
+    std::optional<TParseResult> parseResult;
+    // Each with the message caption, no extra text and the OK button alone.
+    QList<TMessage> messages;
 
     bool hasError() const {
-        for (const TOpenMessage& m : messages) {
-            if (m.icon == IconError)
+        for (const TMessage& m : messages) {
+            if (m.severity == TMessageSeverity::Error)
                 return true;
         }
         return false;
     }
+    // Whether ParseKml ran and built the tree.
+    bool built() const { return parseResult && parseResult->status == TParseStatus::Ok; }
 };
 
 // Empties tree first (whatever the extension), then loads the file into it. A work file
@@ -48,4 +39,4 @@ TOpenOutcome OpenKmlPath(const QString& path, KmlTree& tree);
 // The archive steps of opening a .kmz: lists the archive, extracts its first root-level
 // ".kml" entry into a new work file (workPath), and appends the messages for each failure.
 // False when no work file remains.
-bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TOpenMessage>& messages);
+bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages);

@@ -130,25 +130,37 @@ void AddKmlNode(KmlTree& tree, const XmlNode& node, KmlNode* parent) {
     }
 }
 
-int ParseKml(const KmlLines& lines, KmlTree& tree) {
-    int result = ParseNotXml;
+QString StatusText(TParseStatus status) {
+    switch (status) {
+    case TParseStatus::Ok:
+        return {};
+    case TParseStatus::NotXml:
+        return QStringLiteral("Selected file is not a valid XML file.");
+    case TParseStatus::NoItems:
+        return QStringLiteral("No items found.");
+    }
+    return {};
+}
+
+TParseResult ParseKml(const KmlLines& lines, KmlTree& tree) {
+    TParseResult result;
     try {
         XmlDocument doc; // freed when the walk ends, before the caller goes on
         if (!doc.parse(lines.utf8))
-            return ParseNotXml;
+            return result;
         const XmlNode root = doc.documentElement();
         if (root.isNull())
-            return ParseNotXml;
-        result = ParseNoItems;
+            return result;
+        result.status = TParseStatus::NoItems;
         if (root.hasChildNodes()) {
             AddKmlNode(tree, root.firstChild(), nullptr);
-            result = ParseOk;
+            result.status = TParseStatus::Ok;
         }
-    } catch (const EConvertError&) {
-        result = ParseNotXml;
+    } catch (const EConvertError& e) {
+        result = TParseResult{TParseStatus::NotXml, e.message()};
     } catch (const std::bad_alloc&) {
         // A document too large for memory fails like one that cannot be read.
-        result = ParseNotXml;
+        result = TParseResult{TParseStatus::NotXml, {}};
     }
     return result;
 }

@@ -5,16 +5,30 @@
 #include "kml/kml_tree.h"
 #include "kml/xml_doc.h"
 
-// Result codes of ParseKml.
-enum : int {
-    ParseOk = 0,
-    ParseNotXml = 1,  // not parsed, or the walk failed ("Selected file is not a valid XML file.")
-    ParseNoItems = 3, // the document element has no child nodes ("No items found.")
+#include <QString>
+
+// Results of ParseKml.
+enum class TParseStatus : int {
+    Ok = 0,      // the tree was built (it may have no nodes)
+    NotXml = 1,  // the text was not parsed, or the walk failed
+    NoItems = 3, // the document element has no child nodes
+};
+
+// The message the open flow shows for a status; empty for Ok.
+QString StatusText(TParseStatus status);
+
+struct TParseResult {
+    TParseStatus status = TParseStatus::NotXml;
+    // Why the walk stopped, when it met a text it could not convert (a bad character
+    // reference, time or element content); empty otherwise. The window never shows it: its
+    // message is the status's text alone.
+    QString detail;
+    bool operator==(const TParseResult&) const = default;
 };
 
 // Parses lines and adds the nodes of the document to tree (which the caller has emptied).
 // Nodes made before a failure stay in the tree. The document is freed before it returns.
-int ParseKml(const KmlLines& lines, KmlTree& tree);
+TParseResult ParseKml(const KmlLines& lines, KmlTree& tree);
 
 // Adds the nodes for node and each of its following siblings, and their content, under
 // parent (top level when null). Throws EConvertError for text it cannot read.

@@ -132,7 +132,7 @@ bool HasReplacementChar(QStringView text) {
     return text.contains(QChar(QChar::ReplacementCharacter));
 }
 
-int DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
+TLoadStatus DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
     lines.clear();
     switch (DetectTextEncoding(QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4)))) {
     case EncUtf8Bom: {
@@ -143,29 +143,29 @@ int DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
             lines.utf8 = std::move(bytes);
         else // invalid sequences read as U+FFFD
             lines.utf8 = QString::fromUtf8(bytes).toUtf8();
-        return 0;
+        return TLoadStatus::Ok;
     }
     case EncUtf16LeBom:
     case EncUtf16Le:
         setFromUtf16(
             lines, decodeUtf16(QByteArrayView(bytes).sliced(startsWith(bytes, "\xFF\xFE") ? 2 : 0),
                                false));
-        return 0;
+        return TLoadStatus::Ok;
     case EncUtf16BeBom:
     case EncUtf16Be:
         setFromUtf16(
             lines,
             decodeUtf16(QByteArrayView(bytes).sliced(startsWith(bytes, "\xFE\xFF") ? 2 : 0), true));
-        return 0;
+        return TLoadStatus::Ok;
     case EncUtf32LeBom:
         setFromUtf16(lines, DecodeUtf32Le(QByteArrayView(bytes).sliced(4)));
-        return 0;
+        return TLoadStatus::Ok;
     case EncUtf32Le:
         setFromUtf16(lines, DecodeUtf32Le(bytes));
-        return 0;
+        return TLoadStatus::Ok;
     case EncUtf32BeBom:
     case EncUtf32Be:
-        return -2;
+        return TLoadStatus::EncodingUnsupported;
     default:
         break;
     }
@@ -180,19 +180,31 @@ int DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
         lines.utf8 = std::move(bytes);
     else
         lines.utf8 = Cp1252ToUtf8(bytes);
-    return 0;
+    return TLoadStatus::Ok;
 }
 
-int LoadKmlLines(const QString& path, KmlLines& lines) {
+TLoadStatus LoadKmlLines(const QString& path, KmlLines& lines) {
     lines.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return TLoadStatus::CannotOpen;
     QByteArray bytes = file.readAll();
     // A read error after the open is reported like a file that does not open: half a text
     // would load as a truncated document without a word.
     if (file.error() != QFileDevice::NoError)
-        return -1;
+        return TLoadStatus::CannotOpen;
     file.close();
     return DecodeKmlBytes(std::move(bytes), lines);
+}
+
+QString StatusText(TLoadStatus status) {
+    switch (status) {
+    case TLoadStatus::Ok:
+        return {};
+    case TLoadStatus::CannotOpen:
+        return QStringLiteral("Cannot open file");
+    case TLoadStatus::EncodingUnsupported:
+        return QStringLiteral("Text encoding not supported");
+    }
+    return {};
 }

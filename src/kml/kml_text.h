@@ -65,9 +65,17 @@ QString DecodeUtf32Le(QByteArrayView bytes);
 
 bool HasReplacementChar(QStringView text);
 
-// Reads path into lines: 0 the text was read (possibly empty), -1 the file cannot be opened
-// or read, -2 UTF-32 big-endian text (lines stay empty).
-int LoadKmlLines(const QString& path, KmlLines& lines);
+// Results of LoadKmlLines.
+enum class TLoadStatus : int {
+    Ok = 0,                   // the text was read (possibly empty)
+    CannotOpen = -1,          // the file cannot be opened or read
+    EncodingUnsupported = -2, // UTF-32 big-endian text; the lines stay empty
+};
 
-// The decoding step of LoadKmlLines over a whole file's bytes: 0 or -2.
-int DecodeKmlBytes(QByteArray bytes, KmlLines& lines);
+// The message the open flow shows for a status; empty for Ok.
+QString StatusText(TLoadStatus status);
+
+TLoadStatus LoadKmlLines(const QString& path, KmlLines& lines);
+
+// The decoding step of LoadKmlLines over a whole file's bytes: Ok or EncodingUnsupported.
+TLoadStatus DecodeKmlBytes(QByteArray bytes, KmlLines& lines);

@@ -192,12 +192,26 @@ double DosDateTimeToDays(quint16 date, quint16 time) {
     return double(epoch.daysTo(now.date())) + now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-int ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list) {
+QString StatusText(TZipDirStatus status) {
+    switch (status) {
+    case TZipDirStatus::Ok:
+        return {};
+    case TZipDirStatus::FileNotFound:
+        return QStringLiteral("KMZ file not found");
+    case TZipDirStatus::CannotOpen:
+        return QStringLiteral("Cannot open KMZ file");
+    case TZipDirStatus::StructureError:
+        return QStringLiteral("KMZ structure error");
+    }
+    return {};
+}
+
+TZipDirStatus ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list) {
     if (!QFileInfo(path).isFile())
-        return ZipDirFileNotFound;
+        return TZipDirStatus::FileNotFound;
     ArchiveFile file;
     if (!file.open(path))
-        return ZipDirCannotOpen;
+        return TZipDirStatus::CannotOpen;
 
     const qsizetype before = list.size();
     TZipECD ecd;
@@ -208,5 +222,5 @@ int ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list) {
     else
         WalkLocalHeaders(file, list);
     file.close();
-    return list.size() > before ? ZipDirOk : ZipDirStructureError;
+    return list.size() > before ? TZipDirStatus::Ok : TZipDirStatus::StructureError;
 }

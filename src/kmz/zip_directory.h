@@ -9,18 +9,21 @@
 class ArchiveFile;
 
 // Results of ReadZipDirectory.
-enum : int {
-    ZipDirOk = 0,             // at least one entry was listed
-    ZipDirFileNotFound = 1,   // "KMZ file not found"
-    ZipDirCannotOpen = 2,     // "Cannot open KMZ file"
-    ZipDirStructureError = 3, // "KMZ structure error"
+enum class TZipDirStatus : int {
+    Ok = 0,             // at least one entry was listed
+    FileNotFound = 1,   // no file at the path (a folder does not count)
+    CannotOpen = 2,     // the file cannot be opened for reading
+    StructureError = 3, // no entry was found
 };
+
+// The message the open flow shows for a status; empty for Ok.
+QString StatusText(TZipDirStatus status);
 
 // Appends one record per entry, in archive order, to list (which the caller passes empty).
 // Finds the end record nearest the end of the file and walks the central directory; without
 // a usable end record walks the local headers from the start of the file. Entries listed
 // before a damaged header are kept. Never throws; any bytes give a result code.
-int ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list);
+TZipDirStatus ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list);
 
 // The pieces of an entry, exposed for the tests and the extraction.
 

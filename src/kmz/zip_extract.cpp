@@ -3,6 +3,7 @@
 #include "kmz/archive_file.h"
 #include "kmz/crc32_stream.h"
 #include "kmz/work_file.h"
+#include "kmz/zip_directory.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,15 +69,15 @@ qint64 OutputLimit(const QString& outputPath) {
 // Creates the output file and reports its path; returns a descriptor or -1.
 using OutputCreator = std::function<int(QString& path)>;
 
-int ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool haveOutput,
-                const OutputCreator& create, QString& outputPath) {
+TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool haveOutput,
+                           const OutputCreator& create, QString& outputPath) {
     if (!QFileInfo(archivePath).isFile())
-        return ExtractArchiveNotFound;
+        return TExtractStatus::ArchiveNotFound;
     if (!entry || !haveOutput)
-        return ExtractNoEntry;
+        return TExtractStatus::NoEntry;
     ArchiveFile archive;
     if (!archive.open(archivePath))
-        return ExtractCannotOpen;
+        return TExtractStatus::CannotOpen;
 
     // The whole local header is read before anything is tested; what lies past the end of
     // the file reads as zeros.
@@ -89,15 +90,15 @@ int ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool have
     archive.skip(extraLen);
 
     if (LoadLe32(h) != ZipLfhSignature)
-        return ExtractUnknownHeader;
+        return TExtractStatus::UnknownHeader;
     if (entry->Attrib == 0x10 || entry->Name.isEmpty())
-        return ExtractNotAFile;
+        return TExtractStatus::NotAFile;
     if (LoadLe16(h + 8) != 8)
-        return ExtractMethodUnsupported;
+        return TExtractStatus::MethodUnsupported;
 
     const int fd = create(outputPath);
     if (fd < 0)
-        return ExtractCannotCreate;
+        return TExtractStatus::CannotCreate;
     QFile output;
     // Unbuffered: zlib hands over pieces of up to 32 KiB, each goes out in one write, and a
     // full disk shows at the write that failed.
@@ -105,10 +106,10 @@ int ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool have
                      QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         QFile::remove(outputPath);
-        return ExtractCannotCreate;
+        return TExtractStatus::CannotCreate;
     }
 
-    int result = ExtractCannotDecompress;
+    TExtractStatus result = TExtractStatus::CannotDecompress;
     // An archive cut short inside the compressed data, or a size that lies, fails here
     // before any memory is taken for it.
     const qint64 cmpSize = entry->CmpSize;
@@ -117,17 +118,45 @@ int ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool have
         if (block && archive.readExact(block.get(), cmpSize)) {
             const QByteArrayView view(block.get(), cmpSize);
             if (InflateToFile(view, output, OutputLimit(outputPath)))
-                result = FileCrcMatches(output, entry->Crc) ? ExtractOk : ExtractCrcError;
+                result = FileCrcMatches(output, entry->Crc) ? TExtractStatus::Ok
+                                                            : TExtractStatus::CrcError;
         }
     }
     archive.close();
     output.close();
-    if (result != ExtractOk)
+    if (result != TExtractStatus::Ok)
         QFile::remove(outputPath);
     return result;
 }
 
 } // namespace
+
+QString StatusText(TExtractStatus status) {
+    switch (status) {
+    case TExtractStatus::Ok:
+        return {};
+    // The archive itself missing or locked reads as it does when it is listed.
+    case TExtractStatus::ArchiveNotFound:
+        return StatusText(TZipDirStatus::FileNotFound);
+    case TExtractStatus::CannotOpen:
+        return StatusText(TZipDirStatus::CannotOpen);
+    case TExtractStatus::NoEntry:
+        return QStringLiteral("Information about the file to extract not found");
+    case TExtractStatus::UnknownHeader:
+        return QStringLiteral("Unknown KMZ header");
+    case TExtractStatus::NotAFile:
+        return QStringLiteral("Not a valid file");
+    case TExtractStatus::MethodUnsupported:
+        return QStringLiteral("Compression method not supported");
+    case TExtractStatus::CannotCreate:
+        return QStringLiteral("Cannot create output file");
+    case TExtractStatus::CannotDecompress:
+        return QStringLiteral("Cannot decompress file");
+    case TExtractStatus::CrcError:
+        return QStringLiteral("CRC error");
+    }
+    return {};
+}
 
 bool InflateToFile(QByteArrayView block, QIODevice& out, qint64 maxOutput) {
     if (block.isEmpty())
@@ -154,8 +183,8 @@ bool InflateToFile(QByteArrayView block, QIODevice& out, qint64 maxOutput) {
     return rc == Z_STREAM_END && rewound;
 }
 
-int ExtractZipEntry(const QString& archivePath, const TZipFileInfo* entry,
-                    const QString& outputPath) {
+TExtractStatus ExtractZipEntry(const QString& archivePath, const TZipFileInfo* entry,
+                               const QString& outputPath) {
     QString made;
     return ExtractWith(
         archivePath, entry, !outputPath.isEmpty(),
@@ -166,10 +195,10 @@ int ExtractZipEntry(const QString& archivePath, const TZipFileInfo* entry,
         made);
 }
 
-int ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
-                              QString& workPath, const QString& dir) {
+TExtractStatus ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
+                                         QString& workPath, const QString& dir) {
     QString made;
-    const int result = ExtractWith(
+    const TExtractStatus result = ExtractWith(
         archivePath, entry, true,
         [&](QString& path) {
             for (int draw = 0; draw < MaxNameDraws; ++draw) {
@@ -181,6 +210,6 @@ int ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* en
             return -1;
         },
         made);
-    workPath = result == ExtractOk ? made : QString();
+    workPath = result == TExtractStatus::Ok ? made : QString();
     return result;
 }

@@ -8,35 +8,37 @@
 #include <QString>
 
 // Results of ExtractZipEntry.
-enum : int {
-    ExtractOk = 0,
-    ExtractArchiveNotFound = 1,   // "KMZ file not found"
-    ExtractNoEntry = 2,           // "Information about the file to extract not found"
-    ExtractCannotOpen = 3,        // "Cannot open KMZ file"
-    ExtractUnknownHeader = 4,     // "Unknown KMZ header"
-    ExtractNotAFile = 5,          // "Not a valid file"
-    ExtractMethodUnsupported = 6, // "Compression method not supported"
-    ExtractCannotCreate = 7,      // "Cannot create output file"
-    ExtractCannotDecompress = 8,  // "Cannot decompress file"
-    ExtractCrcError = 9,          // "CRC error"
+enum class TExtractStatus : int {
+    Ok = 0,                // extracted, and the CRC-32 matches
+    ArchiveNotFound = 1,   // no file at the archive path
+    NoEntry = 2,           // no entry given, or no output path
+    CannotOpen = 3,        // the archive cannot be opened for reading
+    UnknownHeader = 4,     // no local header at the entry's offset
+    NotAFile = 5,          // a folder entry, or an entry without a name
+    MethodUnsupported = 6, // not deflated
+    CannotCreate = 7,      // the output file cannot be made
+    CannotDecompress = 8,  // the data do not inflate
+    CrcError = 9,          // the written data's CRC-32 differs from the entry's
 };
 
+// The message the open flow shows for a status; empty for Ok.
+QString StatusText(TExtractStatus status);
+
 // A deflated KML entry never legitimately inflates past this; a deflate bomb stops here
-// with ExtractCannotDecompress instead of filling the disk.
+// with TExtractStatus::CannotDecompress instead of filling the disk.
 inline constexpr qint64 MaxInflatedSize = qint64(2) * 1024 * 1024 * 1024;
 
 // Extracts entry into a new file at outputPath. The output is created exclusively, readable
 // by the user alone, and never through a symbolic link: an existing file (or link) of that
-// name gives ExtractCannotCreate and is left alone. After any result but ExtractOk no output
-// file remains.
-int ExtractZipEntry(const QString& archivePath, const TZipFileInfo* entry,
-                    const QString& outputPath);
+// name gives CannotCreate and is left alone. After any result but Ok no output file remains.
+TExtractStatus ExtractZipEntry(const QString& archivePath, const TZipFileInfo* entry,
+                               const QString& outputPath);
 
 // As ExtractZipEntry, into a new work file in dir (empty: WorkFileDir()). A name that
 // another file took in the meantime is replaced by a freshly drawn one. workPath receives
-// the work file's path on ExtractOk and is emptied otherwise; the caller deletes the file.
-int ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
-                              QString& workPath, const QString& dir = QString());
+// the work file's path on Ok and is emptied otherwise; the caller deletes the file.
+TExtractStatus ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
+                                         QString& workPath, const QString& dir = QString());
 
 // Inflates raw deflate data (no zlib or gzip wrapper) into out, piece by piece. True only
 // when the deflate stream ended within block and all of its output was written; bytes after

@@ -10,25 +10,22 @@ QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-TListMessage folderMessage(const QString& nodeText) {
-    return TListMessage{MessageCaption(),
-                        QStringLiteral("The folder ") + quoted(nodeText) +
-                            QStringLiteral(" does not have waypoints, cannot continue."),
-                        {}};
+TMessage folderMessage(const QString& nodeText) {
+    return InformationMessage(QStringLiteral("The folder ") + quoted(nodeText) +
+                              QStringLiteral(" does not have waypoints, cannot continue."));
 }
 
-TListMessage trackMessage(const QString& nodeText) {
-    return TListMessage{MessageCaption(),
-                        QStringLiteral("The track ") + quoted(nodeText) +
-                            QStringLiteral(" does not have waypoints, cannot continue."),
-                        {}};
+TMessage trackMessage(const QString& nodeText) {
+    return InformationMessage(QStringLiteral("The track ") + quoted(nodeText) +
+                              QStringLiteral(" does not have waypoints, cannot continue."));
 }
 
-TListMessage droppedMessage(const char* what, const QString& nodeText) {
-    return TListMessage{{},
-                        QLatin1String(what) + QLatin1Char(' ') + quoted(nodeText) +
+// The messages of a drop come without a caption.
+TMessage droppedMessage(const char* what, const QString& nodeText) {
+    return TMessage{.text = QLatin1String(what) + QLatin1Char(' ') + quoted(nodeText) +
                             QStringLiteral(" does not have waypoints."),
-                        QStringLiteral("Please verify and try it again...")};
+                    .extra = QStringLiteral("Please verify and try it again..."),
+                    .caption = QString()};
 }
 
 // Announces a batch to the list's observer and closes it whatever happens inside.

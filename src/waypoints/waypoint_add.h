@@ -8,9 +8,9 @@
 // its observer as one append.
 #pragma once
 
+#include "core/message.h"
 #include "core/wait_notice.h"
 #include "kml/kml_tree.h"
-#include "waypoints/list_message.h"
 #include "waypoints/waypoint_list.h"
 
 #include <functional>
@@ -19,7 +19,8 @@
 struct TAddResult {
     qsizetype added = 0;     // waypoints appended
     bool waitNotice = false; // the batch was large enough for the wait notice
-    std::optional<TListMessage> message;
+    // A notice with OK alone.
+    std::optional<TMessage> message;
 };
 
 using TWaitNotice = std::function<void()>;

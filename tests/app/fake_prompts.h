@@ -3,32 +3,35 @@
 
 #include "app/message_box.h"
 #include "app/prompts.h"
-#include "kml/kml_open.h"
 
 #include <QList>
 #include <QStringList>
 
+// One message box as asked, with its icon and buttons as the box's codes (through the
+// window's own mapping), so that tests check what the user would see.
 struct TAsked {
     QString caption;
     QString text;
     QString extra;
     int icon = 0;
     int buttons = 0;
+    TMessage message;
 };
 
 class TFakePrompts : public TPrompts {
 public:
     QList<TAsked> asked;
-    QList<int> messageAnswers; // taken in order; OK (or Cancel for questions) when run out
+    // Taken in order; OK (or Cancel for questions) when run out.
+    QList<TMessageAnswer> messageAnswers;
     QStringList openProposals; // what each open dialog proposed
     QStringList openAnswers;   // taken in order; an empty entry or none left: cancel
 
-    int ShowMessageBox(const QString& caption, const QString& text, const QString& extra, int icon,
-                       int buttons) override {
-        asked.append({caption, text, extra, icon, buttons});
+    TMessageAnswer ShowMessageBox(const TMessage& m) override {
+        asked.append({m.caption, m.text, m.extra, MessageIconCode(m.severity),
+                      MessageButtonsCode(m.buttons), m});
         if (!messageAnswers.isEmpty())
             return messageAnswers.takeFirst();
-        return buttons == ButtonsOk ? ResultOk : ResultCancel;
+        return m.buttons == TMessageButtons::Ok ? TMessageAnswer::Ok : TMessageAnswer::Cancel;
     }
     QString AskOpenPath(const QString& proposed) override {
         openProposals.append(proposed);
@@ -48,15 +51,18 @@ public:
         return replaceAnswer;
     }
 
-    // The messages as the open module gives them (text and icon), checking on the way that
-    // each came with the message caption, no extra text and the OK button alone.
-    QList<TOpenMessage> openMessages() const {
-        QList<TOpenMessage> out;
+    // The messages as the open module gives them, checking on the way that each came with
+    // the message caption, no extra text and the OK button alone (code 4), and with the error
+    // (98) or the information icon (81).
+    QList<TMessage> openMessages() const {
+        QList<TMessage> out;
         for (const TAsked& a : asked) {
-            if (a.caption != MessageCaption() || !a.extra.isEmpty() || a.buttons != ButtonsOk)
-                out.append({QStringLiteral("unexpected box: ") + a.caption + u'|' + a.text, 0});
+            if (a.caption != MessageCaption() || !a.extra.isEmpty() || a.buttons != 4 ||
+                (a.icon != 98 && a.icon != 81))
+                out.append(
+                    ErrorMessage(QStringLiteral("unexpected box: ") + a.caption + u'|' + a.text));
             else
-                out.append({a.text, a.icon});
+                out.append(a.message);
         }
         return out;
     }

@@ -198,15 +198,15 @@ private Q_SLOTS:
     }
 
     void deleteOneAsksFirst_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<TMessageAnswer>("answer");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("Yes") << int(ResultYes) << QStringList{"A", "C"} << "C";
-        QTest::newRow("No") << int(ResultNo) << QStringList{"A", "B", "C"} << "B";
-        QTest::newRow("Cancel") << int(ResultCancel) << QStringList{"A", "B", "C"} << "B";
+        QTest::newRow("Yes") << TMessageAnswer::Yes << QStringList{"A", "C"} << "C";
+        QTest::newRow("No") << TMessageAnswer::No << QStringList{"A", "B", "C"} << "B";
+        QTest::newRow("Cancel") << TMessageAnswer::Cancel << QStringList{"A", "B", "C"} << "B";
     }
     void deleteOneAsksFirst() {
-        QFETCH(int, answer);
+        QFETCH(TMessageAnswer, answer);
         QFETCH(QStringList, after);
         QFETCH(QString, selected);
         TWindow w;
@@ -229,7 +229,7 @@ private Q_SLOTS:
     void deletingTheLastWaypointEmptiesTheEditArea() {
         TWindow w;
         fill(w, {QStringLiteral("A"), QStringLiteral("B")});
-        w.prompts.messageAnswers = {ResultYes, ResultYes};
+        w.prompts.messageAnswers = {TMessageAnswer::Yes, TMessageAnswer::Yes};
         select(w, listNode(w, 1));
         w.form->DelItemBtClick();
         QCOMPARE(editArea(w), QStringLiteral("name+[A] way+* alarm+ radius[] apply del+"));
@@ -241,17 +241,17 @@ private Q_SLOTS:
     }
 
     void deleteAllAsksFirst_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<TMessageAnswer>("answer");
         QTest::addColumn<int>("waypoints");
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<bool>("notice");
-        QTest::newRow("Yes, 60") << int(ResultYes) << 60 << true << false;
-        QTest::newRow("Yes, 61") << int(ResultYes) << 61 << true << true;
-        QTest::newRow("No") << int(ResultNo) << 61 << false << false;
-        QTest::newRow("Cancel") << int(ResultCancel) << 61 << false << false;
+        QTest::newRow("Yes, 60") << TMessageAnswer::Yes << 60 << true << false;
+        QTest::newRow("Yes, 61") << TMessageAnswer::Yes << 61 << true << true;
+        QTest::newRow("No") << TMessageAnswer::No << 61 << false << false;
+        QTest::newRow("Cancel") << TMessageAnswer::Cancel << 61 << false << false;
     }
     void deleteAllAsksFirst() {
-        QFETCH(int, answer);
+        QFETCH(TMessageAnswer, answer);
         QFETCH(int, waypoints);
         QFETCH(bool, deleted);
         QFETCH(bool, notice);

@@ -85,7 +85,8 @@ private Q_SLOTS:
             QVERIFY2(difference.isEmpty(),
                      qPrintable(info.fileName() + QStringLiteral(": ") + difference));
             QCOMPARE(w.child<QWidget>("UtilPanel")->isVisible(),
-                     outcome.parseResult == 0 && !expected.isEmpty());
+                     outcome.parseResult && outcome.parseResult->status == TParseStatus::Ok &&
+                         !expected.isEmpty());
             ++files;
         }
         QVERIFY(files > 0);

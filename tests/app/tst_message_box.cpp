@@ -23,6 +23,14 @@ void answerNextBox(QMessageBox::StandardButton button, const QString& how) {
     });
 }
 
+// The make-up of a box as shown: caption|text|extra|icon|buttons.
+QString shownBox(const QMessageBox& box) {
+    return QStringList{box.windowTitle(), box.text(), box.informativeText(),
+                       QString::number(int(box.icon())),
+                       QString::number(int(box.standardButtons()))}
+        .join(u'|');
+}
+
 } // namespace
 
 class TestMessageBox : public QObject {
@@ -79,6 +87,81 @@ private Q_SLOTS:
         QCOMPARE(ShowMessageBox(nullptr, MessageCaption(), QStringLiteral("Sure?"), QString(), 99,
                                 buttons),
                  result);
+    }
+
+    // A message record is shown with the codes of its severity and buttons.
+    void recordCodes_data() {
+        QTest::addColumn<TMessageSeverity>("severity");
+        QTest::addColumn<TMessageButtons>("buttons");
+        QTest::addColumn<int>("iconCode");
+        QTest::addColumn<int>("buttonsCode");
+        QTest::newRow("information")
+            << TMessageSeverity::Information << TMessageButtons::Ok << 81 << 4;
+        QTest::newRow("error") << TMessageSeverity::Error << TMessageButtons::Ok << 98 << 4;
+        QTest::newRow("question") << TMessageSeverity::Question << TMessageButtons::YesNoCancel
+                                  << 99 << 11;
+        QTest::newRow("warning") << TMessageSeverity::Warning << TMessageButtons::Ok << 107 << 4;
+    }
+    void recordCodes() {
+        QFETCH(TMessageSeverity, severity);
+        QFETCH(TMessageButtons, buttons);
+        QFETCH(int, iconCode);
+        QFETCH(int, buttonsCode);
+        QCOMPARE(MessageIconCode(severity), iconCode);
+        QCOMPARE(MessageButtonsCode(buttons), buttonsCode);
+    }
+
+    void recordAnswers_data() {
+        QTest::addColumn<TMessage>("message");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<TMessageAnswer>("answer");
+        QTest::addColumn<QString>("shown");
+        TMessage question = QuestionMessage(QStringLiteral("Sure?"));
+        const QString questionShown =
+            QStringLiteral("Trailbeam|Sure?||%1|%2")
+                .arg(int(QMessageBox::Question))
+                .arg(int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        QTest::newRow("Yes") << question << int(QMessageBox::Yes) << "click" << TMessageAnswer::Yes
+                             << questionShown;
+        QTest::newRow("No") << question << int(QMessageBox::No) << "click" << TMessageAnswer::No
+                            << questionShown;
+        QTest::newRow("Cancel") << question << int(QMessageBox::Cancel) << "click"
+                                << TMessageAnswer::Cancel << questionShown;
+        QTest::newRow("closed question")
+            << question << 0 << "close" << TMessageAnswer::Cancel << questionShown;
+        TMessage notice{.text = QStringLiteral("Folder \"F\" does not have waypoints."),
+                        .extra = QStringLiteral("Please verify and try it again..."),
+                        .caption = QString()};
+        const QString noticeShown =
+            QStringLiteral("|Folder \"F\" does not have waypoints.|Please verify and try it "
+                           "again...|%1|%2")
+                .arg(int(QMessageBox::Information))
+                .arg(int(QMessageBox::Ok));
+        QTest::newRow("OK") << notice << int(QMessageBox::Ok) << "click" << TMessageAnswer::Ok
+                            << noticeShown;
+        QTest::newRow("closed notice")
+            << notice << 0 << "close" << TMessageAnswer::Cancel << noticeShown;
+        const TMessage error = ErrorMessage(QStringLiteral("CRC error"));
+        QTest::newRow("error") << error << int(QMessageBox::Ok) << "click" << TMessageAnswer::Ok
+                               << QStringLiteral("Trailbeam|CRC error||%1|%2")
+                                      .arg(int(QMessageBox::Critical))
+                                      .arg(int(QMessageBox::Ok));
+    }
+    void recordAnswers() {
+        QFETCH(TMessage, message);
+        QFETCH(int, press);
+        QFETCH(QString, how);
+        QFETCH(TMessageAnswer, answer);
+        QFETCH(QString, shown);
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                seen = shownBox(*box);
+        });
+        answerNextBox(QMessageBox::StandardButton(press), how);
+        QCOMPARE(ShowMessageBox(nullptr, message), answer);
+        QCOMPARE(seen, shown);
     }
 };
 

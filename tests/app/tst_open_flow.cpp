@@ -14,8 +14,8 @@
 
 namespace {
 
-TOpenMessage error(const char* text) {
-    return {QString::fromUtf8(text), IconError};
+TMessage error(const char* text) {
+    return ErrorMessage(QString::fromUtf8(text));
 }
 
 QMimeData* fileDrop(const QStringList& paths) {
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void opens_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QList<TOpenMessage>>("messages");
+        QTest::addColumn<QList<TMessage>>("messages");
         QTest::addColumn<QStringList>("top");
         QTest::addColumn<bool>("loaded");
         const QByteArray partial =
@@ -65,32 +65,31 @@ private Q_SLOTS:
             "<coordinates>1,2</coordinates></Point></Placemark><Placemark>"
             "<name>Q<!--c-->x</name><Point><coordinates>1,2</coordinates></Point>"
             "</Placemark></Document></kml>";
-        QTest::newRow("kml") << "b.kml" << RichKml() << QList<TOpenMessage>() << QStringList{"Doc"}
+        QTest::newRow("kml") << "b.kml" << RichKml() << QList<TMessage>() << QStringList{"Doc"}
                              << true;
-        QTest::newRow("kmz in capitals") << "b.KMZ" << KmzHolding(PathKml(3))
-                                         << QList<TOpenMessage>() << QStringList{"Long"} << true;
+        QTest::newRow("kmz in capitals") << "b.KMZ" << KmzHolding(PathKml(3)) << QList<TMessage>()
+                                         << QStringList{"Long"} << true;
         QTest::newRow("not an archive")
             << "b.kmz" << QByteArray("plain text")
-            << QList<TOpenMessage>{error("KMZ structure error"), error("KML file not found.")}
+            << QList<TMessage>{error("KMZ structure error"), error("KML file not found.")}
             << QStringList() << false;
         QTest::newRow("build fails half-way")
             << "b.kml" << partial
-            << QList<TOpenMessage>{error("Selected file is not a valid XML file.")}
-            << QStringList{"A"} << false;
+            << QList<TMessage>{error("Selected file is not a valid XML file.")} << QStringList{"A"}
+            << false;
         QTest::newRow("no items") << "b.kml" << QByteArray("<kml></kml>")
-                                  << QList<TOpenMessage>{{"No items found.", IconInformation}}
+                                  << QList<TMessage>{InformationMessage("No items found.")}
                                   << QStringList() << false;
-        QTest::newRow("missing") << "" << QByteArray()
-                                 << QList<TOpenMessage>{error("Cannot open file")} << QStringList()
-                                 << false;
+        QTest::newRow("missing") << "" << QByteArray() << QList<TMessage>{error("Cannot open file")}
+                                 << QStringList() << false;
         QTest::newRow("other extension")
-            << "b.gpx" << RichKml() << QList<TOpenMessage>() << QStringList() << false;
+            << "b.gpx" << RichKml() << QList<TMessage>() << QStringList() << false;
     }
     // Each open follows a loaded file with a selected item: the view is emptied first.
     void opens() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(QList<TOpenMessage>, messages);
+        QFETCH(QList<TMessage>, messages);
         QFETCH(QStringList, top);
         QFETCH(bool, loaded);
         TWindow w;

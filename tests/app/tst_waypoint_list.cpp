@@ -98,7 +98,7 @@ private Q_SLOTS:
                  ItemImage(TNodeImage::DetailLast).pixmap(16).toImage());
         // Deleting in the middle and clearing keep the model sound (the tester watches).
         w.form->controls().SuuntoTree->setCurrentIndex(m->index(1, 0));
-        w.prompts.messageAnswers = {ResultYes, ResultYes};
+        w.prompts.messageAnswers = {TMessageAnswer::Yes, TMessageAnswer::Yes};
         w.form->DelItemBtClick();
         QCOMPARE(listNames(w), (QStringList{"P1", "Point 2", "Point 3"}));
         QCOMPARE(m->parent(m->index(0, 0, m->index(1, 0))), m->index(1, 0));

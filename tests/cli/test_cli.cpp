@@ -1,4 +1,5 @@
 #include "cli/cli_options.h"
+#include "cli/conversion.h"
 #include "cli/tree_output.h"
 
 #include <QBuffer>
@@ -100,7 +101,7 @@ private Q_SLOTS:
         buildSample(tree);
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
-        WriteTreeJson(tree, 0, buf);
+        WriteTreeJson(tree, TParseStatus::Ok, buf);
         QJsonParseError err;
         const QJsonDocument doc = QJsonDocument::fromJson(buf.data(), &err);
         QCOMPARE(err.error, QJsonParseError::NoError);
@@ -145,6 +146,9 @@ private Q_SLOTS:
         QTest::newRow("no file") << QStringList{"--tree"} << int(CliMode::Invalid);
         QTest::newRow("gpx") << QStringList{"--tree", "a.gpx"} << int(CliMode::Invalid);
         QTest::newRow("no extension") << QStringList{"a"} << int(CliMode::Invalid);
+        // The window would not open it either: only A-Z fold.
+        QTest::newRow("Kelvin sign for k")
+            << QStringList{QStringLiteral("a.\u212Aml")} << int(CliMode::Invalid);
         QTest::newRow("two files tree")
             << QStringList{"--tree", "a.kml", "b.kml"} << int(CliMode::Invalid);
         QTest::newRow("add two files")
@@ -251,6 +255,41 @@ private Q_SLOTS:
         QCOMPARE(code, 1);
         QCOMPARE(err, QByteArray("Selected file is not a valid XML file.\n"));
         QVERIFY(!QFile::exists(out));
+    }
+
+    // The window shows the message alone; the converter says why the walk stopped.
+    void reasonFollowsTheMessage() {
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("bad.kml"));
+        writeFile(bad, "<kml><Folder><name>a<b/>c</name></Folder></kml>");
+        int code = -1;
+        QByteArray err;
+        runConvert({"--tree", bad}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, QByteArray("Selected file is not a valid XML file. (Element \"name\" does "
+                                 "not hold plain text.)\n"));
+        runConvert({bad, "-o", dir.filePath(QStringLiteral("o.sdf"))}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, QByteArray("Selected file is not a valid XML file. (Element \"name\" does "
+                                 "not hold plain text.)\n"));
+    }
+
+    void defaultOutput_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("kml") << "/data/trip.kml"
+                             << "/data/trip.sdf";
+        QTest::newRow("capitals") << "TRIP.KMZ"
+                                  << "TRIP.sdf";
+        QTest::newRow("dot in a folder") << "/data/v1.2/trip"
+                                         << "/data/v1.2/trip.sdf";
+        QTest::newRow("last dot") << "a.b.kml"
+                                  << "a.b.sdf";
+    }
+    void defaultOutput() {
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QCOMPARE(DefaultSdfPath(input), output);
     }
 
     void inspectsFiles() {

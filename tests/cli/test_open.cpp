@@ -12,10 +12,10 @@ const QByteArray kPoint =
     "<kml><Document><name>A</name><Placemark><name>P</name><Point>"
     "<coordinates>7,46,500</coordinates></Point></Placemark></Document></kml>";
 
-QList<TOpenMessage> errors(std::initializer_list<const char*> texts) {
-    QList<TOpenMessage> out;
+QList<TMessage> errors(std::initializer_list<const char*> texts) {
+    QList<TMessage> out;
     for (const char* t : texts)
-        out.append(TOpenMessage{QString::fromUtf8(t), IconError});
+        out.append(ErrorMessage(QString::fromUtf8(t)));
     return out;
 }
 
@@ -49,26 +49,24 @@ private Q_SLOTS:
     void opens_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QList<TOpenMessage>>("messages");
+        QTest::addColumn<QList<TMessage>>("messages");
         QTest::addColumn<int>("parseResult"); // -1: none
         QTest::addColumn<int>("topNodes");
 
-        QTest::newRow("kml") << "a.kml" << kPoint << QList<TOpenMessage>() << 0 << 1;
-        QTest::newRow("mixed-case extension")
-            << "b.KmL" << kPoint << QList<TOpenMessage>() << 0 << 1;
+        QTest::newRow("kml") << "a.kml" << kPoint << QList<TMessage>() << 0 << 1;
+        QTest::newRow("mixed-case extension") << "b.KmL" << kPoint << QList<TMessage>() << 0 << 1;
         QTest::newRow("not xml") << "c.kml" << QByteArray("<kml><Document>")
                                  << errors({"Selected file is not a valid XML file."}) << 1 << 0;
         QTest::newRow("no items") << "d.kml" << QByteArray("<kml/>")
-                                  << QList<TOpenMessage>{{QStringLiteral("No items found."),
-                                                          IconInformation}}
-                                  << 3 << 0;
+                                  << QList<TMessage>{InformationMessage("No items found.")} << 3
+                                  << 0;
         QTest::newRow("utf-32 be") << "e.kml" << QByteArray("\0\0\0<\0\0\0k", 8)
                                    << errors({"Text encoding not supported"}) << -1 << 0;
 
         ZipBuilder good;
         good.add("images/x.kml", "<kml/>").add("doc.KML", kPoint).add("second.kml", "<kml/>");
         QTest::newRow("kmz first root kml")
-            << "f.KMZ" << good.build().bytes << QList<TOpenMessage>() << 0 << 1;
+            << "f.KMZ" << good.build().bytes << QList<TMessage>() << 0 << 1;
 
         ZipBuilder inFolder;
         inFolder.add("files/doc.kml", kPoint);
@@ -110,7 +108,7 @@ private Q_SLOTS:
     void opens() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(QList<TOpenMessage>, messages);
+        QFETCH(QList<TMessage>, messages);
         QFETCH(int, parseResult);
         QFETCH(int, topNodes);
 
@@ -119,9 +117,10 @@ private Q_SLOTS:
         const TOpenOutcome outcome = OpenKmlPath(write(name, bytes), tree);
         QVERIFY(outcome.recognised);
         QCOMPARE(outcome.messages, messages);
-        QCOMPARE(outcome.parseResult.value_or(-1), parseResult);
+        QCOMPARE(outcome.parseResult ? int(outcome.parseResult->status) : -1, parseResult);
         QCOMPARE(int(tree.topLevel().size()), topNodes);
-        QCOMPARE(outcome.hasError(), !messages.isEmpty() && messages.first().icon == IconError);
+        QCOMPARE(outcome.hasError(),
+                 !messages.isEmpty() && messages.first().severity == TMessageSeverity::Error);
         if (topNodes > 0)
             QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("A"));
     }

@@ -6,3 +6,4 @@ int RunIso8601Tests(int argc, char** argv);
 int RunHtmlConvertTests(int argc, char** argv);
 int RunCp1252Tests(int argc, char** argv);
 int RunRecordsTests(int argc, char** argv);
+int RunFileTypeTests(int argc, char** argv);

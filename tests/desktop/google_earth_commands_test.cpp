@@ -31,6 +31,23 @@ bool MakeExecutable(const QString& path) {
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The outcome's message as the window would show it: "caption|text|extra|severity|buttons";
+// empty for none.
+QString Shown(const TGeOutcome& outcome) {
+    if (!outcome.message)
+        return {};
+    const TMessage& m = *outcome.message;
+    return QStringList{m.caption, m.text, m.extra,
+                       m.severity == TMessageSeverity::Error ? "error" : "not an error",
+                       m.buttons == TMessageButtons::Ok ? "OK" : "not OK alone"}
+        .join(u'|');
+}
+
+// An error with the message caption, no extra text and OK alone; empty for no text.
+QString Error(const QString& text) {
+    return text.isEmpty() ? QString() : "Trailbeam|" + text + "||error|OK";
+}
+
 } // namespace
 
 void TestDesktop::openGoogleEarthOutcomes_data() {
@@ -60,9 +77,7 @@ void TestDesktop::openGoogleEarthOutcomes() {
     desktop.programs.insert("earth", "/opt/earth/bin/earth");
 
     const TGeOutcome outcome = TGoogleEarthCommands(desktop).OpenGoogleEarth();
-    QCOMPARE(outcome.message, message);
-    QCOMPARE(outcome.icon, message.isEmpty() ? 0 : 98);
-    QCOMPARE(outcome.buttons, message.isEmpty() ? 0 : 4);
+    QCOMPARE(Shown(outcome), Error(message));
     QVERIFY(outcome.openPath.isEmpty());
     if (started.isEmpty()) {
         QVERIFY(desktop.starts.isEmpty());
@@ -90,7 +105,7 @@ void TestDesktop::startsRegisteredProgramWithoutShell() {
 
     TFreedesktop desktop(places());
     const TGeOutcome outcome = TGoogleEarthCommands(desktop).OpenGoogleEarth();
-    QCOMPARE(outcome.message, QString());
+    QCOMPARE(Shown(outcome), QString());
     const QString record = dir() + "/Google Earth/args.txt";
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     QCOMPARE(ReadLines(record), QStringList({"--flag", "two words", "a;b", "$HOME"}));
@@ -104,7 +119,7 @@ void TestDesktop::startsProgramFromSearchPath() {
                   GoogleEarthMimeType().toUtf8() + "\n");
 
     TFreedesktop desktop(places());
-    QCOMPARE(TGoogleEarthCommands(desktop).OpenGoogleEarth().message, QString());
+    QCOMPARE(Shown(TGoogleEarthCommands(desktop).OpenGoogleEarth()), QString());
     const QString record = dir() + "/bin/args.txt";
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 20000);
     // No document is handed over: Google Earth starts on its own.
@@ -115,9 +130,7 @@ void TestDesktop::openGoogleEarthFailsOnFakeHome() {
     TFreedesktop desktop(places());
     const TGoogleEarthCommands commands(desktop);
     TGeOutcome outcome = commands.OpenGoogleEarth();
-    QCOMPARE(outcome.message, QString("Error, Google Earth seems to be not installed."));
-    QCOMPARE(outcome.icon, 98);
-    QCOMPARE(outcome.buttons, 4);
+    QCOMPARE(Shown(outcome), Error("Error, Google Earth seems to be not installed."));
 
     writeFile("home/.local/share/applications/earth.desktop",
               "[Desktop Entry]\nType=Application\nName=Earth\n"
@@ -127,17 +140,14 @@ void TestDesktop::openGoogleEarthFailsOnFakeHome() {
                   "MimeType=" +
                   GoogleEarthMimeType().toUtf8() + ";\n");
     outcome = commands.OpenGoogleEarth();
-    QCOMPARE(outcome.message, QString("Error, Google Earth wasn't found."));
-    QCOMPARE(outcome.icon, 98);
-    QCOMPARE(outcome.buttons, 4);
+    QCOMPARE(Shown(outcome), Error("Error, Google Earth wasn't found."));
 }
 
 void TestDesktop::loadMyPlacesFindsFixture() {
     const QString home = QStringLiteral(TRAILBEAM_TESTDATA) + "/desktop/home";
     TFreedesktop desktop(TDesktopPlaces::ForHome(home));
     const TGeOutcome outcome = TGoogleEarthCommands(desktop).LoadMyPlaces();
-    QCOMPARE(outcome.message, QString());
-    QCOMPARE(outcome.icon, 0);
+    QCOMPARE(Shown(outcome), QString());
     QCOMPARE(outcome.openPath, QFileInfo(home + "/.googleearth/myplaces.kml").absoluteFilePath());
     QVERIFY(QFileInfo(outcome.openPath).isFile());
 }
@@ -169,8 +179,6 @@ void TestDesktop::loadMyPlacesFailures() {
 
     TFreedesktop desktop(places());
     const TGeOutcome outcome = TGoogleEarthCommands(desktop).LoadMyPlaces();
-    QCOMPARE(outcome.message, message);
-    QCOMPARE(outcome.icon, 98);
-    QCOMPARE(outcome.buttons, 4);
+    QCOMPARE(Shown(outcome), Error(message));
     QVERIFY(outcome.openPath.isEmpty());
 }

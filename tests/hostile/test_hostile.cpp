@@ -36,10 +36,10 @@ namespace {
 const QString kNotXml = QStringLiteral("Selected file is not a valid XML file.");
 const QString kNoKml = QStringLiteral("KML file not found.");
 
-QList<TOpenMessage> Errors(const QStringList& texts) {
-    QList<TOpenMessage> out;
+QList<TMessage> Errors(const QStringList& texts) {
+    QList<TMessage> out;
     for (const QString& t : texts)
-        out.append(TOpenMessage{t, IconError});
+        out.append(ErrorMessage(t));
     return out;
 }
 
@@ -51,11 +51,22 @@ qint64 CpuMs() {
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Messages as one "text (icon) | ..." line, so that a failed comparison shows them.
-QString Shown(const QList<TOpenMessage>& messages) {
+// Messages as one "text (severity) | ..." line, so that a failed comparison shows them.
+// Anything else about a message that differs from an error with the message caption, no
+// extra text and OK alone shows too.
+QString Shown(const QList<TMessage>& messages) {
     QStringList out;
-    for (const TOpenMessage& m : messages)
-        out << QStringLiteral("%1 (%2)").arg(m.text).arg(m.icon);
+    for (const TMessage& m : messages) {
+        TMessage usual = ErrorMessage(m.text);
+        usual.severity = m.severity;
+        out << QStringLiteral("%1 (%2)%3")
+                   .arg(m.text,
+                        m.severity == TMessageSeverity::Error ? QStringLiteral("error")
+                        : m.severity == TMessageSeverity::Information
+                            ? QStringLiteral("information")
+                            : QStringLiteral("other"),
+                        m == usual ? QString() : QStringLiteral(" unusual"));
+    }
     return out.join(QLatin1StringView(" | "));
 }
 
@@ -238,7 +249,7 @@ void TestHostile::cleanup() {
 
 void TestHostile::fixtures_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QList<TOpenMessage>>("messages");
+    QTest::addColumn<QList<TMessage>>("messages");
     QTest::addColumn<QStringList>("outline");
 
     const QStringList doc = {"Doc", "  P", "nodes=5"};
@@ -249,40 +260,39 @@ void TestHostile::fixtures_data() {
     // loader reads, the load fails as for any markup there; elsewhere it loads without it.
     QTest::newRow("file entity in a name") << "xxe_file_in_name.kml" << Errors({kNotXml}) << none;
     QTest::newRow("file entity outside the read elements")
-        << "xxe_file_unread.kml" << QList<TOpenMessage>() << QStringList{"F", "  P", "nodes=5"};
+        << "xxe_file_unread.kml" << QList<TMessage>() << QStringList{"F", "  P", "nodes=5"};
     QTest::newRow("file entity in an attribute")
         << "xxe_file_in_attribute.kml" << Errors({kNotXml}) << none;
     QTest::newRow("file parameter entity")
-        << "xxe_parameter_entity.kml" << QList<TOpenMessage>() << folderF;
-    QTest::newRow("file external DTD")
-        << "xxe_external_dtd.kml" << QList<TOpenMessage>() << folderF;
+        << "xxe_parameter_entity.kml" << QList<TMessage>() << folderF;
+    QTest::newRow("file external DTD") << "xxe_external_dtd.kml" << QList<TMessage>() << folderF;
 
     // Entity expansion: refused past the budget wherever it would be expanded.
     QTest::newRow("billion laughs in a name") << "billion_laughs.kml" << Errors({kNotXml}) << none;
     QTest::newRow("billion laughs in an attribute")
         << "billion_laughs_attribute.kml" << Errors({kNotXml}) << none;
     QTest::newRow("billion laughs outside the read elements")
-        << "billion_laughs_unread.kml" << QList<TOpenMessage>() << folderF;
+        << "billion_laughs_unread.kml" << QList<TMessage>() << folderF;
 
     // Archives. The extractor writes only to a fresh work file of its own naming; entry
     // names only decide which entry is the document (the first ".kml" at the root).
-    QTest::newRow("valid archive") << "ok.kmz" << QList<TOpenMessage>() << doc;
+    QTest::newRow("valid archive") << "ok.kmz" << QList<TMessage>() << doc;
     QTest::newRow("deflate bomb within the cap")
-        << "deflate_bomb.kmz" << QList<TOpenMessage>() << QStringList{"Bomb", "nodes=1"};
+        << "deflate_bomb.kmz" << QList<TMessage>() << QStringList{"Bomb", "nodes=1"};
     QTest::newRow("entry ../../x.kml") << "name_dotdot.kmz" << Errors({kNoKml}) << none;
     QTest::newRow("entry ..\\..\\x.kml") << "name_dotdot_backslash.kmz" << Errors({kNoKml}) << none;
     QTest::newRow("entry /tmp/x.kml") << "name_absolute.kmz" << Errors({kNoKml}) << none;
     QTest::newRow("entry /x.kml is at the root")
-        << "name_absolute_root.kmz" << QList<TOpenMessage>() << doc;
+        << "name_absolute_root.kmz" << QList<TMessage>() << doc;
     QTest::newRow("entries C:\\x.kml and C:x.kml") << "name_drive.kmz" << Errors({kNoKml}) << none;
-    QTest::newRow("device names") << "name_device.kmz" << QList<TOpenMessage>() << doc;
+    QTest::newRow("device names") << "name_device.kmz" << QList<TMessage>() << doc;
     QTest::newRow("entry ../../x.kml before doc.kml")
-        << "name_dotdot_then_doc.kmz" << QList<TOpenMessage>() << doc;
+        << "name_dotdot_then_doc.kmz" << QList<TMessage>() << doc;
 }
 
 void TestHostile::fixtures() {
     QFETCH(QString, file);
-    QFETCH(QList<TOpenMessage>, messages);
+    QFETCH(QList<TMessage>, messages);
     QFETCH(QStringList, outline);
 
     const QString path = copyFixture(file);
@@ -346,14 +356,14 @@ void TestHostile::networkEntitiesNeverFetched() {
 
     KmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
-    QCOMPARE(Shown(outcome.messages), Shown(QList<TOpenMessage>()));
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
     QCOMPARE(Outline(tree), (QStringList{"F", "nodes=1"}));
     QVERIFY(!listener.called(200));
 }
 
 void TestHostile::entityBombsBuiltHere_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QList<TOpenMessage>>("messages");
+    QTest::addColumn<QList<TMessage>>("messages");
 
     // One entity of 64 KB used 10,000 times: 640 MB if expanded.
     const QByteArray big = QByteArray(64 * 1024, 'x');
@@ -386,7 +396,7 @@ void TestHostile::entityBombsBuiltHere_data() {
 
 void TestHostile::entityBombsBuiltHere() {
     QFETCH(QByteArray, text);
-    QFETCH(QList<TOpenMessage>, messages);
+    QFETCH(QList<TMessage>, messages);
     const QString path = put(QStringLiteral("bomb.kml"), text);
     const qint64 cpu = CpuMs();
     KmlTree tree;
@@ -437,7 +447,7 @@ void TestHostile::hugeInternalSubset() {
     KmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     qInfo("%lld MB internal subset: %lld ms CPU", qint64(text.size() >> 20), CpuMs() - cpu);
-    QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TOpenMessage>() : Errors({kNotXml})));
+    QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TMessage>() : Errors({kNotXml})));
     QCOMPARE(Outline(tree), (loads ? QStringList{"F", "nodes=1"} : QStringList{"nodes=0"}));
 }
 
@@ -500,7 +510,7 @@ void TestHostile::hugeCoordinates() {
     QFile::remove(path);
     QVERIFY(!QFile::exists(path));
 
-    QCOMPARE(Shown(outcome.messages), Shown(QList<TOpenMessage>()));
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
     QCOMPARE(tree.topLevel().size(), size_t(1));
     const KmlNode* big = tree.topLevel().front().get();
     QCOMPARE(big->text, QStringLiteral("Big"));
@@ -565,7 +575,7 @@ void TestHostile::truncatedArchives() {
     QVERIFY(dataEnd < whole.size() - 22 - 46);
 
     for (int n = 0; n <= whole.size(); ++n) {
-        QList<TOpenMessage> want;
+        QList<TMessage> want;
         if (n < 30)
             want = Errors({QStringLiteral("KMZ structure error"), kNoKml});
         else if (n < nameEnd)
@@ -585,17 +595,17 @@ void TestHostile::truncatedArchives() {
 
 void TestHostile::fuzzFindings_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QList<TOpenMessage>>("messages");
+    QTest::addColumn<QList<TMessage>>("messages");
     for (const FuzzFinding& f : kFuzzFindings) {
         QTest::newRow(f.file) << QString::fromLatin1(f.file)
                               << (f.message ? Errors({QString::fromLatin1(f.message)})
-                                            : QList<TOpenMessage>());
+                                            : QList<TMessage>());
     }
 }
 
 void TestHostile::fuzzFindings() {
     QFETCH(QString, file);
-    QFETCH(QList<TOpenMessage>, messages);
+    QFETCH(QList<TMessage>, messages);
     QFile f(FuzzDir() + u'/' + file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString path = put(QFileInfo(file).fileName(), f.readAll());

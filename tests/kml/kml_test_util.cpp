@@ -23,7 +23,7 @@ QStringList DumpTree(const KmlTree& tree) {
     return out;
 }
 
-int ParseText(const QString& text, KmlTree& tree) {
+TParseResult ParseText(const QString& text, KmlTree& tree) {
     return ParseKml(KmlLines::fromText(text), tree);
 }
 

@@ -11,7 +11,7 @@
 QStringList DumpTree(const KmlTree& tree);
 
 // ParseKml over a text as the loader would hold it.
-int ParseText(const QString& text, KmlTree& tree);
+TParseResult ParseText(const QString& text, KmlTree& tree);
 
 // The same text wrapped in a kml root with the KML 2.2 namespace.
 QString Kml(const QString& body);

@@ -20,13 +20,16 @@ void TestKmlCorpus::loadEveryFile() {
         QSKIP("no corpus of real files beside the checkout");
     for (const QString& name : files) {
         KmlLines lines;
-        const int loaded = LoadKmlLines(dir.filePath(name), lines);
-        QVERIFY2(loaded == 0 || loaded == -2, qPrintable(name));
-        if (loaded != 0)
+        const TLoadStatus loaded = LoadKmlLines(dir.filePath(name), lines);
+        QVERIFY2(loaded == TLoadStatus::Ok || loaded == TLoadStatus::EncodingUnsupported,
+                 qPrintable(name));
+        if (loaded != TLoadStatus::Ok)
             continue;
         KmlTree tree;
-        const int result = ParseKml(lines, tree);
-        QVERIFY2(result == 0 || result == 1 || result == 3, qPrintable(name));
+        const TParseStatus result = ParseKml(lines, tree).status;
+        QVERIFY2(result == TParseStatus::Ok || result == TParseStatus::NotXml ||
+                     result == TParseStatus::NoItems,
+                 qPrintable(name));
         DumpTree(tree);
     }
 }
@@ -35,40 +38,42 @@ void TestKmlCorpus::knownFiles() {
     const QDir dir(QStringLiteral(TRAILBEAM_CORPUS));
     if (!dir.exists())
         QSKIP("no corpus of real files beside the checkout");
+    // ParseKml's status as its number; -100 for a file the corpus lacks, -101 for one that
+    // does not load.
     auto load = [&](const char* name, KmlTree& tree) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         if (!QFile::exists(path))
             return -100;
         KmlLines lines;
-        if (LoadKmlLines(path, lines) != 0)
+        if (LoadKmlLines(path, lines) != TLoadStatus::Ok)
             return -101;
-        return ParseKml(lines, tree);
+        return int(ParseKml(lines, tree).status);
     };
     KmlTree tree;
     // Repeated namespace declarations; an undeclared prefix: not well-formed with namespaces.
     for (const char* name : {"cesium_duplicateNamespace.kml", "cesium_undeclaredNamespaces.kml"}) {
         const int result = load(name, tree);
-        QVERIFY2(result == 1 || result == -100, name);
+        QVERIFY2(result == int(TParseStatus::NotXml) || result == -100, name);
         QVERIFY(tree.isEmpty());
     }
     // Thirty doublings of an entity referenced in content: the reference stays a node.
     int result = load("libkml_billion.kml", tree);
     if (result != -100) {
-        QCOMPARE(result, 0);
+        QCOMPARE(result, int(TParseStatus::Ok));
         QVERIFY(tree.isEmpty());
     }
     // A Folder root with 101 folders nested in it: the root is no node, nor is the
     // innermost folder, which is empty.
     result = load("libkml_101_nested_folders.kml", tree);
     if (result != -100) {
-        QCOMPARE(result, 0);
+        QCOMPARE(result, int(TParseStatus::Ok));
         QCOMPARE(tree.nodeCount(), qint64(100));
         FreeKmlItems(tree);
     }
     // Latin-1 bytes under a "latin1" declaration: read as the ANSI code page.
     result = load("regionator_es-latin1.kml", tree);
     if (result != -100) {
-        QCOMPARE(result, 0);
+        QCOMPARE(result, int(TParseStatus::Ok));
         const QStringList dump = DumpTree(tree);
         QCOMPARE(dump.at(1), QStringLiteral("1.1|2|KndPoint|Point"));
         const TKmlItem* point = tree.storedItem(tree.child(tree.child(KmlNodeRef(), 0), 0));

@@ -6,14 +6,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
-int parseBytes(const QByteArray& bytes, KmlTree& tree) {
+// ParseKml's status over the bytes as the loader decodes them; none when they do not decode.
+std::optional<TParseStatus> parseBytes(const QByteArray& bytes, KmlTree& tree) {
     KmlLines lines;
-    const int loaded = DecodeKmlBytes(bytes, lines);
-    if (loaded != 0)
-        return loaded;
-    return ParseKml(lines, tree);
+    if (DecodeKmlBytes(bytes, lines) != TLoadStatus::Ok)
+        return std::nullopt;
+    return ParseKml(lines, tree).status;
 }
 
 QString lolDtd(const QString& root) {
@@ -76,7 +78,7 @@ void TestKmlHostile::malformed_data() {
 void TestKmlHostile::malformed() {
     QFETCH(QByteArray, bytes);
     KmlTree tree;
-    QCOMPARE(parseBytes(bytes, tree), 1);
+    QCOMPARE(parseBytes(bytes, tree), TParseStatus::NotXml);
     QVERIFY(tree.isEmpty());
 }
 
@@ -88,10 +90,10 @@ void TestKmlHostile::deepNesting() {
         const QByteArray close = QByteArray("</") + element + ">";
         KmlTree tree;
         QCOMPARE(parseBytes("<kml>" + open.repeated(deep) + close.repeated(deep) + "</kml>", tree),
-                 1);
+                 TParseStatus::NotXml);
         QVERIFY(tree.isEmpty());
         // Unclosed, too.
-        QCOMPARE(parseBytes("<kml>" + open.repeated(deep), tree), 1);
+        QCOMPARE(parseBytes("<kml>" + open.repeated(deep), tree), TParseStatus::NotXml);
         QVERIFY(tree.isEmpty());
     }
 
@@ -102,7 +104,7 @@ void TestKmlHostile::deepNesting() {
     QCOMPARE(parseBytes("<kml>" + open.repeated(folders) +
                             QByteArray("</Folder>").repeated(folders) + "</kml>",
                         tree),
-             0);
+             TParseStatus::Ok);
     QCOMPARE(tree.nodeCount(), qint64(folders));
     int depth = 0;
     for (KmlNodeRef ref = tree.child(KmlNodeRef(), 0); ref.isValid(); ref = tree.child(ref, 0))
@@ -111,12 +113,12 @@ void TestKmlHostile::deepNesting() {
     QCOMPARE(parseBytes("<kml>" + open.repeated(folders + 1) +
                             QByteArray("</Folder>").repeated(folders + 1) + "</kml>",
                         tree),
-             1);
+             TParseStatus::NotXml);
 }
 
 void TestKmlHostile::entityExpansion_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<TParseStatus>("result");
     QTest::addColumn<QStringList>("tree");
 
     // Each of these would expand to 3 GB of text.
@@ -124,41 +126,43 @@ void TestKmlHostile::entityExpansion_data() {
     // A reference in content stays a reference node (each entity is parsed once), and the
     // walk does not look into it.
     QTest::newRow("bomb in content")
-        << dtd + "<kml><Folder><name>F</name><x>&lol9;</x></Folder></kml>" << 0
+        << dtd + "<kml><Folder><name>F</name><x>&lol9;</x></Folder></kml>" << TParseStatus::Ok
         << QStringList{"1|1|KndFolder|F"};
-    QTest::newRow("bomb in a name")
-        << dtd + "<kml><Folder><name>&lol9;</name></Folder></kml>" << 1 << QStringList();
+    QTest::newRow("bomb in a name") << dtd + "<kml><Folder><name>&lol9;</name></Folder></kml>"
+                                    << TParseStatus::NotXml << QStringList();
     QTest::newRow("bomb in an attribute")
-        << dtd + "<kml><Folder a='&lol9;'><name>F</name></Folder></kml>" << 1 << QStringList();
+        << dtd + "<kml><Folder a='&lol9;'><name>F</name></Folder></kml>" << TParseStatus::NotXml
+        << QStringList();
     QTest::newRow("bomb declared, not used") << dtd + "<kml><Folder><name>F</name></Folder></kml>"
-                                             << 0 << QStringList{"1|1|KndFolder|F"};
+                                             << TParseStatus::Ok << QStringList{"1|1|KndFolder|F"};
 
     // Parameter entities that double at each level, referenced between declarations.
     QString pe = QStringLiteral("<!DOCTYPE kml [\n<!ENTITY % p0 \"<!-- x -->\">\n");
     for (int i = 1; i <= 40; ++i)
         pe += QStringLiteral("<!ENTITY % p%1 \"&#37;p%2;&#37;p%2;\">\n").arg(i).arg(i - 1);
     QTest::newRow("parameter entities")
-        << pe + "%p40;\n]><kml><Folder><name>F</name></Folder></kml>" << 1 << QStringList();
+        << pe + "%p40;\n]><kml><Folder><name>F</name></Folder></kml>" << TParseStatus::NotXml
+        << QStringList();
 
     // Quadratic rather than exponential: one long entity, many references.
     const QString longText = QStringLiteral("x").repeated(100000);
     QTest::newRow("long entity referenced often")
         << "<!DOCTYPE kml [<!ENTITY a \"" + longText + "\">]><kml a='" +
                QStringLiteral("&a;").repeated(2000) + "'><Folder><name>F</name></Folder></kml>"
-        << 1 << QStringList();
+        << TParseStatus::NotXml << QStringList();
 
     QTest::newRow("harmless entity outside the read elements")
         << "<!DOCTYPE kml [<!ENTITY c \"(c)\">]><kml><Folder><name>F</name><x a='&c;'>&c;</x>"
            "</Folder></kml>"
-        << 0 << QStringList{"1|1|KndFolder|F"};
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|F"};
 }
 
 void TestKmlHostile::entityExpansion() {
     QFETCH(QString, text);
-    QFETCH(int, result);
+    QFETCH(TParseStatus, result);
     QFETCH(QStringList, tree);
     KmlTree t;
-    QCOMPARE(ParseText(text, t), result);
+    QCOMPARE(ParseText(text, t).status, result);
     QCOMPARE(DumpTree(t), tree);
 }
 
@@ -176,34 +180,35 @@ void TestKmlHostile::externalEntitiesNeverRead() {
     const QString url = QStringLiteral("file://") + secretPath;
     struct Case {
         QString text;
-        int result;
+        TParseStatus result;
     };
     const QString folder = QStringLiteral("<Folder><name>F</name>%1</Folder>");
     const QList<Case> cases{
         {"<!DOCTYPE kml [<!ENTITY x SYSTEM '" + url + "'>]><kml>" + folder.arg("<x>&x;</x>") +
              "</kml>",
-         0},
+         TParseStatus::Ok},
         {"<!DOCTYPE kml [<!ENTITY x SYSTEM '" + url + "'>]><kml>" +
              folder.arg("<description>&x;</description>") + "</kml>",
-         1},
-        {"<!DOCTYPE kml SYSTEM '" + url + "'><kml>" + folder.arg(QString()) + "</kml>", 0},
+         TParseStatus::NotXml},
+        {"<!DOCTYPE kml SYSTEM '" + url + "'><kml>" + folder.arg(QString()) + "</kml>",
+         TParseStatus::Ok},
         {"<!DOCTYPE kml [<!ENTITY % p SYSTEM '" + url + "'> %p;]><kml>" + folder.arg(QString()) +
              "</kml>",
-         0},
+         TParseStatus::Ok},
         {"<kml xmlns:xi='http://www.w3.org/2001/XInclude'>" +
              folder.arg("<xi:include href='" + url + "' parse='text'/>") + "</kml>",
-         0},
+         TParseStatus::Ok},
         {"<!DOCTYPE kml [<!ENTITY x SYSTEM '/etc/passwd'>]><kml>" + folder.arg("<x>&x;</x>") +
              "</kml>",
-         0},
+         TParseStatus::Ok},
     };
     for (const Case& c : cases) {
         KmlTree tree;
-        QCOMPARE(ParseText(c.text, tree), c.result);
+        QCOMPARE(ParseText(c.text, tree).status, c.result);
         const QString dump = DumpTree(tree).join(u'\n');
         QVERIFY(!dump.contains(QStringLiteral("SECRET")));
         QVERIFY(!dump.contains(QStringLiteral("root:")));
-        if (c.result == 0)
+        if (c.result == TParseStatus::Ok)
             QCOMPARE(dump, QStringLiteral("1|1|KndFolder|F"));
     }
 }
@@ -216,17 +221,17 @@ void TestKmlHostile::invalidCharacters() {
                QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
     };
     KmlTree tree;
-    QCOMPARE(parseBytes(utf16le(good.arg(QStringLiteral("\U0001F600"))), tree), 0);
+    QCOMPARE(parseBytes(utf16le(good.arg(QStringLiteral("\U0001F600"))), tree), TParseStatus::Ok);
     QCOMPARE(DumpTree(tree), QStringList{QStringLiteral("1|1|KndFolder|a\U0001F600b")});
     for (char16_t bad : {u'\xD800', u'\xDC00', u'\xFFFE', u'\xFFFF'}) {
         KmlTree t;
-        QCOMPARE(parseBytes(utf16le(good.arg(QChar(bad))), t), 1);
+        QCOMPARE(parseBytes(utf16le(good.arg(QChar(bad))), t), TParseStatus::NotXml);
         QVERIFY(t.isEmpty());
     }
     // Bytes that are not UTF-8 handed straight to the parser.
     KmlLines raw;
     raw.utf8 = "<kml><Folder><name>a\xff</name></Folder></kml>";
-    QCOMPARE(ParseKml(raw, tree), 1);
+    QCOMPARE(ParseKml(raw, tree).status, TParseStatus::NotXml);
 }
 
 void TestKmlHostile::mutatedDocuments() {
@@ -266,9 +271,12 @@ void TestKmlHostile::mutatedDocuments() {
             }
         }
         KmlTree tree;
-        const int result = parseBytes(bytes, tree);
-        QVERIFY2(result == 0 || result == 1 || result == 3 || result == -2,
-                 qPrintable(QString::number(result)));
+        // Any documented status will do (or bytes that do not decode): the walk must end
+        // soundly.
+        const std::optional<TParseStatus> status = parseBytes(bytes, tree);
+        QVERIFY2(!status || *status == TParseStatus::Ok || *status == TParseStatus::NotXml ||
+                     *status == TParseStatus::NoItems,
+                 qPrintable(QString::number(int(status.value_or(TParseStatus::Ok)))));
         tree.nodeCount();
         DumpTree(tree);
         FreeKmlItems(tree);

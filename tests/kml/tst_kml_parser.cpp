@@ -12,31 +12,37 @@ private Q_SLOTS:
     void items();
     void multiGeometryMembers();
     void failureKeepsEarlierNodes();
+    void failureKeepsItsReason_data();
+    void failureKeepsItsReason();
     void freeKmlItems();
+    void statusTexts();
 };
 
 void TestKmlParser::trees_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<TParseStatus>("result");
     QTest::addColumn<QStringList>("tree");
 
-    QTest::newRow("empty root") << "<kml/>" << 3 << QStringList();
-    QTest::newRow("empty root, end tag") << "<kml></kml>" << 3 << QStringList();
-    QTest::newRow("white space only in root") << "<kml>\r\n  </kml>" << 3 << QStringList();
-    QTest::newRow("comment in root") << "<kml><!-- x --></kml>" << 0 << QStringList();
+    QTest::newRow("empty root") << "<kml/>" << TParseStatus::NoItems << QStringList();
+    QTest::newRow("empty root, end tag") << "<kml></kml>" << TParseStatus::NoItems << QStringList();
+    QTest::newRow("white space only in root")
+        << "<kml>\r\n  </kml>" << TParseStatus::NoItems << QStringList();
+    QTest::newRow("comment in root")
+        << "<kml><!-- x --></kml>" << TParseStatus::Ok << QStringList();
     QTest::newRow("worked example")
         << "<kml><Document><name>A</name><Placemark><name>P</name><Point><coordinates>7,46,500"
            "</coordinates></Point></Placemark></Document></kml>"
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|0|KndDocument|A", "1.1|2|KndPoint|P", "1.1.1|8|-|Lat: 46",
                        "1.1.2|8|-|Lon: 7", "1.1.3|9|-|Alt: 500"};
     QTest::newRow("unnamed point")
-        << Kml("<Placemark><Point><coordinates>7,46</coordinates></Point></Placemark>") << 0
+        << Kml("<Placemark><Point><coordinates>7,46</coordinates></Point></Placemark>")
+        << TParseStatus::Ok
         << QStringList{"1|2|KndPoint|Point", "1.1|8|-|Lat: 46", "1.2|8|-|Lon: 7", "1.3|9|-|Alt: 0"};
     QTest::newRow("unnamed path")
         << Kml("<Placemark><LineString><coordinates>1,2,3 4,5,6 7,8,9</coordinates>"
                "</LineString></Placemark>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|6|KndRoutePoints|Path (3 points)",
                        "1.1|5|KndRtePoint|Point 1",
                        "1.1.1|8|-|Lat: 2",
@@ -54,7 +60,7 @@ void TestKmlParser::trees_data() {
         << Kml("<Placemark><name>Run</name><MultiGeometry><LineString><coordinates>1,2 3,4"
                "</coordinates></LineString><LineString><coordinates>5,6</coordinates>"
                "</LineString></MultiGeometry></Placemark>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|4|KndRouteSegments|Run",
                        "1.1|6|KndRoutePoints|Path (2 points)",
                        "1.1.1|5|KndRtePoint|Point 1",
@@ -71,15 +77,15 @@ void TestKmlParser::trees_data() {
                        "1.2.1.2|8|-|Lon: 5",
                        "1.2.1.3|9|-|Alt: 0"};
     QTest::newRow("polygon without outer ring, unnamed")
-        << Kml("<Placemark><Polygon><extrude>1</extrude></Polygon></Placemark>") << 0
+        << Kml("<Placemark><Polygon><extrude>1</extrude></Polygon></Placemark>") << TParseStatus::Ok
         << QStringList{"1|7|KndNotsupported|noname"};
     QTest::newRow("polygon without outer ring, named")
         << Kml("<Placemark><name>Lake</name><Polygon><extrude>1</extrude></Polygon></Placemark>")
-        << 0 << QStringList{"1|7|KndNotsupported|Lake"};
+        << TParseStatus::Ok << QStringList{"1|7|KndNotsupported|Lake"};
     QTest::newRow("polygon")
         << Kml("<Placemark><Polygon><outerBoundaryIs><LinearRing><coordinates>0,0 1,0 0,0"
                "</coordinates></LinearRing></outerBoundaryIs></Polygon></Placemark>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|10|KndRoutePoints|Polygon (3 points)",
                        "1.1|5|KndRtePoint|Point 1",
                        "1.1.1|8|-|Lat: 0",
@@ -93,53 +99,56 @@ void TestKmlParser::trees_data() {
                        "1.3.1|8|-|Lat: 0",
                        "1.3.2|8|-|Lon: 0",
                        "1.3.3|9|-|Alt: 0"};
-    QTest::newRow("empty line string") << Kml("<Placemark><LineString/></Placemark>") << 0
-                                       << QStringList{"1|7|KndNotsupported|noname"};
+    QTest::newRow("empty line string")
+        << Kml("<Placemark><LineString/></Placemark>") << TParseStatus::Ok
+        << QStringList{"1|7|KndNotsupported|noname"};
     QTest::newRow("tessellated line without coordinates")
         << Kml("<Placemark><name>T</name><LineString><tessellate>1</tessellate></LineString>"
                "</Placemark>")
-        << 0 << QStringList{"1|6|KndRoutePoints|T"};
+        << TParseStatus::Ok << QStringList{"1|6|KndRoutePoints|T"};
     QTest::newRow("letter case of elements")
         << Kml("<FOLDER><name>F</name><PlaceMark><name>p</name><pOINT><coordinates>1,2"
                "</coordinates></pOINT></PlaceMark></FOLDER>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|1|KndFolder|F", "1.1|2|KndPoint|p", "1.1.1|8|-|Lat: 2",
                        "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
-    QTest::newRow("Name is not name")
-        << Kml("<Folder><Name>F</Name></Folder>") << 0 << QStringList{"1|1|KndFolder|noname"};
+    QTest::newRow("Name is not name") << Kml("<Folder><Name>F</Name></Folder>") << TParseStatus::Ok
+                                      << QStringList{"1|1|KndFolder|noname"};
     QTest::newRow("prefixed elements are looked through")
         << "<kml:kml xmlns:kml='http://www.opengis.net/kml/2.2'><kml:Document><kml:name>D"
            "</kml:name><Folder><name>in</name></Folder></kml:Document></kml:kml>"
-        << 0 << QStringList{"1|1|KndFolder|in"};
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|in"};
     QTest::newRow("document with only a name")
-        << Kml("<Document><name>A</name></Document>") << 0 << QStringList{"1|0|KndDocument|A"};
+        << Kml("<Document><name>A</name></Document>") << TParseStatus::Ok
+        << QStringList{"1|0|KndDocument|A"};
     QTest::newRow("empty elements add nothing")
-        << Kml("<Document/><Folder></Folder><Placemark/><GroundOverlay/>") << 0 << QStringList();
+        << Kml("<Document/><Folder></Folder><Placemark/><GroundOverlay/>") << TParseStatus::Ok
+        << QStringList();
     QTest::newRow("placemark inside an unknown wrapper")
         << Kml("<Folder><name>F</name><NetworkLink><x><Placemark><name>N</name><Point>"
                "<coordinates>1,2,3</coordinates></Point></Placemark></x></NetworkLink></Folder>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|1|KndFolder|F", "1.1|2|KndPoint|N", "1.1.1|8|-|Lat: 2",
                        "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 3"};
     QTest::newRow("multi-geometry hides other geometry")
         << Kml("<Placemark><name>M</name><Point><coordinates>9,9</coordinates></Point>"
                "<MultiGeometry><Point><coordinates>1,2</coordinates></Point></MultiGeometry>"
                "<Model><Link/></Model></Placemark>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|4|KndRouteSegments|M", "1.1|2|KndPoint|Point", "1.1.1|8|-|Lat: 2",
                        "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
     QTest::newRow("geometry collection before multi-geometry")
         << Kml("<Placemark><MultiGeometry><Point><coordinates>9,9</coordinates></Point>"
                "</MultiGeometry><GeometryCollection><name>G</name><Point><coordinates>1,2"
                "</coordinates></Point></GeometryCollection></Placemark>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|4|KndRouteSegments|noname", "1.1|2|KndPoint|G", "1.1.1|8|-|Lat: 2",
                        "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
     QTest::newRow("model inside multi-geometry")
         << Kml("<Folder><name>F</name><Placemark><name>House</name><MultiGeometry><Model/>"
                "<Point><coordinates>1,2</coordinates></Point></MultiGeometry></Placemark>"
                "</Folder>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|1|KndFolder|F",
                        "1.1|4|KndRouteSegments|House",
                        "1.1.1|2|KndPoint|Point",
@@ -150,46 +159,51 @@ void TestKmlParser::trees_data() {
     QTest::newRow("model in plain placemark")
         << Kml("<Placemark><Model><Link/></Model></Placemark><Placemark><name>B</name><Model/>"
                "</Placemark>")
-        << 0 << QStringList{"1|12|KndNotsupported|noname (3D model)", "2|12|KndNotsupported|B"};
+        << TParseStatus::Ok
+        << QStringList{"1|12|KndNotsupported|noname (3D model)", "2|12|KndNotsupported|B"};
     QTest::newRow("overlays")
         << Kml("<GroundOverlay><Icon/></GroundOverlay><ScreenOverlay><Icon/></ScreenOverlay>"
                "<ScreenOverlay><name>S</name></ScreenOverlay>")
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|11|KndNotsupported|noname (GroundOverlay)",
                        "2|11|KndNotsupported|noname (ScreenOverlay)", "3|11|KndNotsupported|S"};
     QTest::newRow("document root")
         << "<Document><name>R</name><Placemark><name>a</name><Point><coordinates>1,2"
            "</coordinates></Point></Placemark><Folder><name>f</name></Folder></Document>"
-        << 0
+        << TParseStatus::Ok
         << QStringList{"1|2|KndPoint|a", "1.1|8|-|Lat: 2", "1.2|8|-|Lon: 1", "1.3|9|-|Alt: 0",
                        "2|1|KndFolder|f"};
     QTest::newRow("markup in a description")
-        << Kml("<Folder><name>F</name><description>a<br/>b</description></Folder>") << 1
-        << QStringList();
+        << Kml("<Folder><name>F</name><description>a<br/>b</description></Folder>")
+        << TParseStatus::NotXml << QStringList();
     QTest::newRow("markup in a name")
-        << Kml("<Folder><name>F</name></Folder><Folder><name>a<b>c</b></name></Folder>") << 1
-        << QStringList{"1|1|KndFolder|F"};
+        << Kml("<Folder><name>F</name></Folder><Folder><name>a<b>c</b></name></Folder>")
+        << TParseStatus::NotXml << QStringList{"1|1|KndFolder|F"};
     QTest::newRow("invalid character reference in a description")
-        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>") << 1
-        << QStringList();
+        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>")
+        << TParseStatus::NotXml << QStringList();
     QTest::newRow("bad time zone")
         << Kml("<Folder><TimeStamp><when>2020-01-01T00:00:00+ab:00</when></TimeStamp></Folder>")
-        << 1 << QStringList();
-    QTest::newRow("not well-formed") << Kml("<Folder><name>F</name>") << 1 << QStringList();
-    QTest::newRow("undeclared prefix")
-        << "<kml><Folder x:a='1'><name>F</name></Folder></kml>" << 1 << QStringList();
-    QTest::newRow("empty text") << "" << 1 << QStringList();
-    QTest::newRow("white space text") << " \r\n\t" << 1 << QStringList();
+        << TParseStatus::NotXml << QStringList();
+    QTest::newRow("not well-formed")
+        << Kml("<Folder><name>F</name>") << TParseStatus::NotXml << QStringList();
+    QTest::newRow("undeclared prefix") << "<kml><Folder x:a='1'><name>F</name></Folder></kml>"
+                                       << TParseStatus::NotXml << QStringList();
+    QTest::newRow("empty text") << "" << TParseStatus::NotXml << QStringList();
+    QTest::newRow("white space text") << " \r\n\t" << TParseStatus::NotXml << QStringList();
     QTest::newRow("text without element")
-        << "<?xml version='1.0'?><!-- c -->" << 1 << QStringList();
+        << "<?xml version='1.0'?><!-- c -->" << TParseStatus::NotXml << QStringList();
 }
 
 void TestKmlParser::trees() {
     QFETCH(QString, text);
-    QFETCH(int, result);
+    QFETCH(TParseStatus, result);
     QFETCH(QStringList, tree);
     KmlTree t;
-    QCOMPARE(ParseText(text, t), result);
+    const TParseResult parsed = ParseText(text, t);
+    QCOMPARE(parsed.status, result);
+    if (result != TParseStatus::NotXml)
+        QVERIFY(parsed.detail.isEmpty());
     QCOMPARE(DumpTree(t), tree);
     QCOMPARE(t.nodeCount(), qint64(tree.size()));
 }
@@ -209,8 +223,9 @@ void TestKmlParser::items() {
     <Point><coordinates>8.1,46.9,3000</coordinates></Point>
   </Placemark>
 </Document>)"),
-                       tree),
-             0);
+                       tree)
+                 .status,
+             TParseStatus::Ok);
     const KmlNode* doc = tree.topLevel().at(0).get();
     const TKmlItem& d = *doc->item;
     QCOMPARE(d.Name, QStringLiteral("Trip"));
@@ -247,8 +262,9 @@ void TestKmlParser::multiGeometryMembers() {
     <LineString><coordinates>7,8</coordinates></LineString>
   </MultiGeometry>
 </Placemark>)"),
-                       tree),
-             0);
+                       tree)
+                 .status,
+             TParseStatus::Ok);
     const KmlNode* run = tree.topLevel().at(0).get();
     QCOMPARE(run->item->Kind, TKind::KndRouteSegments);
     QCOMPARE(run->item->StyleUrl, QStringLiteral("#run"));
@@ -275,20 +291,47 @@ void TestKmlParser::failureKeepsEarlierNodes() {
                            "<Placemark><name>p</name><Point><coordinates>1,2</coordinates>"
                            "</Point><LineString><coordinates>1,2<x/></coordinates></LineString>"
                            "</Placemark><Folder><name>never</name></Folder>"),
-                       tree),
-             1);
+                       tree)
+                 .status,
+             TParseStatus::NotXml);
     const QStringList dump = DumpTree(tree);
     QCOMPARE(dump.first(), QStringLiteral("1|1|KndFolder|ok"));
     QCOMPARE(dump.at(1), QStringLiteral("2|2|KndPoint|p"));
     QVERIFY(!dump.join(u'\n').contains(QStringLiteral("never")));
 }
 
+void TestKmlParser::failureKeepsItsReason_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("markup in a description")
+        << Kml("<Folder><name>F</name><description>a<br/>b</description></Folder>")
+        << "Element \"description\" does not hold plain text.";
+    QTest::newRow("invalid character reference")
+        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>")
+        << "&#xD800; is not a valid XmlCharRef value.";
+    QTest::newRow("bad time zone")
+        << Kml("<Folder><TimeStamp><when>2020-01-01T00:00:00+ab:00</when></TimeStamp></Folder>")
+        << "'ab' is not a valid integer value";
+    // The parser's own failures carry no reason.
+    QTest::newRow("not well-formed") << Kml("<Folder><name>F</name>") << "";
+    QTest::newRow("empty text") << ""
+                                << "";
+}
+
+void TestKmlParser::failureKeepsItsReason() {
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    KmlTree tree;
+    QCOMPARE(ParseText(text, tree), (TParseResult{TParseStatus::NotXml, detail}));
+}
+
 void TestKmlParser::freeKmlItems() {
     KmlTree tree;
     QCOMPARE(ParseText(Kml("<Folder><name>F</name><Placemark><LineString><coordinates>1,2 3,4"
                            "</coordinates></LineString></Placemark></Folder>"),
-                       tree),
-             0);
+                       tree)
+                 .status,
+             TParseStatus::Ok);
     QCOMPARE(tree.nodeCount(), qint64(1 + 1 + 2 * 4));
     const std::weak_ptr<TDataSet> points = tree.topLevel()[0]->children()[0]->item->DataSet;
     FreeKmlItems(tree);
@@ -296,6 +339,17 @@ void TestKmlParser::freeKmlItems() {
     QCOMPARE(tree.nodeCount(), qint64(0));
     QVERIFY(points.expired());
     FreeKmlItems(tree); // an empty tree is fine too
+}
+
+// Each status of the loader and the builder by its documented number, and the message the open
+// flow shows for it.
+void TestKmlParser::statusTexts() {
+    QCOMPARE(StatusText(TLoadStatus(0)), QString());
+    QCOMPARE(StatusText(TLoadStatus(-1)), QStringLiteral("Cannot open file"));
+    QCOMPARE(StatusText(TLoadStatus(-2)), QStringLiteral("Text encoding not supported"));
+    QCOMPARE(StatusText(TParseStatus(0)), QString());
+    QCOMPARE(StatusText(TParseStatus(1)), QStringLiteral("Selected file is not a valid XML file."));
+    QCOMPARE(StatusText(TParseStatus(3)), QStringLiteral("No items found."));
 }
 
 int RunKmlParserTests(int argc, char** argv) {

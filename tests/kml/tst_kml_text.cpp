@@ -133,66 +133,73 @@ void TestKmlText::detectTextEncoding() {
 
 void TestKmlText::decodeRows_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<TLoadStatus>("result");
     QTest::addColumn<QStringList>("lines");
 
     const QString text = QStringLiteral("<a>caf\u00e9 \u20ac \U0001D11E</a>\r\nline 2\n");
     const QStringList lines{QStringLiteral("<a>caf\u00e9 \u20ac \U0001D11E</a>"),
                             QStringLiteral("line 2")};
-    QTest::newRow("0 utf8 mark") << hex("efbbbf") + text.toUtf8() << 0 << lines;
-    QTest::newRow("0 utf8 mark, invalid byte") << hex("efbbbf") + QByteArray("a\xff"
-                                                                             "b")
-                                               << 0 << QStringList{QStringLiteral("a\ufffdb")};
-    QTest::newRow("1 utf16le mark") << hex("fffe") + utf16(text, false) << 0 << lines;
-    QTest::newRow("2 utf16be mark") << hex("feff") + utf16(text, true) << 0 << lines;
-    QTest::newRow("3 utf32le mark") << hex("fffe0000") + utf32(ucs4(text), false) << 0 << lines;
-    QTest::newRow("4 utf32be mark")
-        << hex("0000feff") + utf32(ucs4(text), true) << -2 << QStringList();
-    QTest::newRow("6 utf16le") << utf16(text, false) << 0 << lines;
-    QTest::newRow("7 utf16be") << utf16(text, true) << 0 << lines;
-    QTest::newRow("8 utf32le") << utf32(ucs4(text), false) << 0 << lines;
-    QTest::newRow("9 utf32be") << utf32(ucs4(text), true) << -2 << QStringList();
-    QTest::newRow("5 utf8") << text.toUtf8() << 0 << lines;
+    QTest::newRow("0 utf8 mark") << hex("efbbbf") + text.toUtf8() << TLoadStatus::Ok << lines;
+    QTest::newRow("0 utf8 mark, invalid byte")
+        << hex("efbbbf") + QByteArray("a\xff"
+                                      "b")
+        << TLoadStatus::Ok << QStringList{QStringLiteral("a\ufffdb")};
+    QTest::newRow("1 utf16le mark") << hex("fffe") + utf16(text, false) << TLoadStatus::Ok << lines;
+    QTest::newRow("2 utf16be mark") << hex("feff") + utf16(text, true) << TLoadStatus::Ok << lines;
+    QTest::newRow("3 utf32le mark")
+        << hex("fffe0000") + utf32(ucs4(text), false) << TLoadStatus::Ok << lines;
+    QTest::newRow("4 utf32be mark") << hex("0000feff") + utf32(ucs4(text), true)
+                                    << TLoadStatus::EncodingUnsupported << QStringList();
+    QTest::newRow("6 utf16le") << utf16(text, false) << TLoadStatus::Ok << lines;
+    QTest::newRow("7 utf16be") << utf16(text, true) << TLoadStatus::Ok << lines;
+    QTest::newRow("8 utf32le") << utf32(ucs4(text), false) << TLoadStatus::Ok << lines;
+    QTest::newRow("9 utf32be") << utf32(ucs4(text), true) << TLoadStatus::EncodingUnsupported
+                               << QStringList();
+    QTest::newRow("5 utf8") << text.toUtf8() << TLoadStatus::Ok << lines;
     QTest::newRow("5 cp1252 e9 between letters")
-        << QByteArray("<a>caf\xe9 ok\x80</a>") << 0
+        << QByteArray("<a>caf\xe9 ok\x80</a>") << TLoadStatus::Ok
         << QStringList{QStringLiteral("<a>caf\u00e9 ok\u20ac</a>")};
     QTest::newRow("5 utf8 holding U+FFFD is read as ANSI")
-        << QByteArray("<a>\xef\xbf\xbd \xc3\xa9</a>") << 0
+        << QByteArray("<a>\xef\xbf\xbd \xc3\xa9</a>") << TLoadStatus::Ok
         << QStringList{QStringLiteral("<a>\u00ef\u00bf\u00bd \u00c3\u00a9</a>")};
-    QTest::newRow("5 overlong is not utf8")
-        << QByteArray("<a>\xc0\xaf</a>") << 0 << QStringList{QStringLiteral("<a>\u00c0\u00af</a>")};
+    QTest::newRow("5 overlong is not utf8") << QByteArray("<a>\xc0\xaf</a>") << TLoadStatus::Ok
+                                            << QStringList{QStringLiteral("<a>\u00c0\u00af</a>")};
     QTest::newRow("5 encoded surrogate is not utf8")
-        << QByteArray("<a>\xed\xa0\x80</a>") << 0
+        << QByteArray("<a>\xed\xa0\x80</a>") << TLoadStatus::Ok
         << QStringList{QStringLiteral("<a>\u00ed\u00a0\u20ac</a>")};
     QTest::newRow("5 ends at first NUL")
-        << QByteArray("<a>x\n</a>\0<b>", 13) << 0
+        << QByteArray("<a>x\n</a>\0<b>", 13) << TLoadStatus::Ok
         << QStringList{QStringLiteral("<a>x"), QStringLiteral("</a>")};
-    QTest::newRow("5 mixed line breaks") << QByteArray("<a>\rb\nc\r\nd\r\n\r\ne\n") << 0
-                                         << QStringList{"<a>", "b", "c", "d", "", "e"};
-    QTest::newRow("8 only a line break") << QByteArray("\n\0\0\0", 4) << 0 << QStringList{""};
-    QTest::newRow("5 empty") << QByteArray() << 0 << QStringList();
+    QTest::newRow("5 mixed line breaks")
+        << QByteArray("<a>\rb\nc\r\nd\r\n\r\ne\n") << TLoadStatus::Ok
+        << QStringList{"<a>", "b", "c", "d", "", "e"};
+    QTest::newRow("8 only a line break")
+        << QByteArray("\n\0\0\0", 4) << TLoadStatus::Ok << QStringList{""};
+    QTest::newRow("5 empty") << QByteArray() << TLoadStatus::Ok << QStringList();
     QTest::newRow("utf32le mark, 10 bytes after it")
-        << hex("fffe0000") + utf32({'a', 'b'}, false) + hex("6300") << 0 << QStringList{"ab"};
+        << hex("fffe0000") + utf32({'a', 'b'}, false) + hex("6300") << TLoadStatus::Ok
+        << QStringList{"ab"};
     QTest::newRow("utf32le surrogate units pair up")
-        << hex("fffe0000") + utf32({'a', 0xD834, 0xDD1E}, false) << 0
+        << hex("fffe0000") + utf32({'a', 0xD834, 0xDD1E}, false) << TLoadStatus::Ok
         << QStringList{QStringLiteral("a\U0001D11E")};
-    QTest::newRow("utf32le beyond U+10FFFF")
-        << hex("fffe0000") + utf32({'a', 0x110000}, false) << 0 << QStringList{"a\ufffd"};
+    QTest::newRow("utf32le beyond U+10FFFF") << hex("fffe0000") + utf32({'a', 0x110000}, false)
+                                             << TLoadStatus::Ok << QStringList{"a\ufffd"};
     QTest::newRow("utf16le odd last byte dropped")
-        << hex("fffe") + utf16("ab", false) + "c" << 0 << QStringList{"ab"};
+        << hex("fffe") + utf16("ab", false) + "c" << TLoadStatus::Ok << QStringList{"ab"};
     QTest::newRow("utf16le ends at first U+0000")
-        << hex("fffe") + utf16(QString("ab") + QChar(0) + "cd", false) << 0 << QStringList{"ab"};
+        << hex("fffe") + utf16(QString("ab") + QChar(0) + "cd", false) << TLoadStatus::Ok
+        << QStringList{"ab"};
     QString lone = QStringLiteral("<a>x");
     lone += QChar(0xD800);
     lone += QStringLiteral("y</a>");
     lone += QChar(0xDC01);
     QTest::newRow("utf16le unpaired surrogates kept")
-        << hex("fffe") + utf16(lone, false) << 0 << QStringList{lone};
+        << hex("fffe") + utf16(lone, false) << TLoadStatus::Ok << QStringList{lone};
 }
 
 void TestKmlText::decodeRows() {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, result);
+    QFETCH(TLoadStatus, result);
     QFETCH(QStringList, lines);
     KmlLines loaded;
     loaded.utf8 = "left over from before";
@@ -221,7 +228,7 @@ void TestKmlText::eightBitMatchesRoundTrip_data() {
 void TestKmlText::eightBitMatchesRoundTrip() {
     QFETCH(QByteArray, bytes);
     KmlLines loaded;
-    QCOMPARE(DecodeKmlBytes(bytes, loaded), 0);
+    QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
     QCOMPARE(loaded.lines(), eightBitReference(bytes));
 }
 
@@ -255,7 +262,7 @@ void TestKmlText::eightBitRandomised() {
         for (int i = 0; i < n; ++i)
             bytes += pieces[qsizetype(rng.bounded(quint32(pieces.size())))];
         KmlLines loaded;
-        QCOMPARE(DecodeKmlBytes(bytes, loaded), 0);
+        QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
         if (loaded.lines() != eightBitReference(bytes))
             QFAIL(qPrintable(
                 QStringLiteral("differs for %1").arg(QString::fromLatin1(bytes.toHex()))));
@@ -277,31 +284,32 @@ void TestKmlText::loadFromFiles() {
     QVERIFY(dir.isValid());
     KmlLines lines;
     lines.utf8 = "stale";
-    QCOMPARE(LoadKmlLines(dir.filePath(QStringLiteral("missing.kml")), lines), -1);
+    QCOMPARE(LoadKmlLines(dir.filePath(QStringLiteral("missing.kml")), lines),
+             TLoadStatus::CannotOpen);
     QVERIFY(lines.isEmpty());
     lines.utf8 = "stale";
-    QCOMPARE(LoadKmlLines(dir.path(), lines), -1); // a folder does not open as a file
+    // A folder does not open as a file.
+    QCOMPARE(LoadKmlLines(dir.path(), lines), TLoadStatus::CannotOpen);
     QVERIFY(lines.isEmpty());
 
     const QString be = dir.filePath(QStringLiteral("be.kml"));
     QVERIFY(writeFile(be, utf32(ucs4(QStringLiteral("<kml/>")), true)));
     lines.utf8 = "stale";
-    QCOMPARE(LoadKmlLines(be, lines), -2);
+    QCOMPARE(LoadKmlLines(be, lines), TLoadStatus::EncodingUnsupported);
     QVERIFY(lines.isEmpty());
 
     const QString ansi = dir.filePath(QStringLiteral("ansi.kml"));
     QVERIFY(writeFile(ansi, "<kml>\r\n<name>Z\xfcrich</name>\r\n</kml>\r\n"));
-    QCOMPARE(LoadKmlLines(ansi, lines), 0);
+    QCOMPARE(LoadKmlLines(ansi, lines), TLoadStatus::Ok);
     QCOMPARE(lines.lines(),
              (QStringList{"<kml>", QStringLiteral("<name>Z\u00fcrich</name>"), "</kml>"}));
 
     for (qsizetype size = 0; size < 4; ++size) {
         const QString tiny = dir.filePath(QStringLiteral("tiny%1.kml").arg(size));
         QVERIFY(writeFile(tiny, hex("fffe0000").left(size)));
-        const int result = LoadKmlLines(tiny, lines);
-        QVERIFY(result == 0);
+        QCOMPARE(LoadKmlLines(tiny, lines), TLoadStatus::Ok);
         KmlTree tree;
-        QCOMPARE(ParseKml(lines, tree), 1);
+        QCOMPARE(ParseKml(lines, tree).status, TParseStatus::NotXml);
         QVERIFY(tree.isEmpty());
     }
 
@@ -331,9 +339,9 @@ void TestKmlText::declaredEncodingIgnored() {
     };
     for (const auto& [label, bytes] : cases) {
         KmlLines lines;
-        QCOMPARE(DecodeKmlBytes(bytes, lines), 0);
+        QCOMPARE(DecodeKmlBytes(bytes, lines), TLoadStatus::Ok);
         KmlTree tree;
-        QCOMPARE(ParseKml(lines, tree), 0);
+        QCOMPARE(ParseKml(lines, tree).status, TParseStatus::Ok);
         QVERIFY2(DumpTree(tree) == expected, qPrintable(label));
     }
 }

@@ -62,4 +62,6 @@ private Q_SLOTS:
     void streamCrcCountsFromCurrentPosition();
     void randomTextAndWorkFileNames();
     void mangledArchivesGiveCodes();
+    void statusTexts_data();
+    void statusTexts();
 };

@@ -55,7 +55,7 @@ void TestKmz::listsEntriesThroughCentralDirectory() {
     const ZipBuilt z = b.build();
 
     QList<TZipFileInfo> list;
-    QCOMPARE(ReadZipDirectory(writeFile("t.kmz", z.bytes), list), ZipDirOk);
+    QCOMPARE(ReadZipDirectory(writeFile("t.kmz", z.bytes), list), TZipDirStatus::Ok);
     QCOMPARE(list.size(), 4);
 
     const TZipFileInfo& e = list[0];
@@ -245,21 +245,24 @@ void TestKmz::endSearchMatchesByteByByteSearch() {
 
 void TestKmz::nearestEndRecordWins_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<TZipDirStatus>("result");
     QTest::addColumn<int>("attrib"); // of the first entry, -1 when none
 
     // A comment that holds an end record of its own: that one lies nearer the end and wins.
     ZipBuilder b = TwoEntries();
     b.comment = EndRecord(0xFFFFFFFF);
-    QTest::newRow("fake end record pointing nowhere") << b.build().bytes << 3 << -1;
+    QTest::newRow("fake end record pointing nowhere")
+        << b.build().bytes << TZipDirStatus::StructureError << -1;
     b.comment = EndRecord(0);
-    QTest::newRow("fake end record with offset 0: local walk") << b.build().bytes << 0 << 0;
-    QTest::newRow("real end record alone") << TwoEntries().build().bytes << 0 << 0x20;
+    QTest::newRow("fake end record with offset 0: local walk")
+        << b.build().bytes << TZipDirStatus::Ok << 0;
+    QTest::newRow("real end record alone")
+        << TwoEntries().build().bytes << TZipDirStatus::Ok << 0x20;
 }
 
 void TestKmz::nearestEndRecordWins() {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, result);
+    QFETCH(TZipDirStatus, result);
     QFETCH(int, attrib);
     QList<TZipFileInfo> list;
     QCOMPARE(ReadZipDirectory(writeFile("t.kmz", bytes), list), result);
@@ -274,30 +277,33 @@ void TestKmz::nearestEndRecordWins() {
 void TestKmz::refusesWhatIsNoArchive_data() {
     QTest::addColumn<int>("kind"); // 0 file, 1 missing, 2 folder, 3 dangling link, 4 link
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<TZipDirStatus>("result");
 
-    QTest::newRow("KML text named .kmz") << 0 << KmlText << 3;
-    QTest::newRow("empty file") << 0 << QByteArray() << 3;
-    QTest::newRow("end record alone") << 0 << ZipBuilder().build().bytes << 3;
+    QTest::newRow("KML text named .kmz") << 0 << KmlText << TZipDirStatus::StructureError;
+    QTest::newRow("empty file") << 0 << QByteArray() << TZipDirStatus::StructureError;
+    QTest::newRow("end record alone")
+        << 0 << ZipBuilder().build().bytes << TZipDirStatus::StructureError;
     ZipBuilder b;
     b.comment = "PK comment";
-    QTest::newRow("end record and comment alone") << 0 << b.build().bytes << 3;
+    QTest::newRow("end record and comment alone")
+        << 0 << b.build().bytes << TZipDirStatus::StructureError;
     b = TwoEntries();
     b.cdOffset = 0xFFFFFFFF;
-    QTest::newRow("ZIP64 marker offset") << 0 << b.build().bytes << 3;
+    QTest::newRow("ZIP64 marker offset") << 0 << b.build().bytes << TZipDirStatus::StructureError;
     b.cdOffset = TwoEntries().build().localOffsets[1];
-    QTest::newRow("offset at a local header") << 0 << b.build().bytes << 3;
+    QTest::newRow("offset at a local header")
+        << 0 << b.build().bytes << TZipDirStatus::StructureError;
     b.cdOffset = 7;
-    QTest::newRow("offset inside data") << 0 << b.build().bytes << 3;
+    QTest::newRow("offset inside data") << 0 << b.build().bytes << TZipDirStatus::StructureError;
     // The end record alone at position 0 is never examined; the local walk finds no header.
     const ZipBuilt z = TwoEntries().build();
     const QByteArray atZero = EndRecord(22 + z.cdOffset) + z.bytes.left(z.ecdOffset);
-    QTest::newRow("end record at position 0") << 0 << atZero << 3;
+    QTest::newRow("end record at position 0") << 0 << atZero << TZipDirStatus::StructureError;
 
-    QTest::newRow("missing") << 1 << QByteArray() << 1;
-    QTest::newRow("folder") << 2 << QByteArray() << 1;
-    QTest::newRow("dangling link") << 3 << QByteArray() << 1;
-    QTest::newRow("link to an archive") << 4 << TwoEntries().build().bytes << 0;
+    QTest::newRow("missing") << 1 << QByteArray() << TZipDirStatus::FileNotFound;
+    QTest::newRow("folder") << 2 << QByteArray() << TZipDirStatus::FileNotFound;
+    QTest::newRow("dangling link") << 3 << QByteArray() << TZipDirStatus::FileNotFound;
+    QTest::newRow("link to an archive") << 4 << TwoEntries().build().bytes << TZipDirStatus::Ok;
 }
 
 void TestKmz::refusesWhatIsNoArchive() {
@@ -312,10 +318,10 @@ void TestKmz::refusesWhatIsNoArchive() {
         QVERIFY(QFile::link(m_dir->filePath("gone.kmz"), path));
     if (kind == 4)
         QVERIFY(QFile::link(writeFile("real.kmz", bytes), path));
-    QFETCH(int, result);
+    QFETCH(TZipDirStatus, result);
     QList<TZipFileInfo> list;
     QCOMPARE(ReadZipDirectory(path, list), result);
-    QCOMPARE(list.isEmpty(), result != 0);
+    QCOMPARE(list.isEmpty(), result != TZipDirStatus::Ok);
 }
 
 void TestKmz::refusesUnreadableFile() {
@@ -323,11 +329,12 @@ void TestKmz::refusesUnreadableFile() {
         QSKIP("root reads every file");
     const QString path = writeFile("t.kmz", TwoEntries().build().bytes);
     QList<TZipFileInfo> list;
-    QCOMPARE(ReadZipDirectory(path, list), ZipDirOk);
+    QCOMPARE(ReadZipDirectory(path, list), TZipDirStatus::Ok);
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QList<TZipFileInfo> again;
-    QCOMPARE(ReadZipDirectory(path, again), ZipDirCannotOpen);
-    QCOMPARE(ExtractZipEntry(path, &list[0], m_dir->filePath("out.kml")), ExtractCannotOpen);
+    QCOMPARE(ReadZipDirectory(path, again), TZipDirStatus::CannotOpen);
+    QCOMPARE(ExtractZipEntry(path, &list[0], m_dir->filePath("out.kml")),
+             TExtractStatus::CannotOpen);
     QCOMPARE(files(), QStringList({"t.kmz"}));
 }
 
@@ -359,7 +366,7 @@ void TestKmz::keepsEntriesBeforeDamagedHeader() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
     QList<TZipFileInfo> list;
-    QCOMPARE(ReadZipDirectory(writeFile("t.kmz", bytes), list), ZipDirOk);
+    QCOMPARE(ReadZipDirectory(writeFile("t.kmz", bytes), list), TZipDirStatus::Ok);
     QCOMPARE(Names(list), names);
 }
 
@@ -378,7 +385,7 @@ void TestKmz::walksLocalHeadersWithoutEndRecord() {
     QFETCH(QByteArray, bytes);
     const ZipBuilt z = TwoEntries().build();
     QList<TZipFileInfo> list;
-    QCOMPARE(ReadZipDirectory(writeFile("t.kmz", bytes), list), ZipDirOk);
+    QCOMPARE(ReadZipDirectory(writeFile("t.kmz", bytes), list), TZipDirStatus::Ok);
     QCOMPARE(Names(list), QStringList({"a.kml", "b.kml"}));
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(list[i].Offset, z.localOffsets[i]);

@@ -56,10 +56,10 @@ private:
 void TestKmz::extractionResults_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<TZipFileInfo>("entry");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<TExtractStatus>("result");
     QTest::addColumn<QByteArray>("content");
 
-    auto row = [](const char* name, const ZipBuilder& b, int result,
+    auto row = [](const char* name, const ZipBuilder& b, TExtractStatus result,
                   void (*change)(TZipFileInfo&, const ZipBuilt&) = nullptr) {
         const ZipBuilt z = b.build();
         TZipFileInfo e = EntryOf(b, z, 0);
@@ -73,51 +73,54 @@ void TestKmz::extractionResults_data() {
         return b;
     };
 
-    row("deflated", one(SmallKml), 0);
-    row("large: many windows", one(LargeKml()), 0);
-    row("empty entry, CRC 0", one(QByteArray()), 0);
-    row("stored (method 0)", one(SmallKml, 0), 6);
-    row("other method", one(SmallKml, 12), 6);
-    row("altered CRC", one(SmallKml), 9, [](TZipFileInfo& e, const ZipBuilt&) { e.Crc ^= 1; });
+    row("deflated", one(SmallKml), TExtractStatus::Ok);
+    row("large: many windows", one(LargeKml()), TExtractStatus::Ok);
+    row("empty entry, CRC 0", one(QByteArray()), TExtractStatus::Ok);
+    row("stored (method 0)", one(SmallKml, 0), TExtractStatus::MethodUnsupported);
+    row("other method", one(SmallKml, 12), TExtractStatus::MethodUnsupported);
+    row("altered CRC", one(SmallKml), TExtractStatus::CrcError,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Crc ^= 1; });
 
     ZipBuilder b = one(SmallKml);
     b.entries[0].stored = QByteArray(40, '\xFF');
-    row("damaged deflate data", b, 8);
+    row("damaged deflate data", b, TExtractStatus::CannotDecompress);
     b.entries[0].stored = RawDeflate(LargeKml()).left(5000);
-    row("deflate stream cut", b, 8);
+    row("deflate stream cut", b, TExtractStatus::CannotDecompress);
     b.entries[0].stored = RawDeflate(SmallKml) + "trailing bytes";
-    row("bytes after the stream", b, 0);
+    row("bytes after the stream", b, TExtractStatus::Ok);
 
-    row("archive cut short inside the data", one(LargeKml()), 8,
+    row("archive cut short inside the data", one(LargeKml()), TExtractStatus::CannotDecompress,
         [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize += 1 << 20; });
-    row("size that lies", one(SmallKml), 8,
+    row("size that lies", one(SmallKml), TExtractStatus::CannotDecompress,
         [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize = 0xFFFFFFF0; });
-    row("CmpSize 0", one(SmallKml), 8, [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize = 0; });
-    row("folder attribute", one(SmallKml), 5,
+    row("CmpSize 0", one(SmallKml), TExtractStatus::CannotDecompress,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize = 0; });
+    row("folder attribute", one(SmallKml), TExtractStatus::NotAFile,
         [](TZipFileInfo& e, const ZipBuilt&) { e.Attrib = 0x10; });
-    row("empty name", one(SmallKml), 5, [](TZipFileInfo& e, const ZipBuilt&) { e.Name.clear(); });
-    row("folder and archive bits with a name", one(SmallKml), 0,
+    row("empty name", one(SmallKml), TExtractStatus::NotAFile,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Name.clear(); });
+    row("folder and archive bits with a name", one(SmallKml), TExtractStatus::Ok,
         [](TZipFileInfo& e, const ZipBuilt&) { e.Attrib = 0x30; });
-    row("offset inside compressed data", one(SmallKml), 4,
+    row("offset inside compressed data", one(SmallKml), TExtractStatus::UnknownHeader,
         [](TZipFileInfo& e, const ZipBuilt&) { e.Offset += 30 + 7 + 3; });
-    row("offset at the central directory", one(SmallKml), 4,
+    row("offset at the central directory", one(SmallKml), TExtractStatus::UnknownHeader,
         [](TZipFileInfo& e, const ZipBuilt& z) { e.Offset = z.cdOffset; });
-    row("offset past the end", one(SmallKml), 4,
+    row("offset past the end", one(SmallKml), TExtractStatus::UnknownHeader,
         [](TZipFileInfo& e, const ZipBuilt&) { e.Offset = 0xFFFFFFF0; });
-    row("ZIP64 marker offset", one(SmallKml), 4,
+    row("ZIP64 marker offset", one(SmallKml), TExtractStatus::UnknownHeader,
         [](TZipFileInfo& e, const ZipBuilt&) { e.Offset = 0xFFFFFFFF; });
 }
 
 void TestKmz::extractionResults() {
     QFETCH(QByteArray, bytes);
     QFETCH(TZipFileInfo, entry);
-    QFETCH(int, result);
+    QFETCH(TExtractStatus, result);
     QFETCH(QByteArray, content);
     const QString archive = writeFile("t.kmz", bytes);
 
     QString work = "stale";
     QCOMPARE(ExtractZipEntryToWorkFile(archive, &entry, work, dir()), result);
-    if (result == ExtractOk) {
+    if (result == TExtractStatus::Ok) {
         QCOMPARE(QFileInfo(work).absolutePath(), QFileInfo(dir()).absoluteFilePath());
         QCOMPARE(ReadAll(work), content);
         QCOMPARE(FileMode(work), 0600);
@@ -129,7 +132,7 @@ void TestKmz::extractionResults() {
 
     const QString out = m_dir->filePath("out.kml");
     QCOMPARE(ExtractZipEntry(archive, &entry, out), result);
-    if (result == ExtractOk) {
+    if (result == TExtractStatus::Ok) {
         QCOMPARE(ReadAll(out), content);
         QVERIFY(QFile::remove(out));
     }
@@ -145,16 +148,18 @@ void TestKmz::refusesMissingInputs() {
     const QString out = m_dir->filePath("out.kml");
     QString work;
 
-    QCOMPARE(ExtractZipEntry(m_dir->filePath("none.kmz"), &entry, out), ExtractArchiveNotFound);
-    QCOMPARE(ExtractZipEntry(m_dir->filePath("none.kmz"), nullptr, out), ExtractArchiveNotFound);
-    QCOMPARE(ExtractZipEntry(dir(), &entry, out), ExtractArchiveNotFound);
-    QCOMPARE(ExtractZipEntry(archive, nullptr, out), ExtractNoEntry);
-    QCOMPARE(ExtractZipEntry(archive, &entry, QString()), ExtractNoEntry);
-    QCOMPARE(ExtractZipEntryToWorkFile(archive, nullptr, work, dir()), ExtractNoEntry);
+    QCOMPARE(ExtractZipEntry(m_dir->filePath("none.kmz"), &entry, out),
+             TExtractStatus::ArchiveNotFound);
+    QCOMPARE(ExtractZipEntry(m_dir->filePath("none.kmz"), nullptr, out),
+             TExtractStatus::ArchiveNotFound);
+    QCOMPARE(ExtractZipEntry(dir(), &entry, out), TExtractStatus::ArchiveNotFound);
+    QCOMPARE(ExtractZipEntry(archive, nullptr, out), TExtractStatus::NoEntry);
+    QCOMPARE(ExtractZipEntry(archive, &entry, QString()), TExtractStatus::NoEntry);
+    QCOMPARE(ExtractZipEntryToWorkFile(archive, nullptr, work, dir()), TExtractStatus::NoEntry);
     QCOMPARE(ExtractZipEntry(archive, &entry, m_dir->filePath("no/such/folder/out.kml")),
-             ExtractCannotCreate);
+             TExtractStatus::CannotCreate);
     QCOMPARE(ExtractZipEntryToWorkFile(archive, &entry, work, m_dir->filePath("no/such")),
-             ExtractCannotCreate);
+             TExtractStatus::CannotCreate);
     QCOMPARE(work, QString());
     QCOMPARE(files(), QStringList({"t.kmz"}));
 }
@@ -167,19 +172,19 @@ void TestKmz::neverReplacesOrFollowsExistingOutput() {
     const QString archive = writeFile("t.kmz", z.bytes);
 
     const QString existing = writeFile("existing.kml", "keep");
-    QCOMPARE(ExtractZipEntry(archive, &entry, existing), ExtractCannotCreate);
+    QCOMPARE(ExtractZipEntry(archive, &entry, existing), TExtractStatus::CannotCreate);
     QCOMPARE(ReadAll(existing), QByteArray("keep"));
 
     // Links planted under the name the extraction is about to use.
     const QString victim = writeFile("victim.txt", "precious");
     const QString toVictim = m_dir->filePath("link.kml");
     QVERIFY(QFile::link(victim, toVictim));
-    QCOMPARE(ExtractZipEntry(archive, &entry, toVictim), ExtractCannotCreate);
+    QCOMPARE(ExtractZipEntry(archive, &entry, toVictim), TExtractStatus::CannotCreate);
     QCOMPARE(ReadAll(victim), QByteArray("precious"));
 
     const QString dangling = m_dir->filePath("dangling.kml");
     QVERIFY(QFile::link(m_dir->filePath("created-through-link.txt"), dangling));
-    QCOMPARE(ExtractZipEntry(archive, &entry, dangling), ExtractCannotCreate);
+    QCOMPARE(ExtractZipEntry(archive, &entry, dangling), TExtractStatus::CannotCreate);
     QCOMPARE(files(),
              QStringList({"dangling.kml", "existing.kml", "link.kml", "t.kmz", "victim.txt"}));
 }
@@ -196,14 +201,14 @@ void TestKmz::workFileLivesInTemporaryFolder() {
     qputenv("TMPDIR", QFile::encodeName(dir()));
     const QString folder = WorkFileDir();
     QString work;
-    const int result = ExtractZipEntryToWorkFile(archive, &entry, work);
+    const TExtractStatus result = ExtractZipEntryToWorkFile(archive, &entry, work);
     if (hadTmp)
         qputenv("TMPDIR", oldTmp);
     else
         qunsetenv("TMPDIR");
 
     QCOMPARE(folder, dir() + "/");
-    QCOMPARE(result, ExtractOk);
+    QCOMPARE(result, TExtractStatus::Ok);
     const QRegularExpression form("^" + QRegularExpression::escape(folder) +
                                   "[A-Za-z0-9]{8}\\.dat$");
     QVERIFY2(form.match(work).hasMatch(), qPrintable(work));
@@ -303,17 +308,54 @@ void TestKmz::mangledArchivesGiveCodes() {
         }
         writeFile("t.kmz", bytes);
         QList<TZipFileInfo> list;
-        const int listed = ReadZipDirectory(archive, list);
-        QVERIFY2(listed == ZipDirOk || listed == ZipDirStructureError,
+        const TZipDirStatus listed = ReadZipDirectory(archive, list);
+        QVERIFY2(listed == TZipDirStatus::Ok || listed == TZipDirStatus::StructureError,
                  qPrintable(QString::number(round)));
         for (qsizetype i = 0; i < qMin<qsizetype>(list.size(), 8); ++i) {
             QString work;
-            const int result = ExtractZipEntryToWorkFile(archive, &list[i], work, dir());
-            QVERIFY(result >= ExtractOk && result <= ExtractCrcError);
-            QCOMPARE(work.isEmpty(), result != ExtractOk);
-            if (result == ExtractOk)
+            const TExtractStatus result = ExtractZipEntryToWorkFile(archive, &list[i], work, dir());
+            QVERIFY(int(result) >= int(TExtractStatus::Ok) &&
+                    int(result) <= int(TExtractStatus::CrcError));
+            QCOMPARE(work.isEmpty(), result != TExtractStatus::Ok);
+            if (result == TExtractStatus::Ok)
                 QVERIFY(QFile::remove(work));
         }
         QCOMPARE(files(), QStringList({"t.kmz"}));
     }
+}
+
+// Each status by its documented number, and the message the open flow shows for it.
+void TestKmz::statusTexts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("listing");    // ReadZipDirectory's, for 0 to 3
+    QTest::addColumn<QString>("extraction"); // ExtractZipEntry's
+    QTest::newRow("0") << 0 << ""
+                       << "";
+    QTest::newRow("1") << 1 << "KMZ file not found"
+                       << "KMZ file not found";
+    QTest::newRow("2") << 2 << "Cannot open KMZ file"
+                       << "Information about the file to extract not found";
+    QTest::newRow("3") << 3 << "KMZ structure error"
+                       << "Cannot open KMZ file";
+    QTest::newRow("4") << 4 << ""
+                       << "Unknown KMZ header";
+    QTest::newRow("5") << 5 << ""
+                       << "Not a valid file";
+    QTest::newRow("6") << 6 << ""
+                       << "Compression method not supported";
+    QTest::newRow("7") << 7 << ""
+                       << "Cannot create output file";
+    QTest::newRow("8") << 8 << ""
+                       << "Cannot decompress file";
+    QTest::newRow("9") << 9 << ""
+                       << "CRC error";
+}
+
+void TestKmz::statusTexts() {
+    QFETCH(int, code);
+    QFETCH(QString, listing);
+    QFETCH(QString, extraction);
+    if (code <= 3)
+        QCOMPARE(StatusText(TZipDirStatus(code)), listing);
+    QCOMPARE(StatusText(TExtractStatus(code)), extraction);
 }

@@ -71,11 +71,11 @@ void TestWaypoints::folderWithoutPointsGivesMessage() {
     QCOMPARE(r.added, 0);
     QVERIFY(r.message);
     QCOMPARE(*r.message,
-             (TListMessage{"Trailbeam",
-                           "The folder \"Only sub\" does not have waypoints, cannot continue.",
-                           {},
-                           81,
-                           4}));
+             (TMessage{.text = "The folder \"Only sub\" does not have waypoints, cannot continue.",
+                       .extra = {},
+                       .severity = TMessageSeverity::Information,
+                       .buttons = TMessageButtons::Ok,
+                       .caption = "Trailbeam"}));
     QCOMPARE(list.count(), 1);
 }
 
@@ -246,8 +246,8 @@ void TestWaypoints::drops() {
     } else if (r.message) {
         QVERIFY(r.message->caption.isEmpty());
         QCOMPARE(r.message->extra, QStringLiteral("Please verify and try it again..."));
-        QCOMPARE(r.message->icon, 81);
-        QCOMPARE(r.message->buttons, 4);
+        QCOMPARE(r.message->severity, TMessageSeverity::Information);
+        QCOMPARE(r.message->buttons, TMessageButtons::Ok);
     }
 }
 

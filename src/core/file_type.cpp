@@ -1,0 +1,25 @@
+#include "core/file_type.h"
+
+QString LowerAsciiExtension(QStringView path) {
+    const QStringView name = path.sliced(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return {};
+    // Only A-Z fold: a letter such as the Kelvin sign, which Unicode folds to "k", must not
+    // make a file look like KML.
+    QString ext = name.sliced(dot).toString();
+    for (QChar& c : ext) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return ext;
+}
+
+TFileType FileTypeOf(QStringView path) {
+    const QString ext = LowerAsciiExtension(path);
+    if (ext == u".kml")
+        return TFileType::Kml;
+    if (ext == u".kmz")
+        return TFileType::Kmz;
+    return TFileType::Other;
+}
