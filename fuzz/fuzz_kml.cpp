@@ -6,6 +6,7 @@
 
 #include "kml/kml_parser.h"
 #include "kml/kml_text.h"
+#include "support/reference_readers.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (loaded != TLoadStatus::Ok)
         return 0;
     FUZZ_CHECK(!lines.utf8.contains('\0'), QString());
-    for (const QString& line : lines.lines())
+    for (const QString& line : KmlLinesToList(lines))
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), line);
 
     KmlTree tree;

@@ -27,42 +27,10 @@ void setFromUtf16(KmlLines& lines, QStringView text) {
 
 } // namespace
 
-QString KmlLines::text() const {
-    return Utf8KeepingSurrogatesToUtf16(BeforeFirstNul(QByteArrayView(utf8)));
-}
-
-QStringList KmlLines::lines() const {
-    const QString all = text();
-    QStringList out;
-    qsizetype start = 0;
-    const qsizetype n = all.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = all[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        out.append(all.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        out.append(all.mid(start));
-    return out;
-}
-
 KmlLines KmlLines::fromText(QStringView text) {
     KmlLines lines;
     setFromUtf16(lines, text);
     return lines;
-}
-
-KmlLines KmlLines::fromLines(const QStringList& lines) {
-    QString joined;
-    for (const QString& line : lines) {
-        joined += line;
-        joined += QLatin1StringView("\r\n");
-    }
-    return fromText(joined);
 }
 
 quint8 DetectTextEncoding(QByteArrayView b) {
@@ -91,15 +59,6 @@ quint8 DetectTextEncoding(QByteArrayView b) {
     return EncEightBit;
 }
 
-bool DetectTextEncoding(const QString& path, quint8& code) {
-    code = EncEightBit;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    code = DetectTextEncoding(QByteArrayView(file.read(4)));
-    return true;
-}
-
 QString DecodeUtf32Le(QByteArrayView bytes) {
     const qsizetype units = bytes.size() / 4;
     QString text;
@@ -115,21 +74,6 @@ QString DecodeUtf32Le(QByteArrayView bytes) {
             text.append(QChar(QChar::ReplacementCharacter));
     }
     return text;
-}
-
-bool ReadUtf32Text(const QString& path, bool skipMark, QString& text) {
-    text.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (skipMark)
-        file.read(4);
-    text = DecodeUtf32Le(QByteArrayView(file.readAll()));
-    return true;
-}
-
-bool HasReplacementChar(QStringView text) {
-    return text.contains(QChar(QChar::ReplacementCharacter));
 }
 
 TLoadStatus DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {

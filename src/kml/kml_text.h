@@ -37,33 +37,18 @@ struct KmlLines {
     bool isEmpty() const { return utf8.isEmpty(); }
     void clear() { utf8.clear(); }
 
-    // The list of lines: split at CR LF, lone CR and lone LF, break characters dropped;
-    // a final line break makes no empty last line; an empty text gives an empty list.
-    QStringList lines() const;
-    // The text as UTF-16 (unpaired surrogates restored).
-    QString text() const;
-
     // A text as the loader would hold it (ending at its first U+0000).
     static KmlLines fromText(QStringView text);
-    // Lines as the description's list holds them; each line is followed by CR LF.
-    static KmlLines fromLines(const QStringList& lines);
 };
 
 // The code for the first bytes of a file (fewer than four when the file is shorter: a
 // row matches only when the bytes it tests are there).
 quint8 DetectTextEncoding(QByteArrayView firstBytes);
-// False when the file cannot be opened (code is then 5).
-bool DetectTextEncoding(const QString& path, quint8& code);
 
-// Reads the file as UTF-32 little-endian text, after its first four bytes when skipMark.
-// Values up to U+FFFF are one UTF-16 unit each (surrogate values included), larger ones a
-// surrogate pair; values above U+10FFFF become U+FFFD. Leftover bytes (N mod 4) are
-// ignored. False when the file cannot be opened (text is then empty).
-bool ReadUtf32Text(const QString& path, bool skipMark, QString& text);
-// The same over bytes already read.
+// UTF-32 little-endian bytes as text. Values up to U+FFFF are one UTF-16 unit each
+// (surrogate values included), larger ones a surrogate pair; values above U+10FFFF become
+// U+FFFD. Leftover bytes (N mod 4) are ignored.
 QString DecodeUtf32Le(QByteArrayView bytes);
-
-bool HasReplacementChar(QStringView text);
 
 // Results of LoadKmlLines.
 enum class TLoadStatus : int {

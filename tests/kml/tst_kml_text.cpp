@@ -2,6 +2,7 @@
 #include "core/cp1252.h"
 #include "kml/kml_text.h"
 #include "kml_test_util.h"
+#include "support/reference_readers.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -204,7 +205,7 @@ void TestKmlText::decodeRows() {
     KmlLines loaded;
     loaded.utf8 = "left over from before";
     QCOMPARE(DecodeKmlBytes(bytes, loaded), result);
-    QCOMPARE(loaded.lines(), lines);
+    QCOMPARE(KmlLinesToList(loaded), lines);
     // The bytes for the parser never hold a NUL.
     QVERIFY(!loaded.utf8.contains('\0'));
 }
@@ -229,7 +230,7 @@ void TestKmlText::eightBitMatchesRoundTrip() {
     QFETCH(QByteArray, bytes);
     KmlLines loaded;
     QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
-    QCOMPARE(loaded.lines(), eightBitReference(bytes));
+    QCOMPARE(KmlLinesToList(loaded), eightBitReference(bytes));
 }
 
 void TestKmlText::eightBitRandomised() {
@@ -263,7 +264,7 @@ void TestKmlText::eightBitRandomised() {
             bytes += pieces[qsizetype(rng.bounded(quint32(pieces.size())))];
         KmlLines loaded;
         QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
-        if (loaded.lines() != eightBitReference(bytes))
+        if (KmlLinesToList(loaded) != eightBitReference(bytes))
             QFAIL(qPrintable(
                 QStringLiteral("differs for %1").arg(QString::fromLatin1(bytes.toHex()))));
     }
@@ -271,10 +272,10 @@ void TestKmlText::eightBitRandomised() {
 
 void TestKmlText::linesRoundTrip() {
     const QStringList lines{"<kml>", "", QStringLiteral("caf\u00e9"), "</kml>"};
-    QCOMPARE(KmlLines::fromLines(lines).lines(), lines);
-    QCOMPARE(KmlLines::fromText(QStringLiteral("a\r\nb")).lines(), (QStringList{"a", "b"}));
-    QCOMPARE(KmlLines::fromText(QString("a") + QChar(0) + "b").lines(), QStringList{"a"});
-    QVERIFY(KmlLines::fromText(QString()).lines().isEmpty());
+    QCOMPARE(KmlLinesToList(KmlLinesFromList(lines)), lines);
+    QCOMPARE(KmlLinesToList(KmlLines::fromText(QStringLiteral("a\r\nb"))), (QStringList{"a", "b"}));
+    QCOMPARE(KmlLinesToList(KmlLines::fromText(QString("a") + QChar(0) + "b")), QStringList{"a"});
+    QVERIFY(KmlLinesToList(KmlLines::fromText(QString())).isEmpty());
     QVERIFY(HasReplacementChar(QStringLiteral("a\ufffd")));
     QVERIFY(!HasReplacementChar(QStringLiteral("a\ufffe")));
 }
@@ -301,7 +302,7 @@ void TestKmlText::loadFromFiles() {
     const QString ansi = dir.filePath(QStringLiteral("ansi.kml"));
     QVERIFY(writeFile(ansi, "<kml>\r\n<name>Z\xfcrich</name>\r\n</kml>\r\n"));
     QCOMPARE(LoadKmlLines(ansi, lines), TLoadStatus::Ok);
-    QCOMPARE(lines.lines(),
+    QCOMPARE(KmlLinesToList(lines),
              (QStringList{"<kml>", QStringLiteral("<name>Z\u00fcrich</name>"), "</kml>"}));
 
     for (qsizetype size = 0; size < 4; ++size) {

@@ -1,6 +1,9 @@
 #include "support/reference_readers.h"
 
 #include "core/coord_readers.h"
+#include "kml/text_codec.h"
+
+#include <QFile>
 
 namespace {
 
@@ -81,4 +84,60 @@ TCoord ParseNextCoordTuple(QString& text) {
     while (end > begin && a[end - 1].unicode() <= 0x20)
         --end;
     return ParseCoordTuple(QStringView(a).mid(begin, end - begin));
+}
+
+QString KmlLinesText(const KmlLines& lines) {
+    return Utf8KeepingSurrogatesToUtf16(BeforeFirstNul(QByteArrayView(lines.utf8)));
+}
+
+QStringList KmlLinesToList(const KmlLines& lines) {
+    const QString all = KmlLinesText(lines);
+    QStringList out;
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = all[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        out.append(all.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        out.append(all.mid(start));
+    return out;
+}
+
+KmlLines KmlLinesFromList(const QStringList& lines) {
+    QString joined;
+    for (const QString& line : lines) {
+        joined += line;
+        joined += QLatin1StringView("\r\n");
+    }
+    return KmlLines::fromText(joined);
+}
+
+bool DetectTextEncoding(const QString& path, quint8& code) {
+    code = EncEightBit;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    code = DetectTextEncoding(QByteArrayView(file.read(4)));
+    return true;
+}
+
+bool ReadUtf32Text(const QString& path, bool skipMark, QString& text) {
+    text.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (skipMark)
+        file.read(4);
+    text = DecodeUtf32Le(QByteArrayView(file.readAll()));
+    return true;
+}
+
+bool HasReplacementChar(QStringView text) {
+    return text.contains(QChar(QChar::ReplacementCharacter));
 }
