@@ -1,6 +1,8 @@
 // trailbeam-convert: inspection (--tree, --json) and conversion of KML/KMZ files.
 #include "cli/cli_options.h"
+#include "cli/conversion.h"
 #include "cli/tree_output.h"
+#include "core/version.h"
 #include "kml/kml_open.h"
 
 #include <QCoreApplication>
@@ -10,9 +12,9 @@
 
 namespace {
 
-void printMessages(const TOpenOutcome& outcome) {
+void printMessages(const QString& file, const TOpenOutcome& outcome) {
     for (const TOpenMessage& m : outcome.messages)
-        std::fprintf(stderr, "%s\n", m.text.toUtf8().constData());
+        PrintFileMessage(file, m.text);
 }
 
 int inspect(const CliOptions& opts) {
@@ -27,7 +29,7 @@ int inspect(const CliOptions& opts) {
         WriteTreeJson(tree, outcome.parseResult, out);
     out.close();
     std::fflush(stdout);
-    printMessages(outcome);
+    printMessages(opts.files.first(), outcome);
     return outcome.hasError() ? 1 : 0;
 }
 
@@ -42,6 +44,10 @@ int main(int argc, char** argv) {
     const CliOptions opts = ParseCliOptions(args, &error);
     if (opts.mode == CliMode::Help) {
         std::fputs(CliUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (opts.mode == CliMode::Version) {
+        std::fputs("trailbeam-convert " TRAILBEAM_VERSION "\n", stdout);
         return 0;
     }
     if (opts.mode == CliMode::Invalid) {

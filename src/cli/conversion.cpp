@@ -39,6 +39,11 @@ void printLine(const QString& text) {
 
 } // namespace
 
+// With several files, "Cannot open file" alone would not say which.
+void PrintFileMessage(const QString& path, const QString& text) {
+    printLine(path + QStringLiteral(": ") + text);
+}
+
 int RunConversion(const CliOptions& opts) {
     TWaypointList list;
     bool failed = false;
@@ -46,7 +51,7 @@ int RunConversion(const CliOptions& opts) {
     for (const QString& file : opts.files) {
         const TOpenOutcome outcome = OpenKmlPath(file, tree);
         for (const TOpenMessage& m : outcome.messages)
-            printLine(m.text);
+            PrintFileMessage(file, m.text);
         if (outcome.hasError()) {
             // A batch must not get a file that silently lacks one input's points.
             failed = true;
@@ -65,7 +70,7 @@ int RunConversion(const CliOptions& opts) {
             }
             const TAddResult result = AddDroppedItem(list, tree, node);
             if (result.message)
-                printLine(result.message->text);
+                PrintFileMessage(file, result.message->text);
         }
     }
     if (failed)
@@ -77,7 +82,7 @@ int RunConversion(const CliOptions& opts) {
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
     if (!WriteSdf(list, opts.track ? TSdfMode::Track : TSdfMode::Route, start, out)) {
-        printLine(QStringLiteral("Error saving SUUNTO file."));
+        PrintFileMessage(out, QStringLiteral("Error saving SUUNTO file."));
         return 1;
     }
     return 0;

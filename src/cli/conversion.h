@@ -12,3 +12,7 @@ KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path);
 
 // OUT's default: the path with its extension (if any) replaced by ".sdf".
 QString DefaultSdfPath(const QString& input);
+
+// Prints a message about a file to stderr after the file's path as the command line gave it
+// ("ridge.kmz: KML file not found.").
+void PrintFileMessage(const QString& path, const QString& text);
