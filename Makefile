@@ -1,16 +1,25 @@
 # Thin front over CMake. `make test` and `make run` install the Debian packages that are
-# missing (only those), configure, build and then test or start Trailbeam.
+# missing (only those), configure, build and then test or start Trailbeam. `make install`
+# installs it (PREFIX, default /usr/local; DESTDIR honoured), `make package` builds the
+# Debian package build/trailbeam_<version>_amd64.deb.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
+# qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and appstream check the
+# desktop entry and the metainfo, groff-base the manual pages; dpkg-dev gives CPack
+# dpkg-shlibdeps for the package's dependencies.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev \
-            libxml2-utils zlib1g-dev xvfb xauth time
+            libxml2-utils zlib1g-dev xvfb xauth time qt6-svg-dev desktop-file-utils \
+            appstream groff-base dpkg-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run check-asan bench format fuzz clean
+PREFIX ?=
+
+.PHONY: all deps configure build test run install package check-package check-asan bench \
+        format fuzz clean
 
 all: build
 
@@ -41,6 +50,17 @@ test: build
 
 run: build
 	$(BUILD)/src/app/trailbeam
+
+# Both programs, the desktop entry, icons, metainfo, manual pages and the documentation.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+package: build
+	cmake --build $(BUILD) --target package
+
+# Builds the package and checks its control fields and file list (CI runs it).
+check-package: build
+	scripts/check_package.sh $(BUILD)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 check-asan: .deps-stamp

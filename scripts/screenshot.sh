@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: starts Trailbeam under a virtual X server (Debian `xvfb`), opens
-# a small sample file and saves a picture of the window.
-#
-# The program takes no arguments; two environment variables, read only by its main() for
-# this script, open the file on start and save the picture:
-#   TRAILBEAM_OPEN_ON_START=<file>   TRAILBEAM_SCREENSHOT=<png>
+# Makes docs/screenshot.png: starts Trailbeam under a virtual X server (Debian `xvfb`) with a
+# small sample file to open, and saves a picture of the window. The environment variable
+# TRAILBEAM_SCREENSHOT=<png>, read by the program's main() for this script only, saves the
+# picture once the file is open and ends the program.
 #
 # Usage: scripts/screenshot.sh [build-dir]   (default: build)
 set -euo pipefail
@@ -45,6 +43,6 @@ cat >"$work/Alpine tour.kml" <<'KML'
 KML
 
 mkdir -p docs
-TRAILBEAM_OPEN_ON_START="$work/Alpine tour.kml" TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$program"
+TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$work/Alpine tour.kml"
 echo "wrote docs/screenshot.png"

@@ -1,25 +1,46 @@
-// Program start: the application object, the main window, the event loop.
+// Program start: the command line, the application object, the main window, the event loop.
 #include "app/main_form.h"
+#include "app/program_start.h"
 #include "app/prompts.h"
 
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version are answered before the window system is asked for, so that they
+    // work without a display. Qt's own options (-platform, -style) are known only once the
+    // application object has taken them out: with one of those, the answer waits for it.
+    TStartCommand command = ParseStartArguments(ArgumentsOf(argc, argv));
+    if (command.action == TStartAction::Help || command.action == TStartAction::Version) {
+        QCoreApplication core(argc, argv); // the usage text names the program as started
+        return AnswerStartCommand(command);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trailbeam"));
+    command = ParseStartArguments(QCoreApplication::arguments());
+    if (command.action != TStartAction::Run)
+        return AnswerStartCommand(command);
 
     TQtPrompts prompts;
     TMainForm form(prompts);
     prompts.setOwner(&form);
     form.show();
+    OpenFilesOnStart(form, command.files);
 
-    // For scripts/screenshot.sh only (the program takes no arguments): open a file once the
-    // window is up, then save a picture of the window and quit.
-    const QString openOnStart = qEnvironmentVariable("TRAILBEAM_OPEN_ON_START");
+    // For scripts/screenshot.sh: save a picture of the window once the file is open, and quit.
     const QString screenshot = qEnvironmentVariable("TRAILBEAM_SCREENSHOT");
-    if (!openOnStart.isEmpty())
-        QTimer::singleShot(0, &form, [&form, openOnStart] { form.OpenKmlFile(openOnStart); });
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(1500, &form, [&form, screenshot] {
             const bool saved = form.grab().save(screenshot, "PNG");

@@ -2,6 +2,7 @@
 #include "cli/cli_options.h"
 #include "cli/conversion.h"
 #include "cli/tree_output.h"
+#include "core/version.h"
 #include "kml/kml_open.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ int inspect(const CliOptions& opts) {
     }
     out.close();
     std::fflush(stdout);
-    PrintOpenMessages(outcome);
+    PrintOpenMessages(opts.files.first(), outcome);
     return outcome.hasError() ? 1 : 0;
 }
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     const CliOptions opts = ParseCliOptions(args, &error);
     if (opts.mode == CliMode::Help) {
         std::fputs(CliUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (opts.mode == CliMode::Version) {
+        std::fputs("trailbeam-convert " TRAILBEAM_VERSION "\n", stdout);
         return 0;
     }
     if (opts.mode == CliMode::Invalid) {

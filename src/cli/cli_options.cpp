@@ -12,11 +12,13 @@ QString CliUsage() {
         "                                    write the points of the files as an SDF route\n"
         "                                    (or track) file\n"
         "  trailbeam-convert --help\n"
+        "  trailbeam-convert --version\n"
         "\n"
         "FILE is a .kml or .kmz file. Without --add, every point of the files is written, in\n"
         "tree order. --add PATH (repeatable; one FILE only) adds the node at that --tree path\n"
         "as if it were dropped on the waypoint list. OUT defaults to the last FILE with the\n"
         "extension .sdf. --start is local time (default: now).\n"
+        "A message about a file starts with its path as given and \": \".\n"
         "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
 }
 
@@ -40,6 +42,9 @@ CliOptions ParseCliOptions(const QStringList& args, QString* error) {
         };
         if (a == u"--help" || a == u"-h") {
             opts.mode = CliMode::Help;
+            return opts;
+        } else if (a == u"--version") {
+            opts.mode = CliMode::Version;
             return opts;
         } else if (a == u"--tree" || a == u"--json") {
             if (mode != CliMode::Convert)

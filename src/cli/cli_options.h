@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class CliMode { Invalid, Help, Tree, Json, Convert };
+enum class CliMode { Invalid, Help, Version, Tree, Json, Convert };
 
 struct CliOptions {
     CliMode mode = CliMode::Invalid;

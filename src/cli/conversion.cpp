@@ -33,13 +33,17 @@ void printLine(const QString& text) {
 
 } // namespace
 
-void PrintOpenMessages(const TOpenOutcome& outcome) {
+void PrintFileMessage(const QString& path, const QString& text) {
+    printLine(path + QStringLiteral(": ") + text);
+}
+
+void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
     const QString detail = outcome.parseResult ? outcome.parseResult->detail : QString();
     for (const TMessage& m : outcome.messages) {
         if (!detail.isEmpty() && m.text == StatusText(TParseStatus::NotXml))
-            printLine(m.text + QStringLiteral(" (") + EscapeTreeText(detail) + u')');
+            PrintFileMessage(path, m.text + QStringLiteral(" (") + EscapeTreeText(detail) + u')');
         else
-            printLine(m.text);
+            PrintFileMessage(path, m.text);
     }
 }
 
@@ -49,7 +53,7 @@ int RunConversion(const CliOptions& opts) {
     KmlTree tree;
     for (const QString& file : opts.files) {
         const TOpenOutcome outcome = OpenKmlPath(file, tree);
-        PrintOpenMessages(outcome);
+        PrintOpenMessages(file, outcome);
         if (outcome.hasError()) {
             // A batch must not get a file that silently lacks one input's points.
             failed = true;
@@ -68,7 +72,7 @@ int RunConversion(const CliOptions& opts) {
             }
             const TAddResult result = AddDroppedItem(list, tree, node);
             if (result.message)
-                printLine(result.message->text);
+                PrintFileMessage(file, result.message->text);
         }
     }
     if (failed)
@@ -80,7 +84,7 @@ int RunConversion(const CliOptions& opts) {
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
     if (!WriteSdf(list, opts.track ? TSdfMode::Track : TSdfMode::Route, start, out)) {
-        printLine(QStringLiteral("Error saving SUUNTO file."));
+        PrintFileMessage(out, QStringLiteral("Error saving SUUNTO file."));
         return 1;
     }
     return 0;

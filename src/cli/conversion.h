@@ -14,7 +14,10 @@ KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path);
 // OUT's default: the path with its extension (if any) replaced by ".sdf".
 QString DefaultSdfPath(const QString& input);
 
-// The messages of an open, one line each on stderr. When the KML walk stopped on a text it
-// could not convert, the reason follows "Selected file is not a valid XML file." in
-// parentheses (the window shows the message alone).
-void PrintOpenMessages(const TOpenOutcome& outcome);
+// Prints a message about a file to stderr after the file's path as the command line gave it
+// ("ridge.kmz: KML file not found."); with several files, a message alone would not say which.
+void PrintFileMessage(const QString& path, const QString& text);
+// The messages of an open, one line each. When the KML walk stopped on a text it could not
+// convert, the reason follows "Selected file is not a valid XML file." in parentheses (the
+// window shows the message alone).
+void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -163,9 +164,9 @@ void TAboutForm::FormCreate() {
     ProdNameLabel->setText(blanks + AboutProductName() + blanks);
     FitToWidth(ProdNameLabel);
 
-    // The address is a path on the user's disk and may be longer than the fixed label: it
-    // loses its middle rather than both ends.
-    QString address = m_links.maker.toString().mid(7);
+    // An address may be longer than the fixed label (a path on the user's disk): it loses its
+    // middle rather than both ends.
+    QString address = AddressText(m_links.maker);
     const QFontMetrics metrics(QuillLabel->font());
     const int room = QuillLabel->width() - metrics.horizontalAdvance(blanks + blanks);
     if (metrics.horizontalAdvance(address) > room)
@@ -191,7 +192,13 @@ void TAboutForm::FormShow() {
 
 void TAboutForm::OpenLink(const QUrl& url) {
     QCoreApplication::processEvents();
-    m_desktop.OpenUrl(url);
+    if (m_desktop.OpenUrl(url))
+        return;
+    // A click that does nothing reads as a broken box: say so, with the address to copy.
+    QMessageBox box(QMessageBox::Warning, AboutProductName(), NoProgramText(url), QMessageBox::Ok,
+                    this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 void TAboutForm::QuillLabelClick() {

@@ -1,6 +1,6 @@
-// TAboutForm, the About box: the program's name, its version and four links into its
-// documentation. A desktop here has no composition to blur a glass band, so the box always
-// takes its flat look: light grey, without the gold strip.
+// TAboutForm, the About box: the program's name, its version and four links to the project's
+// page and its installed README. A desktop here has no composition to blur a glass band, so the box
+// always takes its flat look: light grey, without the gold strip.
 #pragma once
 
 #include "desktop/about_texts.h"

@@ -51,10 +51,7 @@ QIcon IconFrom(int w, int h, const std::function<void(QPainter&)>& paint) {
 
 } // namespace
 
-QPixmap IconPicture() {
-    QPixmap pixmap = Blank(128, 128);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+void PaintIconPicture(QPainter& p) {
     PaintGlobe(p, QRectF(10, 10, 108, 108));
 
     // The trail: a track of points across the globe, ending in a flag.
@@ -70,6 +67,13 @@ QPixmap IconPicture() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(220, 40, 30));
     p.drawPolygon(QPolygonF({{92, 14}, {112, 20}, {92, 27}}));
+}
+
+QPixmap IconPicture() {
+    QPixmap pixmap = Blank(IconPictureSize, IconPictureSize);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintIconPicture(p);
     return pixmap;
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/about_texts.h"
 
+#include "core/version.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,24 +13,44 @@ const QString ReadmeName = QStringLiteral("README.md");
 
 } // namespace
 
+QUrl ProjectPage() {
+    return QUrl(QStringLiteral(TRAILBEAM_HOMEPAGE));
+}
+
+QString AboutDocFolder(const QString& programFolder) {
+    const QString folder =
+        QDir::cleanPath(programFolder + u'/' + QStringLiteral(TRAILBEAM_DOC_FROM_PROGRAM));
+    return QFileInfo(folder + u'/' + ReadmeName).isFile() ? folder : QString();
+}
+
 QString AboutDocFolder() {
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                              QStringLiteral("/../share/doc/trailbeam"));
-    if (QFileInfo(installed + u'/' + ReadmeName).isFile())
-        return installed;
-    const QString source = QStringLiteral(TRAILBEAM_SOURCE_DIR);
-    if (QFileInfo(source + u'/' + ReadmeName).isFile())
-        return QDir::cleanPath(source);
-    return installed;
+    return AboutDocFolder(QCoreApplication::applicationDirPath());
 }
 
 TAboutLinks AboutLinks(const QString& docFolder) {
     TAboutLinks links;
-    links.maker = QUrl::fromLocalFile(docFolder);
-    links.home = QUrl::fromLocalFile(docFolder + u'/' + ReadmeName);
+    links.maker = ProjectPage();
+    links.home =
+        docFolder.isEmpty() ? ProjectPage() : QUrl::fromLocalFile(docFolder + u'/' + ReadmeName);
     links.contact = links.home;
     links.gpsUtils = links.maker;
     return links;
+}
+
+QString AddressText(const QUrl& url) {
+    if (url.isLocalFile())
+        return url.toLocalFile();
+    QString text = url.toDisplayString(QUrl::RemoveScheme);
+    if (text.startsWith(QStringLiteral("//")))
+        text.remove(0, 2);
+    if (text.endsWith(u'/'))
+        text.chop(1);
+    return text;
+}
+
+QString NoProgramText(const QUrl& url) {
+    return QStringLiteral("No program could open %1.")
+        .arg(url.toDisplayString(QUrl::PreferLocalFile));
 }
 
 QString ProgramVersion() {

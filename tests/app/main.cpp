@@ -10,13 +10,15 @@ int RunWaypointListTests(int argc, char** argv);
 int RunEditAreaTests(int argc, char** argv);
 int RunSaveFlowTests(int argc, char** argv);
 int RunDesktopCommandsTests(int argc, char** argv);
+int RunProgramStartTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto run : {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests,
-                     RunKmlTreeCommandsTests, RunMainFormTests, RunWaypointListTests,
-                     RunEditAreaTests, RunSaveFlowTests, RunDesktopCommandsTests})
+    for (auto run :
+         {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
+          RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
+          RunDesktopCommandsTests, RunProgramStartTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

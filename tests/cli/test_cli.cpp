@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 #include "cli/conversion.h"
 #include "cli/tree_output.h"
+#include "core/version.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -39,8 +40,10 @@ void buildSample(KmlTree& tree) {
     tree.addNode(d, pathName, TNodeImage::Path, std::move(path));
 }
 
-QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = nullptr) {
+QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = nullptr,
+                      const QString& folder = QString()) {
     QProcess p;
+    p.setWorkingDirectory(folder);
     p.start(QStringLiteral(TRAILBEAM_CONVERT), args);
     p.waitForFinished(60000);
     *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -141,6 +144,9 @@ private Q_SLOTS:
         QTest::newRow("tree") << QStringList{"--tree", "a.KML"} << int(CliMode::Tree);
         QTest::newRow("json kmz") << QStringList{"--json", "b.kmz"} << int(CliMode::Json);
         QTest::newRow("help") << QStringList{"--help"} << int(CliMode::Help);
+        QTest::newRow("version") << QStringList{"--version"} << int(CliMode::Version);
+        QTest::newRow("version beside a file")
+            << QStringList{"a.kml", "--version"} << int(CliMode::Version);
         QTest::newRow("convert") << QStringList{"--track", "a.kml", "b.kmz", "-o", "x.sdf"}
                                  << int(CliMode::Convert);
         QTest::newRow("no file") << QStringList{"--tree"} << int(CliMode::Invalid);
@@ -229,7 +235,7 @@ private Q_SLOTS:
         // 1.1 is a folder without point children, 1.2 the path, 1.2.2 its second point.
         runConvert({"--add", "1.1", "--add", "1.2", "--add", "1.2.2", kml, "-o", out}, &code, &err);
         QCOMPARE(code, 0);
-        QCOMPARE(err, QByteArray("Folder \"Empty\" does not have waypoints.\n"));
+        QCOMPARE(err, kml.toUtf8() + ": Folder \"Empty\" does not have waypoints.\n");
         QVERIFY(readFile(out).endsWith("\"WP\",\"Point 1\",2,1,3\r\n\"WP\",\"Point 2\",5,4,6\r\n"
                                        "\"WP\",\"Point 2 (1)\",5,4,6\r\n"));
 
@@ -238,7 +244,9 @@ private Q_SLOTS:
         runConvert({"--add", "1.1", kml, "-o", dir.filePath(QStringLiteral("none.sdf"))}, &code,
                    &err);
         QCOMPARE(code, 1);
-        QVERIFY(err.endsWith("No waypoints to save.\n"));
+        // The add message names its file; "No waypoints to save." concerns none.
+        QCOMPARE(err, kml.toUtf8() +
+                          ": Folder \"Empty\" does not have waypoints.\nNo waypoints to save.\n");
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.sdf"))));
     }
 
@@ -253,7 +261,7 @@ private Q_SLOTS:
         QByteArray err;
         runConvert({good, bad, "-o", out}, &code, &err);
         QCOMPARE(code, 1);
-        QCOMPARE(err, QByteArray("Selected file is not a valid XML file.\n"));
+        QCOMPARE(err, bad.toUtf8() + ": Selected file is not a valid XML file.\n");
         QVERIFY(!QFile::exists(out));
     }
 
@@ -264,14 +272,16 @@ private Q_SLOTS:
         writeFile(bad, "<kml><Folder><name>a<b/>c</name></Folder></kml>");
         int code = -1;
         QByteArray err;
-        runConvert({"--tree", bad}, &code, &err);
+        runConvert({"--tree", "bad.kml"}, &code, &err, dir.path());
         QCOMPARE(code, 1);
-        QCOMPARE(err, QByteArray("Selected file is not a valid XML file. (Element \"name\" does "
-                                 "not hold plain text.)\n"));
-        runConvert({bad, "-o", dir.filePath(QStringLiteral("o.sdf"))}, &code, &err);
+        QCOMPARE(err, QByteArray(
+                          "bad.kml: Selected file is not a valid XML file. (Element \"name\" does "
+                          "not hold plain text.)\n"));
+        runConvert({"bad.kml", "-o", "o.sdf"}, &code, &err, dir.path());
         QCOMPARE(code, 1);
-        QCOMPARE(err, QByteArray("Selected file is not a valid XML file. (Element \"name\" does "
-                                 "not hold plain text.)\n"));
+        QCOMPARE(err, QByteArray(
+                          "bad.kml: Selected file is not a valid XML file. (Element \"name\" does "
+                          "not hold plain text.)\n"));
     }
 
     void defaultOutput_data() {
@@ -292,6 +302,29 @@ private Q_SLOTS:
         QCOMPARE(DefaultSdfPath(input), output);
     }
 
+    // Each message says which file it is about, by the path as given: with several files,
+    // "Cannot open file" alone would not.
+    void messagesNameTheirFile() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("good.kml")), kAlps);
+        writeFile(dir.filePath(QStringLiteral("bad.kmz")), "plain text");
+        int code = -1;
+        QByteArray err;
+        runConvert({"good.kml", "missing.kml", "./bad.kmz", "-o", "o.sdf"}, &code, &err,
+                   dir.path());
+        QCOMPARE(code, 1);
+        QCOMPARE(err, QByteArray("missing.kml: Cannot open file\n"
+                                 "./bad.kmz: KMZ structure error\n"
+                                 "./bad.kmz: KML file not found.\n"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("o.sdf"))));
+
+        // A save that fails names the output.
+        const QString out = dir.filePath(QStringLiteral("no/such/folder/o.sdf"));
+        runConvert({"good.kml", "-o", out}, &code, &err, dir.path());
+        QCOMPARE(code, 1);
+        QCOMPARE(err, out.toUtf8() + ": Error saving SUUNTO file.\n");
+    }
+
     void inspectsFiles() {
         QTemporaryDir dir;
         const QString kml = dir.filePath(QStringLiteral("alps.kml"));
@@ -305,11 +338,12 @@ private Q_SLOTS:
         writeFile(empty, "<kml/>");
         const QByteArray json = runConvert({"--json", empty}, &code, &err);
         QCOMPARE(code, 0); // "No items found." is information
-        QCOMPARE(err, QByteArray("No items found.\n"));
+        QCOMPARE(err, empty.toUtf8() + ": No items found.\n");
         QCOMPARE(json, QByteArray("{\"result\": 3, \"nodes\": []}\n"));
-        runConvert({"--tree", dir.filePath(QStringLiteral("missing.kmz"))}, &code, &err);
+        const QByteArray missing = dir.filePath(QStringLiteral("missing.kmz")).toUtf8();
+        runConvert({"--tree", missing}, &code, &err);
         QCOMPARE(code, 1);
-        QCOMPARE(err, QByteArray("KMZ file not found\nKML file not found.\n"));
+        QCOMPARE(err, missing + ": KMZ file not found\n" + missing + ": KML file not found.\n");
     }
 
     void exitStatusForBadUsage() {
@@ -317,10 +351,17 @@ private Q_SLOTS:
         QByteArray err;
         runConvert({"--tree", "file.gpx"}, &code, &err);
         QCOMPARE(code, 2);
+        // Usage errors are the tool's own, not about a file's content.
+        QVERIFY(err.startsWith("trailbeam-convert: not a .kml or .kmz file: file.gpx\n"));
         QVERIFY(err.contains("Usage"));
         const QByteArray help = runConvert({"--help"}, &code);
         QCOMPARE(code, 0);
         QVERIFY(help.contains("--tree"));
+        QVERIFY(help.contains("--version"));
+        const QByteArray version = runConvert({"--version"}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(version, QByteArray("trailbeam-convert " TRAILBEAM_VERSION "\n"));
+        QCOMPARE(err, QByteArray());
     }
 };
 

@@ -1,16 +1,23 @@
 #include "test_desktop.h"
 
 #include "desktop/about_form.h"
+#include "desktop/about_pictures.h"
 #include "desktop/bak_image.h"
 #include "fake_desktop.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +25,23 @@ const QString DocFolder = QStringLiteral("/opt/tb/doc");
 
 QColor Background(const QWidget* w) {
     return w->palette().color(w->backgroundRole());
+}
+
+// The mean difference of two pictures of one size, over the four channels of every pixel
+// (0 to 255).
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGBA8888);
+    const QImage y = b.convertToFormat(QImage::Format_RGBA8888);
+    if (x.size() != y.size())
+        return 255;
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const uchar* p = x.constScanLine(row);
+        const uchar* q = y.constScanLine(row);
+        for (int i = 0; i < x.width() * 4; ++i)
+            sum += qAbs(p[i] - q[i]);
+    }
+    return double(sum) / (x.width() * x.height() * 4.0);
 }
 
 } // namespace
@@ -161,7 +185,7 @@ void TestDesktop::aboutTexts() {
     TFakeDesktop desktop;
     TAboutForm form(desktop, nullptr, AboutLinks(DocFolder));
     QCOMPARE(form.ProdNameLabel->text(), QString("  Trailbeam  "));
-    QCOMPARE(form.QuillLabel->text(), QString("  /opt/tb/doc  "));
+    QCOMPARE(form.QuillLabel->text(), QString("  trailbeam.github.io  "));
     QCOMPARE(form.InfoLabel->text(),
              VersionText(ProgramVersion()) + "\n\n" + AboutFirstText() + "\n" + AboutSecondText());
     QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(ProgramVersion()).hasMatch());
@@ -175,10 +199,26 @@ void TestDesktop::aboutTexts() {
     QCOMPARE(form.QuillLabel->toolTip(), QString());
 }
 
+void TestDesktop::addressText_data() {
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("project page") << QUrl("https://trailbeam.github.io/") << "trailbeam.github.io";
+    QTest::newRow("web path") << QUrl("http://example.com/a/b/") << "example.com/a/b";
+    QTest::newRow("file") << QUrl::fromLocalFile("/usr/share/doc/trailbeam/README.md")
+                          << "/usr/share/doc/trailbeam/README.md";
+}
+
+void TestDesktop::addressText() {
+    QFETCH(QUrl, url);
+    QFETCH(QString, text);
+    QCOMPARE(AddressText(url), text);
+}
+
 void TestDesktop::aboutLongAddressLosesItsMiddle() {
     TFakeDesktop desktop;
-    const QString folder = "/home/someone/projects/with/a/long/path/trailbeam";
-    TAboutForm form(desktop, nullptr, AboutLinks(folder));
+    TAboutLinks links = AboutLinks(DocFolder);
+    links.maker = QUrl::fromLocalFile("/home/someone/projects/with/a/long/path/trailbeam");
+    TAboutForm form(desktop, nullptr, links);
     const QString text = form.QuillLabel->text();
     QVERIFY2(text.startsWith("  /home") && text.endsWith("beam  "), qPrintable(text));
     QVERIFY(text.contains(QChar(0x2026)));
@@ -188,7 +228,6 @@ void TestDesktop::aboutLongAddressLosesItsMiddle() {
 
 void TestDesktop::aboutLinksOpenThroughDesktop() {
     TFakeDesktop desktop;
-    desktop.openUrlResult = false; // a failure shows nothing
     const TAboutLinks links = AboutLinks(DocFolder);
     TAboutForm form(desktop, nullptr, links);
     form.show();
@@ -206,14 +245,100 @@ void TestDesktop::aboutLinksOpenThroughDesktop() {
     QVERIFY(form.isVisible());
 }
 
+void TestDesktop::aboutSaysWhenNoProgramOpensALink() {
+    TFakeDesktop desktop;
+    desktop.openUrlResult = false;
+    const TAboutLinks links = AboutLinks(DocFolder);
+    TAboutForm form(desktop, nullptr, links);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Reads and closes the message box that a click opens; empty when none opens.
+    auto messageAfter = [&form](const std::function<void()>& click) {
+        QString seen;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = box->windowTitle() + u'|' + box->text();
+            if (box->icon() != QMessageBox::Warning || box->parentWidget() != &form)
+                seen += QStringLiteral("|not a warning over the box");
+            box->accept();
+        });
+        answer.start();
+        click();
+        return seen;
+    };
+    QCOMPARE(messageAfter([&] { QTest::mouseClick(form.HomeBt, Qt::LeftButton); }),
+             QString("Trailbeam|No program could open /opt/tb/doc/README.md."));
+    QCOMPARE(messageAfter([&] { QTest::mouseClick(form.QuillLabel, Qt::LeftButton); }),
+             QString("Trailbeam|No program could open https://trailbeam.github.io/."));
+    // The box stays, and its links go on working.
+    QVERIFY(form.isVisible());
+    desktop.openUrlResult = true;
+    QCOMPARE(messageAfter([&] { QTest::mouseClick(form.GpsUtilsBt, Qt::LeftButton); }), QString());
+    QCOMPARE(desktop.openedUrls, QList<QUrl>({links.home, links.maker, links.gpsUtils}));
+}
+
 void TestDesktop::aboutLinksLeadToDocumentation() {
-    const TAboutLinks links = AboutLinks("/opt/tb/share/doc/trailbeam");
-    QCOMPARE(links.maker, QUrl("file:///opt/tb/share/doc/trailbeam"));
-    QCOMPARE(links.home, QUrl("file:///opt/tb/share/doc/trailbeam/README.md"));
-    QCOMPARE(links.contact, links.home);
-    QCOMPARE(links.gpsUtils, links.maker);
-    // From a build tree the documentation is the checkout's.
-    QVERIFY2(QFileInfo(AboutDocFolder() + "/README.md").isFile(), qPrintable(AboutDocFolder()));
+    const QUrl page("https://trailbeam.github.io/");
+    QCOMPARE(ProjectPage(), page);
+    const TAboutLinks installed = AboutLinks("/opt/tb/share/doc/trailbeam");
+    QCOMPARE(installed.maker, page);
+    QCOMPARE(installed.home, QUrl("file:///opt/tb/share/doc/trailbeam/README.md"));
+    QCOMPARE(installed.contact, installed.home);
+    QCOMPARE(installed.gpsUtils, page);
+    const TAboutLinks web = AboutLinks(QString());
+    QCOMPARE(QList<QUrl>({web.maker, web.home, web.contact, web.gpsUtils}),
+             QList<QUrl>({page, page, page, page}));
+
+    // Installed: the documentation folder beside the program's folder, once it holds the
+    // README.
+    QVERIFY(QDir().mkpath(dir() + "/usr/bin"));
+    QCOMPARE(AboutDocFolder(dir() + "/usr/bin"), QString());
+    writeFile("usr/share/doc/trailbeam/README.md", "# Trailbeam\n");
+    QCOMPARE(AboutDocFolder(dir() + "/usr/bin"), dir() + "/usr/share/doc/trailbeam");
+    // A build folder has none: the links lead to the project's page, not into a checkout.
+    QCOMPARE(AboutDocFolder(), QString());
+    TFakeDesktop desktop;
+    TAboutForm form(desktop);
+    QCOMPARE(form.links().home, page);
+}
+
+// The installed icons, as the build renders them, show the About box's picture.
+void TestDesktop::installedIconsShowAboutPicture() {
+    const QString icons = QStringLiteral(TRAILBEAM_ICONS);
+    const QString name = QStringLiteral("/io.github.trailbeam.Trailbeam");
+    const QImage about = IconPicture().toImage();
+    QCOMPARE(about.size(), QSize(128, 128));
+
+    QImage png128(icons + "/128x128" + name + ".png");
+    QCOMPARE(png128.size(), QSize(128, 128));
+    QVERIFY(png128.hasAlphaChannel());
+    QCOMPARE(png128.convertToFormat(QImage::Format_RGBA8888),
+             about.convertToFormat(QImage::Format_RGBA8888));
+
+    // Drawn at its size rather than shrunk: close to the shrunk picture (1.7 apart here, 2.7
+    // without the flag).
+    const QImage png48(icons + "/48x48" + name + ".png");
+    QCOMPARE(png48.size(), QSize(48, 48));
+    const QImage shrunk = about.scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double pngDifference = MeanDifference(png48, shrunk);
+    QVERIFY2(pngDifference < 2.2, qPrintable(QString::number(pngDifference)));
+
+    QSvgRenderer svg(icons + "/scalable" + name + ".svg");
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox(), QRect(0, 0, 128, 128));
+    QImage drawn(128, 128, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    svg.render(&p);
+    p.end();
+    // The same drawing (0.02 apart here; 1.0 without the flag, 15 without the sea's gradient).
+    const double svgDifference = MeanDifference(drawn, about);
+    QVERIFY2(svgDifference < 0.25, qPrintable(QString::number(svgDifference)));
 }
 
 void TestDesktop::aboutTwiceGivesSameBox() {

@@ -72,8 +72,12 @@ private Q_SLOTS:
     void aboutLayout();
     void aboutFlatLook();
     void aboutTexts();
+    void addressText_data();
+    void addressText();
     void aboutLongAddressLosesItsMiddle();
     void aboutLinksOpenThroughDesktop();
+    void aboutSaysWhenNoProgramOpensALink();
     void aboutLinksLeadToDocumentation();
     void aboutTwiceGivesSameBox();
+    void installedIconsShowAboutPicture();
 };

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a build folder (reusing its build) and checks what it holds:
+# the control fields, the libraries dpkg-shlibdeps found, the exact file list with owners and
+# modes, stripped programs that run and report the project's version, and the shipped
+# desktop entry and metainfo as the desktop's own tools read them.
+#
+#   scripts/check_package.sh BUILD_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:?usage: scripts/check_package.sh BUILD_DIR}"
+
+cmake --build "$build" --target package
+
+version="$(sed -n 's/^project(Trailbeam VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+arch="$(dpkg --print-architecture)"
+deb="$build/trailbeam_${version}_${arch}.deb"
+[ -f "$deb" ] || { echo "no package $deb" >&2; exit 1; }
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+expect_field() {
+    local value
+    value="$(field "$1")"
+    [ "$value" = "$2" ] || fail "$1 is '$value', not '$2'"
+}
+expect_field Package trailbeam
+expect_field Version "$version"
+expect_field Architecture "$arch"
+expect_field Section utils
+expect_field Priority optional
+expect_field Homepage "https://trailbeam.github.io/"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is not 'name <address>'"
+[ -n "$(field Description | head -n 1)" ] || fail "no short description"
+[ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
+# Every library the programs link, through dpkg-shlibdeps; the platform plugins by hand.
+depends="$(field Depends)"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxml2 zlib1g \
+    qt6-qpa-plugins; do
+    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
+        fail "Depends lacks $package: $depends"
+done
+
+# Mode, owner and path of every file, links and folders aside.
+expected="$(
+    cat <<'LIST'
+-rwxr-xr-x root/root ./usr/bin/trailbeam
+-rwxr-xr-x root/root ./usr/bin/trailbeam-convert
+-rw-r--r-- root/root ./usr/share/applications/io.github.trailbeam.Trailbeam.desktop
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/LICENSE
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/README.md
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/copyright
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/about.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/io.github.trailbeam.Trailbeam.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/io.github.trailbeam.Trailbeam.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/io.github.trailbeam.Trailbeam.svg
+-rw-r--r-- root/root ./usr/share/man/man1/trailbeam-convert.1.gz
+-rw-r--r-- root/root ./usr/share/man/man1/trailbeam.1.gz
+-rw-r--r-- root/root ./usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml
+LIST
+)"
+actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort)"
+if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
+    fail "file list differs (- expected, + packaged):"
+    diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") | sed -n 's/^[<>]/  &/p' |
+        sed 's/^  </  -/; s/^  >/  +/'
+fi
+dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/' &&
+    fail "files outside /usr"
+
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+dpkg-deb -x "$deb" "$tree"
+for program in trailbeam trailbeam-convert; do
+    # (Read whole before grep: with pipefail, grep -q leaving early would fail the pipe.)
+    sections="$(readelf -S "$tree/usr/bin/$program")"
+    grep -q '\.debug_info' <<<"$sections" && fail "$program is not stripped"
+    # No display: --version must not need one.
+    out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/usr/bin/$program" --version)" ||
+        fail "$program --version failed"
+    [ "$out" = "$program $version" ] || fail "$program --version says '$out'"
+done
+gzip -t "$tree"/usr/share/man/man1/*.gz "$tree/usr/share/doc/trailbeam/changelog.gz" ||
+    fail "a compressed file is broken"
+grep -qx "Exec=trailbeam %f" "$tree/usr/share/applications/io.github.trailbeam.Trailbeam.desktop" ||
+    fail "desktop entry does not start trailbeam with a file"
+desktop-file-validate "$tree/usr/share/applications/io.github.trailbeam.Trailbeam.desktop" ||
+    fail "desktop entry not valid"
+appstreamcli validate --no-net "$tree/usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml" ||
+    fail "metainfo not valid"
+grep -q "<release version=\"$version\"" "$tree/usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml" ||
+    fail "metainfo lacks the release $version"
+for page in trailbeam trailbeam-convert; do
+    text="$(zcat "$tree/usr/share/man/man1/$page.1.gz")"
+    grep -q "Trailbeam $version" <<<"$text" || fail "manual page $page(1) lacks the version $version"
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$deb: $failures check(s) failed"
+    exit 1
+fi
+echo "$deb: control fields, $(wc -l <<<"$actual") files, programs and data checked"
