@@ -57,7 +57,7 @@ double timeMs(const std::function<void()>& step) {
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--plain") == 0) {
         QCoreApplication app(argc, argv);
-        KmlTree tree;
+        TKmlTree tree;
         const double ms = timeMs([&] { OpenKmlPath(QString::fromLocal8Bit(argv[2]), tree); });
         std::printf("%.1f %lld\n", ms, static_cast<long long>(tree.nodeCount()));
         return tree.isEmpty() ? 1 : 0;

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     QElapsedTimer timer;
     timer.start();
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome outcome = OpenKmlPath(QString::fromLocal8Bit(argv[1]), tree);
     const qint64 totalMs = timer.elapsed();
     for (const TMessage& m : outcome.messages)

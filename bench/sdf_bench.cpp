@@ -35,7 +35,7 @@ long peakRssMb() {
 }
 
 // A path node as the KML builder makes it: one item whose point list holds the texts.
-KmlNode* syntheticPath(KmlTree& tree, qint64 points) {
+TKmlNode* syntheticPath(TKmlTree& tree, qint64 points) {
     auto item = std::make_unique<TKmlItem>();
     item->Kind = TKind::KndRoutePoints;
     item->DataSet = std::make_shared<TDataSet>();
@@ -90,7 +90,7 @@ int endToEnd(const QString& kml) {
     all.start();
     QElapsedTimer t;
     t.start();
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome opened = OpenKmlPath(kml, tree);
     if (opened.hasError()) {
         std::printf("cannot open %s\n", qPrintable(kml));
@@ -122,21 +122,21 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
 
     {
-        KmlTree small;
-        KmlNode* p = syntheticPath(small, 1000);
+        TKmlTree small;
+        TKmlNode* p = syntheticPath(small, 1000);
         TWaypointList list;
-        AddFolderPoints(list, small, KmlNodeRef{p});
+        AddFolderPoints(list, small, TKmlNodeRef{p});
         timeEdits(list, "edits, short list:");
     }
 
     t.start();
-    KmlTree tree;
-    KmlNode* path = syntheticPath(tree, points);
+    TKmlTree tree;
+    TKmlNode* path = syntheticPath(tree, points);
     std::printf("building the path node:      %9.1f ms\n", msSince(t));
 
     TWaypointList list;
     t.start();
-    const TAddResult added = AddFolderPoints(list, tree, KmlNodeRef{path});
+    const TAddResult added = AddFolderPoints(list, tree, TKmlNodeRef{path});
     std::printf("adding %lld points:       %9.1f ms  (wait notice: %s)\n", qlonglong(added.added),
                 msSince(t), added.waitNotice ? "yes" : "no");
     std::printf("peak resident so far:        %9ld MB\n", peakRssMb());
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
                 ok ? "ok" : "FAILED", qlonglong(QFileInfo(out).size()));
 
     t.start();
-    const TAddResult again = AddFolderPoints(list, tree, KmlNodeRef{path});
+    const TAddResult again = AddFolderPoints(list, tree, TKmlNodeRef{path});
     std::printf("adding the path again:       %9.1f ms  (%lld names with a suffix)\n", msSince(t),
                 qlonglong(again.added));
 
@@ -161,16 +161,16 @@ int main(int argc, char** argv) {
     std::printf("deleting all:                %9.1f ms\n", msSince(t));
 
     // One name over and over: every add finds the next free suffix through the index.
-    KmlTree one;
+    TKmlTree one;
     auto hut = std::make_unique<TKmlItem>();
     hut->Kind = TKind::KndPoint;
     hut->Name = QStringLiteral("Hut");
     hut->Point = TCoord{QStringLiteral("46.5"), QStringLiteral("7.25"), QStringLiteral("1200")};
-    const KmlNode* hutNode =
+    const TKmlNode* hutNode =
         one.addNode(nullptr, QStringLiteral("Hut"), TNodeImage::Point, std::move(hut));
     t.start();
     for (int i = 0; i < 100000; ++i)
-        AddPointNode(list, one, KmlNodeRef{hutNode});
+        AddPointNode(list, one, TKmlNodeRef{hutNode});
     std::printf("adding one point 100000 times: %7.1f ms  (last: %s)\n", msSince(t),
                 qPrintable(list.name(list.count() - 1)));
 

@@ -10,12 +10,12 @@
 
 namespace {
 
-qint64 Walk(const KmlTree& tree, const KmlNodeRef& ref) {
+qint64 Walk(const TKmlTree& tree, const TKmlNodeRef& ref) {
     const int n = tree.childCount(ref);
     FUZZ_CHECK(n >= 0, QString::number(n));
     qint64 below = 0;
     for (int row = 0; row < n; ++row) {
-        const KmlNodeRef c = tree.child(ref, row);
+        const TKmlNodeRef c = tree.child(ref, row);
         FUZZ_CHECK(c.isValid(), QString::number(row));
         FUZZ_CHECK(tree.parent(c) == ref, tree.text(c));
         FUZZ_CHECK(tree.row(c) == row, tree.text(c));
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const quint8 code = DetectTextEncoding(QByteArrayView(bytes).first(qMin<qsizetype>(4, size)));
     FUZZ_CHECK(code <= EncUtf32Be, QString::number(code));
 
-    KmlLines lines;
+    TKmlLines lines;
     const TLoadStatus loaded = DecodeKmlBytes(bytes, lines);
     FUZZ_CHECK(loaded == TLoadStatus::Ok || loaded == TLoadStatus::EncodingUnsupported,
                QString::number(int(loaded)));
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same bytes read from a file.
     static const QString file = ScratchDir(QStringLiteral("kml")) + QStringLiteral("/in.kml");
     WriteFileOrDie(file, data, size);
-    KmlLines fromFile;
+    TKmlLines fromFile;
     FUZZ_CHECK(LoadKmlLines(file, fromFile) == loaded, QString::number(int(loaded)));
     FUZZ_CHECK(fromFile.utf8 == lines.utf8, QString::number(fromFile.utf8.size()));
     if (loaded != TLoadStatus::Ok)
@@ -60,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& line : KmlLinesToList(lines))
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), line);
 
-    KmlTree tree;
+    TKmlTree tree;
     const TParseResult parsed = ParseKml(lines, tree);
     FUZZ_CHECK(parsed.status == TParseStatus::Ok || parsed.status == TParseStatus::NotXml ||
                    parsed.status == TParseStatus::NoItems,
                QString::number(int(parsed.status)));
     FUZZ_CHECK(parsed.status != TParseStatus::NoItems || tree.isEmpty(), QString());
     FUZZ_CHECK(parsed.status == TParseStatus::NotXml || parsed.detail.isEmpty(), parsed.detail);
-    FUZZ_CHECK(Walk(tree, KmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
+    FUZZ_CHECK(Walk(tree, TKmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
     FreeKmlItems(tree);
     FUZZ_CHECK(tree.isEmpty(), QString());
     return 0;

@@ -37,10 +37,10 @@ bool isPoint(TKind k) {
 
 } // namespace
 
-qint64 CountPointNodes(const KmlTree& tree, const KmlNodeRef& ref) {
+qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
     if (ref.isValid() && !ref.isStored())
         return tree.hasItem(ref) && isPoint(tree.kind(ref)) ? 1 : 0; // a path point or a line
-    std::vector<const KmlNode*> pending;
+    std::vector<const TKmlNode*> pending;
     if (ref.isValid()) {
         pending.push_back(ref.node);
     } else {
@@ -49,7 +49,7 @@ qint64 CountPointNodes(const KmlTree& tree, const KmlNodeRef& ref) {
     }
     qint64 count = 0;
     while (!pending.empty()) {
-        const KmlNode* n = pending.back();
+        const TKmlNode* n = pending.back();
         pending.pop_back();
         if (n->item && isPoint(n->item->Kind))
             ++count;
@@ -61,7 +61,7 @@ qint64 CountPointNodes(const KmlTree& tree, const KmlNodeRef& ref) {
 }
 
 TKmlTreeCommands::TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts, QObject* parent)
-    : QObject(parent), m_parts(parts), m_prompts(prompts), m_model(new KmlTreeModel(m_tree, this)),
+    : QObject(parent), m_parts(parts), m_prompts(prompts), m_model(new TKmlTreeModel(m_tree, this)),
       m_popup(new TKmlTreePopup(parts.view)) {
     m_parts.view->setModel(m_model);
     connect(m_parts.view, &TKmlTreeView::nodeChanged, this, &TKmlTreeCommands::KmlTreeViewChange);
@@ -85,7 +85,7 @@ TKmlTreeCommands::~TKmlTreeCommands() {
 void TKmlTreeCommands::FreeKmlItems() {
     if (WaitNoticeNeeded(m_tree.nodeCount()) && m_parts.view->isVisible())
         m_parts.wait->ShowWait();
-    m_model->replaceContent([](KmlTree& tree) { tree.clear(); });
+    m_model->replaceContent([](TKmlTree& tree) { tree.clear(); });
     TreeSelected = {};
 }
 
@@ -97,7 +97,7 @@ TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
     TreeSelected = {};
     TOpenOutcome outcome;
     // Emptying and building happen in one reset: the view never sees a half-built tree.
-    m_model->replaceContent([&](KmlTree& tree) { outcome = OpenKmlPath(path, tree); });
+    m_model->replaceContent([&](TKmlTree& tree) { outcome = OpenKmlPath(path, tree); });
     TreeSelected = {};
     if (outcome.built() && !m_tree.isEmpty()) {
         m_parts.view->expand(m_parts.view->firstNode());

@@ -8,7 +8,7 @@
 
 #include <QObject>
 
-class KmlTreeModel;
+class TKmlTreeModel;
 class QAbstractButton;
 class TCmtMemo;
 class TKmlTreePopup;
@@ -26,7 +26,7 @@ struct TKmlTreeParts {
 
 // Points among the nodes of ref's subtree, ref included (the whole tree when ref is none):
 // KndPoint and KndRtePoint nodes; the points of a path count one each.
-qint64 CountPointNodes(const KmlTree& tree, const KmlNodeRef& ref);
+qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref);
 
 class TKmlTreeCommands : public QObject {
     Q_OBJECT
@@ -34,12 +34,12 @@ public:
     TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts, QObject* parent = nullptr);
     ~TKmlTreeCommands() override;
 
-    const KmlTree& tree() const { return m_tree; }
-    KmlTreeModel* model() const { return m_model; }
+    const TKmlTree& tree() const { return m_tree; }
+    TKmlTreeModel* model() const { return m_model; }
     TKmlTreePopup* popup() const { return m_popup; }
 
     // The KML tree node the user last selected, or none.
-    KmlNodeRef TreeSelected;
+    TKmlNodeRef TreeSelected;
 
     // Empties the view and loads path into it (OpenKmlPath) in one model reset; afterwards the
     // first node is expanded and UtilPanel shown when the tree has nodes and the build
@@ -61,7 +61,7 @@ public:
 private:
     TKmlTreeParts m_parts;
     TPrompts& m_prompts;
-    KmlTree m_tree;
-    KmlTreeModel* m_model;
+    TKmlTree m_tree;
+    TKmlTreeModel* m_model;
     TKmlTreePopup* m_popup;
 };

@@ -4,60 +4,60 @@
 
 #include <QMimeData>
 
-KmlTreeModel::KmlTreeModel(KmlTree& tree, QObject* parent)
+TKmlTreeModel::TKmlTreeModel(TKmlTree& tree, QObject* parent)
     : QAbstractItemModel(parent), m_tree(tree) {}
 
-void KmlTreeModel::replaceContent(const std::function<void(KmlTree&)>& change) {
+void TKmlTreeModel::replaceContent(const std::function<void(TKmlTree&)>& change) {
     beginResetModel();
     // The reset ends whatever the change does, or the views would keep stale ids.
     struct EndReset {
-        KmlTreeModel* model;
+        TKmlTreeModel* model;
         ~EndReset() { model->endResetModel(); }
     } end{this};
     change(m_tree);
 }
 
-KmlNodeRef KmlTreeModel::refAt(const QModelIndex& index) const {
+TKmlNodeRef TKmlTreeModel::refAt(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != this)
         return {};
     return m_tree.refFromId(quint64(index.internalId()));
 }
 
-QModelIndex KmlTreeModel::indexOf(const KmlNodeRef& ref) const {
+QModelIndex TKmlTreeModel::indexOf(const TKmlNodeRef& ref) const {
     if (!ref.isValid())
         return {};
     return createIndex(int(m_tree.row(ref)), 0, quintptr(m_tree.refId(ref)));
 }
 
-QModelIndex KmlTreeModel::index(int row, int column, const QModelIndex& parent) const {
+QModelIndex TKmlTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0 || (parent.isValid() && parent.column() != 0))
         return {};
-    const KmlNodeRef child = m_tree.child(refAt(parent), row);
+    const TKmlNodeRef child = m_tree.child(refAt(parent), row);
     if (!child.isValid())
         return {};
     return createIndex(row, 0, quintptr(m_tree.refId(child)));
 }
 
-QModelIndex KmlTreeModel::parent(const QModelIndex& child) const {
+QModelIndex TKmlTreeModel::parent(const QModelIndex& child) const {
     return indexOf(m_tree.parent(refAt(child)));
 }
 
-int KmlTreeModel::rowCount(const QModelIndex& parent) const {
+int TKmlTreeModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() && parent.column() != 0)
         return 0;
     return m_tree.childCount(refAt(parent));
 }
 
-int KmlTreeModel::columnCount(const QModelIndex&) const {
+int TKmlTreeModel::columnCount(const QModelIndex&) const {
     return 1;
 }
 
-bool KmlTreeModel::hasChildren(const QModelIndex& parent) const {
+bool TKmlTreeModel::hasChildren(const QModelIndex& parent) const {
     return rowCount(parent) > 0;
 }
 
-QVariant KmlTreeModel::data(const QModelIndex& index, int role) const {
-    const KmlNodeRef ref = refAt(index);
+QVariant TKmlTreeModel::data(const QModelIndex& index, int role) const {
+    const TKmlNodeRef ref = refAt(index);
     if (!ref.isValid())
         return {};
     switch (role) {
@@ -70,7 +70,7 @@ QVariant KmlTreeModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-Qt::ItemFlags KmlTreeModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TKmlTreeModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
@@ -79,15 +79,15 @@ Qt::ItemFlags KmlTreeModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-QString KmlTreeModel::nodeMimeType() {
+QString TKmlTreeModel::nodeMimeType() {
     return QStringLiteral("application/x-trailbeam-kml-node");
 }
 
-QStringList KmlTreeModel::mimeTypes() const {
+QStringList TKmlTreeModel::mimeTypes() const {
     return {nodeMimeType()};
 }
 
-QMimeData* KmlTreeModel::mimeData(const QModelIndexList& indexes) const {
+QMimeData* TKmlTreeModel::mimeData(const QModelIndexList& indexes) const {
     if (indexes.isEmpty())
         return nullptr;
     auto* data = new QMimeData;
@@ -95,6 +95,6 @@ QMimeData* KmlTreeModel::mimeData(const QModelIndexList& indexes) const {
     return data;
 }
 
-Qt::DropActions KmlTreeModel::supportedDragActions() const {
+Qt::DropActions TKmlTreeModel::supportedDragActions() const {
     return Qt::CopyAction;
 }

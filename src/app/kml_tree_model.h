@@ -1,6 +1,6 @@
-// The KML tree shown by KmlTreeView: a read-only item model over KmlTree. Every node, the
-// derived path points and detail lines included, is addressed by its KmlTree id, so index()
-// and parent() are O(1) and no per-node object exists beyond what KmlTree stores.
+// The KML tree shown by KmlTreeView: a read-only item model over TKmlTree. Every node, the
+// derived path points and detail lines included, is addressed by its TKmlTree id, so index()
+// and parent() are O(1) and no per-node object exists beyond what TKmlTree stores.
 #pragma once
 
 #include "kml/kml_tree.h"
@@ -9,17 +9,17 @@
 
 #include <functional>
 
-class KmlTreeModel : public QAbstractItemModel {
+class TKmlTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    explicit KmlTreeModel(KmlTree& tree, QObject* parent = nullptr);
+    explicit TKmlTreeModel(TKmlTree& tree, QObject* parent = nullptr);
 
     // Changes the tree in one model reset (loading a file, emptying the view).
-    void replaceContent(const std::function<void(KmlTree&)>& change);
+    void replaceContent(const std::function<void(TKmlTree&)>& change);
 
-    const KmlTree& tree() const { return m_tree; }
-    KmlNodeRef refAt(const QModelIndex& index) const;
-    QModelIndex indexOf(const KmlNodeRef& ref) const;
+    const TKmlTree& tree() const { return m_tree; }
+    TKmlNodeRef refAt(const QModelIndex& index) const;
+    QModelIndex indexOf(const TKmlNodeRef& ref) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -36,5 +36,5 @@ public:
     static QString nodeMimeType();
 
 private:
-    KmlTree& m_tree;
+    TKmlTree& m_tree;
 };

@@ -32,7 +32,7 @@ TKmlTreePopup::TKmlTreePopup(QWidget* parent) : QMenu(parent) {
                                        QStringLiteral("Add all Waypoints on this Segment"), 3);
 }
 
-void TKmlTreePopup::ShowCommandsFor(const KmlTree& tree, const KmlNodeRef& selected) {
+void TKmlTreePopup::ShowCommandsFor(const TKmlTree& tree, const TKmlNodeRef& selected) {
     for (QAction* a : {UtilsExpand, UtilsContract, UtilsCount, UtilsAddWayBt, UtilsAddAllWayBt,
                        UtilsAddAllWayOnFolBt, UtilsAddAllWayOnTrkBt, UtilsAddAllWayOnSegBt})
         a->setVisible(false);

@@ -22,5 +22,5 @@ public:
 
     // KmlTreePopupPopup: shows the commands that fit `selected` in `tree` (the separator
     // always shows).
-    void ShowCommandsFor(const KmlTree& tree, const KmlNodeRef& selected);
+    void ShowCommandsFor(const TKmlTree& tree, const TKmlNodeRef& selected);
 };

@@ -19,7 +19,7 @@ class QMimeData;
 class TDesktop;
 class TKmlTreeCommands;
 class TPrompts;
-class WaypointListModel;
+class TWaypointListModel;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
 
     // The waypoint list shown by SuuntoTree.
     TWaypointList& waypoints() { return m_list; }
-    WaypointListModel* waypointModel() const { return m_listModel; }
+    TWaypointListModel* waypointModel() const { return m_listModel; }
     // Where a track's start time comes from when it is saved (the current local time unless
     // a test sets another clock).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -66,9 +66,9 @@ public:
     void AppIdle();
 
     // Adding to the waypoint list (the KML tree's popup commands and drops).
-    void AddWaypoint(const KmlNodeRef& node);
-    void AddFolderWaypoints(const KmlNodeRef& folderNode);
-    void AddTrkSegAllWays(const KmlNodeRef& nodeSelected);
+    void AddWaypoint(const TKmlNodeRef& node);
+    void AddFolderWaypoints(const TKmlNodeRef& folderNode);
+    void AddTrkSegAllWays(const TKmlNodeRef& nodeSelected);
     void UtilsAddWayBtClick();
     void UtilsAddAllWayBtClick();
     void UtilsAddAllWayOnFolBtClick();
@@ -120,7 +120,7 @@ private:
     TKmlTreeCommands* m_kml = nullptr;
     QString m_openDialogFileName;
     TWaypointList m_list;
-    WaypointListModel* m_listModel = nullptr;
+    TWaypointListModel* m_listModel = nullptr;
     std::function<QDateTime()> m_clock;
     std::unique_ptr<TDesktop> m_desktop;
 };

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 
 void TMainForm::ConnectWaypointList() {
-    m_listModel = new WaypointListModel(m_list, this);
+    m_listModel = new TWaypointListModel(m_list, this);
     TSuuntoTreeView* list = m_c.SuuntoTree;
     list->setModel(m_listModel);
     list->dragOver = [this](QObject* source, const QMimeData* data) {
@@ -73,17 +73,17 @@ void TMainForm::AddDone(const TAddResult& result, qsizetype countBefore) {
     UpdateWaypointCount();
 }
 
-void TMainForm::AddWaypoint(const KmlNodeRef& node) {
+void TMainForm::AddWaypoint(const TKmlNodeRef& node) {
     const qsizetype before = m_list.count();
     AddDone(AddPointNode(m_list, m_kml->tree(), node), before);
 }
 
-void TMainForm::AddFolderWaypoints(const KmlNodeRef& folderNode) {
+void TMainForm::AddFolderWaypoints(const TKmlNodeRef& folderNode) {
     const qsizetype before = m_list.count();
     AddDone(AddFolderPoints(m_list, m_kml->tree(), folderNode, waitNotice()), before);
 }
 
-void TMainForm::AddTrkSegAllWays(const KmlNodeRef& nodeSelected) {
+void TMainForm::AddTrkSegAllWays(const TKmlNodeRef& nodeSelected) {
     const qsizetype before = m_list.count();
     AddDone(AddTrackPoints(m_list, m_kml->tree(), nodeSelected, waitNotice()), before);
 }
@@ -93,7 +93,7 @@ void TMainForm::UtilsAddWayBtClick() {
 }
 
 void TMainForm::UtilsAddAllWayBtClick() {
-    const KmlNodeRef parent = m_kml->tree().parent(m_kml->TreeSelected);
+    const TKmlNodeRef parent = m_kml->tree().parent(m_kml->TreeSelected);
     if (parent.isValid())
         AddFolderWaypoints(parent);
 }

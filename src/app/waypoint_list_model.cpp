@@ -22,32 +22,32 @@ int lineOf(const QModelIndex& index) {
 
 } // namespace
 
-WaypointListModel::WaypointListModel(TWaypointList& list, QObject* parent)
+TWaypointListModel::TWaypointListModel(TWaypointList& list, QObject* parent)
     : QAbstractItemModel(parent), m_list(list) {
     m_list.setObserver(this);
 }
 
-WaypointListModel::~WaypointListModel() {
+TWaypointListModel::~TWaypointListModel() {
     m_list.setObserver(nullptr);
 }
 
-qsizetype WaypointListModel::waypointRow(const QModelIndex& index) const {
+qsizetype TWaypointListModel::waypointRow(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != this)
         return -1;
     return m_list.rowOf(listId(index));
 }
 
-bool WaypointListModel::isDetailLine(const QModelIndex& index) const {
+bool TWaypointListModel::isDetailLine(const QModelIndex& index) const {
     return index.isValid() && index.model() == this && lineOf(index) != 0;
 }
 
-QModelIndex WaypointListModel::waypointIndex(qsizetype row) const {
+QModelIndex TWaypointListModel::waypointIndex(qsizetype row) const {
     if (row < 0 || row >= m_list.count())
         return {};
     return createIndex(int(row), 0, packId(m_list.idAt(row), 0));
 }
 
-QModelIndex WaypointListModel::index(int row, int column, const QModelIndex& parent) const {
+QModelIndex TWaypointListModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0)
         return {};
     if (!parent.isValid())
@@ -57,28 +57,28 @@ QModelIndex WaypointListModel::index(int row, int column, const QModelIndex& par
     return createIndex(row, 0, packId(listId(parent), row + 1));
 }
 
-QModelIndex WaypointListModel::parent(const QModelIndex& child) const {
+QModelIndex TWaypointListModel::parent(const QModelIndex& child) const {
     if (!child.isValid() || lineOf(child) == 0)
         return {};
     const qsizetype row = m_list.rowOf(listId(child));
     return row < 0 ? QModelIndex() : createIndex(int(row), 0, packId(listId(child), 0));
 }
 
-int WaypointListModel::rowCount(const QModelIndex& parent) const {
+int TWaypointListModel::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
         return int(m_list.count());
     return parent.column() == 0 && lineOf(parent) == 0 ? kDetailLines : 0;
 }
 
-int WaypointListModel::columnCount(const QModelIndex&) const {
+int TWaypointListModel::columnCount(const QModelIndex&) const {
     return 1;
 }
 
-bool WaypointListModel::hasChildren(const QModelIndex& parent) const {
+bool TWaypointListModel::hasChildren(const QModelIndex& parent) const {
     return rowCount(parent) > 0;
 }
 
-QVariant WaypointListModel::data(const QModelIndex& index, int role) const {
+QVariant TWaypointListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::DecorationRole))
         return {};
     const TWaypointList::Id id = listId(index);
@@ -105,7 +105,7 @@ QVariant WaypointListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-Qt::ItemFlags WaypointListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TWaypointListModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -114,38 +114,38 @@ Qt::ItemFlags WaypointListModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-void WaypointListModel::waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) {
+void TWaypointListModel::waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) {
     // An announced batch that turns out empty inserts no rows.
     m_inserting = count > 0;
     if (m_inserting)
         beginInsertRows({}, int(firstRow), int(firstRow + count - 1));
 }
 
-void WaypointListModel::waypointsAppended() {
+void TWaypointListModel::waypointsAppended() {
     if (m_inserting)
         endInsertRows();
     m_inserting = false;
 }
 
-void WaypointListModel::waypointAboutToBeRemoved(qsizetype row) {
+void TWaypointListModel::waypointAboutToBeRemoved(qsizetype row) {
     beginRemoveRows({}, int(row), int(row));
 }
 
-void WaypointListModel::waypointRemoved() {
+void TWaypointListModel::waypointRemoved() {
     endRemoveRows();
 }
 
-void WaypointListModel::waypointChanged(qsizetype row) {
+void TWaypointListModel::waypointChanged(qsizetype row) {
     const QModelIndex top = waypointIndex(row);
     Q_EMIT dataChanged(top, top, {Qt::DisplayRole});
     const QModelIndex type = index(kDetailLines - 1, 0, top);
     Q_EMIT dataChanged(type, type, {Qt::DisplayRole});
 }
 
-void WaypointListModel::listAboutToBeCleared() {
+void TWaypointListModel::listAboutToBeCleared() {
     beginResetModel();
 }
 
-void WaypointListModel::listCleared() {
+void TWaypointListModel::listCleared() {
     endResetModel();
 }

@@ -9,11 +9,11 @@
 
 #include <QAbstractItemModel>
 
-class WaypointListModel : public QAbstractItemModel, private TWaypointListObserver {
+class TWaypointListModel : public QAbstractItemModel, private TWaypointListObserver {
     Q_OBJECT
 public:
-    explicit WaypointListModel(TWaypointList& list, QObject* parent = nullptr);
-    ~WaypointListModel() override;
+    explicit TWaypointListModel(TWaypointList& list, QObject* parent = nullptr);
+    ~TWaypointListModel() override;
 
     const TWaypointList& list() const { return m_list; }
     // The waypoint's row of index, which may be a detail line; -1 for none.

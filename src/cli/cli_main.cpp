@@ -12,13 +12,13 @@
 
 namespace {
 
-int inspect(const CliOptions& opts) {
-    KmlTree tree;
+int inspect(const TCliOptions& opts) {
+    TKmlTree tree;
     const TOpenOutcome outcome = OpenKmlPath(opts.files.first(), tree);
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
         return 1;
-    if (opts.mode == CliMode::Tree) {
+    if (opts.mode == TCliMode::Tree) {
         WriteTreeLines(tree, out);
     } else {
         std::optional<TParseStatus> status;
@@ -40,21 +40,21 @@ int main(int argc, char** argv) {
     args.removeFirst();
 
     QString error;
-    const CliOptions opts = ParseCliOptions(args, &error);
-    if (opts.mode == CliMode::Help) {
+    const TCliOptions opts = ParseCliOptions(args, &error);
+    if (opts.mode == TCliMode::Help) {
         std::fputs(CliUsage().toUtf8().constData(), stdout);
         return 0;
     }
-    if (opts.mode == CliMode::Version) {
+    if (opts.mode == TCliMode::Version) {
         std::fputs("trailbeam-convert " TRAILBEAM_VERSION "\n", stdout);
         return 0;
     }
-    if (opts.mode == CliMode::Invalid) {
+    if (opts.mode == TCliMode::Invalid) {
         std::fprintf(stderr, "trailbeam-convert: %s\n\n%s", error.toUtf8().constData(),
                      CliUsage().toUtf8().constData());
         return 2;
     }
-    if (opts.mode == CliMode::Tree || opts.mode == CliMode::Json)
+    if (opts.mode == TCliMode::Tree || opts.mode == TCliMode::Json)
         return inspect(opts);
     return RunConversion(opts);
 }

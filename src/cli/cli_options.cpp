@@ -22,14 +22,14 @@ QString CliUsage() {
         "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
 }
 
-CliOptions ParseCliOptions(const QStringList& args, QString* error) {
-    CliOptions opts;
-    CliMode mode = CliMode::Convert;
+TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
+    TCliOptions opts;
+    TCliMode mode = TCliMode::Convert;
     bool sawConvertOption = false;
     auto fail = [&](const QString& why) {
         *error = why;
-        CliOptions bad;
-        bad.mode = CliMode::Invalid;
+        TCliOptions bad;
+        bad.mode = TCliMode::Invalid;
         return bad;
     };
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -41,15 +41,15 @@ CliOptions ParseCliOptions(const QStringList& args, QString* error) {
             return true;
         };
         if (a == u"--help" || a == u"-h") {
-            opts.mode = CliMode::Help;
+            opts.mode = TCliMode::Help;
             return opts;
         } else if (a == u"--version") {
-            opts.mode = CliMode::Version;
+            opts.mode = TCliMode::Version;
             return opts;
         } else if (a == u"--tree" || a == u"--json") {
-            if (mode != CliMode::Convert)
+            if (mode != TCliMode::Convert)
                 return fail(QStringLiteral("only one of --tree and --json"));
-            mode = a == u"--tree" ? CliMode::Tree : CliMode::Json;
+            mode = a == u"--tree" ? TCliMode::Tree : TCliMode::Json;
         } else if (a == u"--track") {
             opts.track = true;
             sawConvertOption = true;
@@ -86,7 +86,7 @@ CliOptions ParseCliOptions(const QStringList& args, QString* error) {
         if (FileTypeOf(f) == TFileType::Other)
             return fail(QStringLiteral("not a .kml or .kmz file: ") + f);
     }
-    if (mode != CliMode::Convert) {
+    if (mode != TCliMode::Convert) {
         if (sawConvertOption)
             return fail(QStringLiteral("--tree and --json take no conversion options"));
         if (opts.files.size() != 1)

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-enum class CliMode { Invalid, Help, Version, Tree, Json, Convert };
+enum class TCliMode { Invalid, Help, Version, Tree, Json, Convert };
 
-struct CliOptions {
-    CliMode mode = CliMode::Invalid;
+struct TCliOptions {
+    TCliMode mode = TCliMode::Invalid;
     QStringList files;
     // Conversion only.
     bool track = false;
@@ -19,9 +19,9 @@ struct CliOptions {
 
 // Parses the arguments (without the program name). On bad usage the mode is Invalid and
 // *error says why.
-CliOptions ParseCliOptions(const QStringList& args, QString* error);
+TCliOptions ParseCliOptions(const QStringList& args, QString* error);
 
 QString CliUsage();
 
 // Converts the files to one SDF file; the exit status.
-int RunConversion(const CliOptions& opts);
+int RunConversion(const TCliOptions& opts);

@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path) {
-    KmlNodeRef node;
+TKmlNodeRef NodeAtTreePath(const TKmlTree& tree, const QString& path) {
+    TKmlNodeRef node;
     const QStringList parts = path.split(u'.');
     for (const QString& part : parts) {
         bool ok = false;
@@ -47,10 +47,10 @@ void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
     }
 }
 
-int RunConversion(const CliOptions& opts) {
+int RunConversion(const TCliOptions& opts) {
     TWaypointList list;
     bool failed = false;
-    KmlTree tree;
+    TKmlTree tree;
     for (const QString& file : opts.files) {
         const TOpenOutcome outcome = OpenKmlPath(file, tree);
         PrintOpenMessages(file, outcome);
@@ -64,7 +64,7 @@ int RunConversion(const CliOptions& opts) {
             continue;
         }
         for (const QString& path : opts.addPaths) {
-            const KmlNodeRef node = NodeAtTreePath(tree, path);
+            const TKmlNodeRef node = NodeAtTreePath(tree, path);
             if (!node.isValid()) {
                 std::fprintf(stderr, "trailbeam-convert: no node at tree path %s\n\n%s",
                              path.toUtf8().constData(), CliUsage().toUtf8().constData());

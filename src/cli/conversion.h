@@ -9,7 +9,7 @@
 
 // The node at a --tree path ("1", "1.3"): 1-based child indices from the top level. No node
 // when the path is malformed or names nothing.
-KmlNodeRef NodeAtTreePath(const KmlTree& tree, const QString& path);
+TKmlNodeRef NodeAtTreePath(const TKmlTree& tree, const QString& path);
 
 // OUT's default: the path with its extension (if any) replaced by ".sdf".
 QString DefaultSdfPath(const QString& input);

@@ -150,16 +150,16 @@ QString EscapeTreeText(QStringView text) {
     return out;
 }
 
-void WriteTreeLines(const KmlTree& tree, QIODevice& out) {
+void WriteTreeLines(const TKmlTree& tree, QIODevice& out) {
     Sink sink(out);
     // Iterative pre-order walk: documents nest deeply and paths hold millions of points.
     struct Frame {
-        KmlNodeRef ref;
+        TKmlNodeRef ref;
         qint64 next;
         QByteArray path;
     };
     std::vector<Frame> stack;
-    stack.push_back({KmlNodeRef{}, 0, QByteArray()});
+    stack.push_back({TKmlNodeRef{}, 0, QByteArray()});
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next >= tree.childCount(top.ref)) {
@@ -167,7 +167,7 @@ void WriteTreeLines(const KmlTree& tree, QIODevice& out) {
             continue;
         }
         const qint64 row = top.next++;
-        const KmlNodeRef node = tree.child(top.ref, row);
+        const TKmlNodeRef node = tree.child(top.ref, row);
         QByteArray path = top.path;
         if (!path.isEmpty())
             path.append('.');
@@ -188,7 +188,7 @@ void WriteTreeLines(const KmlTree& tree, QIODevice& out) {
     }
 }
 
-void WriteTreeJson(const KmlTree& tree, std::optional<TParseStatus> result, QIODevice& out) {
+void WriteTreeJson(const TKmlTree& tree, std::optional<TParseStatus> result, QIODevice& out) {
     Sink sink(out);
     sink.add("{\"result\": ");
     if (result)
@@ -197,11 +197,11 @@ void WriteTreeJson(const KmlTree& tree, std::optional<TParseStatus> result, QIOD
         sink.add("null");
     sink.add(", \"nodes\": [");
     struct Frame {
-        KmlNodeRef ref;
+        TKmlNodeRef ref;
         qint64 next;
     };
     std::vector<Frame> stack;
-    stack.push_back({KmlNodeRef{}, 0});
+    stack.push_back({TKmlNodeRef{}, 0});
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next >= tree.childCount(top.ref)) {
@@ -212,7 +212,7 @@ void WriteTreeJson(const KmlTree& tree, std::optional<TParseStatus> result, QIOD
         const qint64 row = top.next++;
         if (row > 0)
             sink.add(", ");
-        const KmlNodeRef node = tree.child(top.ref, row);
+        const TKmlNodeRef node = tree.child(top.ref, row);
         sink.add("{\"text\": ");
         addJsonString(sink, tree.text(node));
         sink.add(", \"image\": ");

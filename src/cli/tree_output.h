@@ -11,11 +11,11 @@
 #include <optional>
 
 // PATH<TAB>IMAGE<TAB>KIND<TAB>TEXT per node in pre-order, UTF-8, LF-terminated.
-void WriteTreeLines(const KmlTree& tree, QIODevice& out);
+void WriteTreeLines(const TKmlTree& tree, QIODevice& out);
 
 // {"result": R, "nodes": [...]}; R is ParseKml's status as its number (0, 1 or 3), null when
 // the load stopped before ParseKml.
-void WriteTreeJson(const KmlTree& tree, std::optional<TParseStatus> result, QIODevice& out);
+void WriteTreeJson(const TKmlTree& tree, std::optional<TParseStatus> result, QIODevice& out);
 
 // The text with "\" as "\\", TAB as "\t", LF as "\n", CR as "\r".
 QString EscapeTreeText(QStringView text);

@@ -37,7 +37,7 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
     return true;
 }
 
-TOpenOutcome OpenKmlPath(const QString& path, KmlTree& tree) {
+TOpenOutcome OpenKmlPath(const QString& path, TKmlTree& tree) {
     TOpenOutcome outcome;
     FreeKmlItems(tree);
 
@@ -58,7 +58,7 @@ TOpenOutcome OpenKmlPath(const QString& path, KmlTree& tree) {
     }
     outcome.recognised = true;
 
-    KmlLines lines;
+    TKmlLines lines;
     const TLoadStatus loaded = LoadKmlLines(textPath, lines);
     if (isWorkFile)
         QFile::remove(textPath);

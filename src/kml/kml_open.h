@@ -34,7 +34,7 @@ struct TOpenOutcome {
 
 // Empties tree first (whatever the extension), then loads the file into it. A work file
 // made for an archive is deleted before this returns, whatever happened.
-TOpenOutcome OpenKmlPath(const QString& path, KmlTree& tree);
+TOpenOutcome OpenKmlPath(const QString& path, TKmlTree& tree);
 
 // The archive steps of opening a .kmz: lists the archive, extracts its first root-level
 // ".kml" entry into a new work file (workPath), and appends the messages for each failure.

@@ -9,7 +9,7 @@
 namespace {
 
 // Texts and time shared by the items of documents, folders, overlays and models.
-std::unique_ptr<TKmlItem> readItem(const XmlNode& element, TKind kind, const char* defaultName) {
+std::unique_ptr<TKmlItem> readItem(const TXmlNode& element, TKind kind, const char* defaultName) {
     auto item = std::make_unique<TKmlItem>();
     item->Kind = kind;
     item->Name = ChildText("name", element);
@@ -23,16 +23,16 @@ std::unique_ptr<TKmlItem> readItem(const XmlNode& element, TKind kind, const cha
     return item;
 }
 
-KmlNode* addItemNode(KmlTree& tree, KmlNode* parent, TNodeImage image,
-                     std::unique_ptr<TKmlItem> item) {
+TKmlNode* addItemNode(TKmlTree& tree, TKmlNode* parent, TNodeImage image,
+                      std::unique_ptr<TKmlItem> item) {
     QString text = item->Name;
     return tree.addNode(parent, std::move(text), image, std::move(item));
 }
 
 // One Point, LineString or Polygon child y of container (the placemark, or its
 // multi-geometry), added under geometryParent; segments is the multi-geometry's item.
-void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlNode* geometryParent,
-                 TKmlItem* segments) {
+void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
+                 TKmlNode* geometryParent, TKmlItem* segments) {
     auto owned = std::make_unique<TKmlItem>();
     TKmlItem& item = *owned;
     item.Name = ChildText("name", container);
@@ -43,7 +43,8 @@ void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlN
     item.Visibility = ChildText("visibility", container);
     item.StyleUrl = ChildText("styleUrl", container);
     item.Kind = TKind::KndNotsupported;
-    KmlNode* node = tree.addNode(geometryParent, QString(), TNodeImage::NoPoints, std::move(owned));
+    TKmlNode* node =
+        tree.addNode(geometryParent, QString(), TNodeImage::NoPoints, std::move(owned));
     if (segments)
         segments->DataSet->Members.push_back(&item);
 
@@ -55,7 +56,7 @@ void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlN
         node->image = TNodeImage::Point;
         break;
     case TKind::KndRoutePoints: {
-        // The points themselves are the node's derived children (KmlTree).
+        // The points themselves are the node's derived children (TKmlTree).
         const qsizetype n = item.DataSet ? item.DataSet->Points.size() : 0;
         const bool polygon = shape == ShapePolygon;
         if (item.Name.isEmpty()) {
@@ -74,12 +75,12 @@ void addGeometry(KmlTree& tree, const XmlNode& y, const XmlNode& container, KmlN
     node->text = item.Name;
 }
 
-void addPlacemark(KmlTree& tree, const XmlNode& x, KmlNode* parent) {
-    XmlNode multi = x.firstChildElement("GeometryCollection");
+void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
+    TXmlNode multi = x.firstChildElement("GeometryCollection");
     if (multi.isNull())
         multi = x.firstChildElement("MultiGeometry");
-    XmlNode container = x;
-    KmlNode* geometryParent = parent;
+    TXmlNode container = x;
+    TKmlNode* geometryParent = parent;
     TKmlItem* segments = nullptr;
     if (!multi.isNull()) {
         auto item = readItem(x, TKind::KndRouteSegments, "noname");
@@ -89,7 +90,7 @@ void addPlacemark(KmlTree& tree, const XmlNode& x, KmlNode* parent) {
         geometryParent = addItemNode(tree, parent, TNodeImage::Segments, std::move(item));
         container = multi;
     }
-    for (XmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
+    for (TXmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
         if (y.nameIsCaseless("point") || y.nameIsCaseless("linestring") ||
             y.nameIsCaseless("polygon")) {
             addGeometry(tree, y, container, geometryParent, segments);
@@ -103,15 +104,15 @@ void addPlacemark(KmlTree& tree, const XmlNode& x, KmlNode* parent) {
 
 } // namespace
 
-void AddKmlNode(KmlTree& tree, const XmlNode& node, KmlNode* parent) {
+void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent) {
     // Siblings in a loop, content by recursion: one level of recursion per level of element
-    // nesting, which XmlDocument bounds (MaxDepth).
-    for (XmlNode x = node; !x.isNull(); x = x.nextSibling()) {
+    // nesting, which TXmlDocument bounds (MaxDepth).
+    for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
         if (x.nameIsCaseless("document") || x.nameIsCaseless("folder")) {
             const bool document = x.nameIsCaseless("document");
-            KmlNode* added = addItemNode(
+            TKmlNode* added = addItemNode(
                 tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
             AddKmlNode(tree, x.firstChild(), added);
@@ -142,13 +143,13 @@ QString StatusText(TParseStatus status) {
     return {};
 }
 
-TParseResult ParseKml(const KmlLines& lines, KmlTree& tree) {
+TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
     TParseResult result;
     try {
-        XmlDocument doc; // freed when the walk ends, before the caller goes on
+        TXmlDocument doc; // freed when the walk ends, before the caller goes on
         if (!doc.parse(lines.utf8))
             return result;
-        const XmlNode root = doc.documentElement();
+        const TXmlNode root = doc.documentElement();
         if (root.isNull())
             return result;
         result.status = TParseStatus::NoItems;
@@ -165,12 +166,12 @@ TParseResult ParseKml(const KmlLines& lines, KmlTree& tree) {
     return result;
 }
 
-void FreeKmlItems(KmlTree& tree) {
-    std::vector<KmlNode*> stack;
+void FreeKmlItems(TKmlTree& tree) {
+    std::vector<TKmlNode*> stack;
     for (const auto& top : tree.topLevel())
         stack.push_back(top.get());
     while (!stack.empty()) {
-        KmlNode* node = stack.back();
+        TKmlNode* node = stack.back();
         stack.pop_back();
         if (node->item) {
             // DataSet lists refer to items of other nodes; only the list goes here.

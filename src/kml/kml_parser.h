@@ -28,11 +28,11 @@ struct TParseResult {
 
 // Parses lines and adds the nodes of the document to tree (which the caller has emptied).
 // Nodes made before a failure stay in the tree. The document is freed before it returns.
-TParseResult ParseKml(const KmlLines& lines, KmlTree& tree);
+TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree);
 
 // Adds the nodes for node and each of its following siblings, and their content, under
 // parent (top level when null). Throws EConvertError for text it cannot read.
-void AddKmlNode(KmlTree& tree, const XmlNode& node, KmlNode* parent);
+void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent);
 
 // Releases every item and DataSet list of the tree and removes its nodes.
-void FreeKmlItems(KmlTree& tree);
+void FreeKmlItems(TKmlTree& tree);

@@ -18,7 +18,7 @@ QByteArrayView trimmed(QByteArrayView text) {
 
 // The altitude-mode rule: altitudes become "0" when an altitudeMode is given and is not
 // exactly "absolute".
-bool altitudeZeroed(const XmlNode& geometry) {
+bool altitudeZeroed(const TXmlNode& geometry) {
     const QString mode = ChildText("altitudeMode", geometry);
     return !mode.isEmpty() && mode != QLatin1StringView("absolute");
 }
@@ -29,21 +29,21 @@ bool isDigit(char c) {
 
 } // namespace
 
-QString ChildText(const char* name, const XmlNode& element) {
-    const XmlNode child = element.firstChildElement(name);
+QString ChildText(const char* name, const TXmlNode& element) {
+    const TXmlNode child = element.firstChildElement(name);
     if (child.isNull())
         return {};
     return QString::fromUtf8(trimmed(child.textUtf8()));
 }
 
-TCoord ReadPointCoordinate(const XmlNode& point, bool& keepAltitude) {
+TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
     const TCoord c = ParseCoordTuple(ChildText("coordinates", point));
     const QString mode = ChildText("altitudeMode", point);
     keepAltitude = mode.isEmpty() || mode == QLatin1StringView("absolute");
     return c;
 }
 
-int ReadGeometry(const XmlNode& geometry, TKmlItem& item) {
+int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
     if (geometry.nameIsCaseless("point")) {
         if (geometry.hasChildNodes()) {
             item.Kind = TKind::KndPoint;
@@ -65,8 +65,8 @@ int ReadGeometry(const XmlNode& geometry, TKmlItem& item) {
     if (geometry.nameIsCaseless("polygon")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
-            const XmlNode outer = geometry.firstChildElement("outerBoundaryIs");
-            const XmlNode ring = outer.firstChildElement("LinearRing");
+            const TXmlNode outer = geometry.firstChildElement("outerBoundaryIs");
+            const TXmlNode ring = outer.firstChildElement("LinearRing");
             if (!ring.isNull()) {
                 item.Kind = TKind::KndRoutePoints;
                 ReadCoordinateList(ring, item.DataSet, zero);
@@ -123,11 +123,11 @@ QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
     return out;
 }
 
-void ReadCoordinateList(const XmlNode& element, std::shared_ptr<TDataSet>& list,
+void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list,
                         bool zeroAltitude) {
     if (!list)
         list = std::make_shared<TDataSet>();
-    const XmlNode coordinates = element.firstChildElement("coordinates");
+    const TXmlNode coordinates = element.firstChildElement("coordinates");
     if (coordinates.isNull())
         return;
     const QByteArray text = NormaliseCoordinateText(coordinates.textUtf8());
@@ -148,12 +148,12 @@ void ReadCoordinateList(const XmlNode& element, std::shared_ptr<TDataSet>& list,
     }
 }
 
-TKmlDateTime ReadTimes(const XmlNode& element) {
+TKmlDateTime ReadTimes(const TXmlNode& element) {
     TKmlDateTime times;
-    const XmlNode stamp = element.firstChildElement("TimeStamp");
+    const TXmlNode stamp = element.firstChildElement("TimeStamp");
     if (stamp.hasChildNodes())
         times.TimeWhen = ParseIsoDateTime(ChildText("when", stamp));
-    const XmlNode span = element.firstChildElement("TimeSpan");
+    const TXmlNode span = element.firstChildElement("TimeSpan");
     if (span.hasChildNodes()) {
         times.TimeBegin = ParseIsoDateTime(ChildText("begin", span));
         times.TimeEnd = ParseIsoDateTime(ChildText("end", span));

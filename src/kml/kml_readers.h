@@ -18,22 +18,23 @@ enum TGeometryShape : int {
     ShapePolygon = 3,
 };
 
-// The trimmed text of element's first child element of that name (XmlNode::firstChildElement);
+// The trimmed text of element's first child element of that name (TXmlNode::firstChildElement);
 // empty when there is none. Throws EConvertError when that child's content is not plain text.
-QString ChildText(const char* name, const XmlNode& element);
+QString ChildText(const char* name, const TXmlNode& element);
 
 // Sets item's Kind, Point and DataSet from a Point, LineString or Polygon element.
-int ReadGeometry(const XmlNode& geometry, TKmlItem& item);
+int ReadGeometry(const TXmlNode& geometry, TKmlItem& item);
 
 // The coordinate of a Point element; keepAltitude is false when its altitudeMode is given
 // and is not "absolute".
-TCoord ReadPointCoordinate(const XmlNode& point, bool& keepAltitude);
+TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude);
 
 // Appends one point per tuple of element's "coordinates" child to list (made when null).
-void ReadCoordinateList(const XmlNode& element, std::shared_ptr<TDataSet>& list, bool zeroAltitude);
+void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list,
+                        bool zeroAltitude);
 
 // The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element.
-TKmlDateTime ReadTimes(const XmlNode& element);
+TKmlDateTime ReadTimes(const TXmlNode& element);
 
 // The coordinates text after its normalisation (trimmed; CR, LF and TAB made spaces; runs of
 // spaces collapsed; spaces beside commas dropped; after each space, characters other than

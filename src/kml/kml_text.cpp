@@ -21,14 +21,14 @@ bool startsWith(QByteArrayView bytes, const char* mark) {
     return bytes.startsWith(QByteArrayView(mark, 2));
 }
 
-void setFromUtf16(KmlLines& lines, QStringView text) {
+void setFromUtf16(TKmlLines& lines, QStringView text) {
     lines.utf8 = Utf16ToUtf8KeepingSurrogates(BeforeFirstNul(text));
 }
 
 } // namespace
 
-KmlLines KmlLines::fromText(QStringView text) {
-    KmlLines lines;
+TKmlLines TKmlLines::fromText(QStringView text) {
+    TKmlLines lines;
     setFromUtf16(lines, text);
     return lines;
 }
@@ -76,7 +76,7 @@ QString DecodeUtf32Le(QByteArrayView bytes) {
     return text;
 }
 
-TLoadStatus DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
+TLoadStatus DecodeKmlBytes(QByteArray bytes, TKmlLines& lines) {
     lines.clear();
     switch (DetectTextEncoding(QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), 4)))) {
     case EncUtf8Bom: {
@@ -127,7 +127,7 @@ TLoadStatus DecodeKmlBytes(QByteArray bytes, KmlLines& lines) {
     return TLoadStatus::Ok;
 }
 
-TLoadStatus LoadKmlLines(const QString& path, KmlLines& lines) {
+TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines) {
     lines.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -31,14 +31,14 @@ enum TTextEncoding : quint8 {
 // Unpaired UTF-16 surrogates of UTF-16/32 files are kept as three-byte sequences (as in
 // WTF-8). They are not valid UTF-8, so the parser rejects such a document, as it rejects
 // any text that is not made of XML characters.
-struct KmlLines {
+struct TKmlLines {
     QByteArray utf8;
 
     bool isEmpty() const { return utf8.isEmpty(); }
     void clear() { utf8.clear(); }
 
     // A text as the loader would hold it (ending at its first U+0000).
-    static KmlLines fromText(QStringView text);
+    static TKmlLines fromText(QStringView text);
 };
 
 // The code for the first bytes of a file (fewer than four when the file is shorter: a
@@ -60,7 +60,7 @@ enum class TLoadStatus : int {
 // The message the open flow shows for a status; empty for Ok.
 QString StatusText(TLoadStatus status);
 
-TLoadStatus LoadKmlLines(const QString& path, KmlLines& lines);
+TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines);
 
 // The decoding step of LoadKmlLines over a whole file's bytes: Ok or EncodingUnsupported.
-TLoadStatus DecodeKmlBytes(QByteArray bytes, KmlLines& lines);
+TLoadStatus DecodeKmlBytes(QByteArray bytes, TKmlLines& lines);

@@ -10,15 +10,15 @@ constexpr int kPointBits = 32;
 
 } // namespace
 
-qsizetype PathPointCount(const KmlNode* node) {
+qsizetype PathPointCount(const TKmlNode* node) {
     if (!node || !node->item || node->item->Kind != TKind::KndRoutePoints || !node->item->DataSet)
         return 0;
     return node->item->DataSet->Points.size();
 }
 
-KmlNode* KmlTree::addNode(KmlNode* parent, QString text, TNodeImage image,
-                          std::unique_ptr<TKmlItem> item) {
-    auto node = std::make_unique<KmlNode>();
+TKmlNode* TKmlTree::addNode(TKmlNode* parent, QString text, TNodeImage image,
+                            std::unique_ptr<TKmlItem> item) {
+    auto node = std::make_unique<TKmlNode>();
     node->text = std::move(text);
     node->image = image;
     node->item = std::move(item);
@@ -31,23 +31,23 @@ KmlNode* KmlTree::addNode(KmlNode* parent, QString text, TNodeImage image,
     return siblings.back().get();
 }
 
-void KmlTree::clear() {
+void TKmlTree::clear() {
     m_top.clear();
     m_bySerial.clear();
 }
 
-int KmlTree::storedChildCount(const KmlNode* node) {
+int TKmlTree::storedChildCount(const TKmlNode* node) {
     return int(node->m_children.size());
 }
 
-int KmlTree::childCount(const KmlNodeRef& ref) const {
+int TKmlTree::childCount(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return int(m_top.size());
     if (ref.detail >= 0)
         return 0;
     if (ref.point >= 0)
         return kDetailLines;
-    const KmlNode* n = ref.node;
+    const TKmlNode* n = ref.node;
     int count = storedChildCount(n);
     if (n->item) {
         if (n->item->Kind == TKind::KndPoint)
@@ -57,38 +57,38 @@ int KmlTree::childCount(const KmlNodeRef& ref) const {
     return count;
 }
 
-KmlNodeRef KmlTree::child(const KmlNodeRef& ref, qint64 row) const {
+TKmlNodeRef TKmlTree::child(const TKmlNodeRef& ref, qint64 row) const {
     if (row < 0)
         return {};
     if (!ref.node)
-        return row < qint64(m_top.size()) ? KmlNodeRef{m_top[size_t(row)].get()} : KmlNodeRef{};
+        return row < qint64(m_top.size()) ? TKmlNodeRef{m_top[size_t(row)].get()} : TKmlNodeRef{};
     if (ref.detail >= 0)
         return {};
     if (ref.point >= 0)
-        return row < kDetailLines ? KmlNodeRef{ref.node, ref.point, qint8(row)} : KmlNodeRef{};
-    const KmlNode* n = ref.node;
+        return row < kDetailLines ? TKmlNodeRef{ref.node, ref.point, qint8(row)} : TKmlNodeRef{};
+    const TKmlNode* n = ref.node;
     const qint64 stored = storedChildCount(n);
     if (row < stored)
-        return KmlNodeRef{n->m_children[size_t(row)].get()};
+        return TKmlNodeRef{n->m_children[size_t(row)].get()};
     row -= stored;
     if (n->item && n->item->Kind == TKind::KndPoint)
-        return row < kDetailLines ? KmlNodeRef{n, -1, qint8(row)} : KmlNodeRef{};
+        return row < kDetailLines ? TKmlNodeRef{n, -1, qint8(row)} : TKmlNodeRef{};
     if (row < PathPointCount(n))
-        return KmlNodeRef{n, row, -1};
+        return TKmlNodeRef{n, row, -1};
     return {};
 }
 
-KmlNodeRef KmlTree::parent(const KmlNodeRef& ref) const {
+TKmlNodeRef TKmlTree::parent(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return {};
     if (ref.detail >= 0)
-        return KmlNodeRef{ref.node, ref.point, -1};
+        return TKmlNodeRef{ref.node, ref.point, -1};
     if (ref.point >= 0)
-        return KmlNodeRef{ref.node};
-    return ref.node->m_parent ? KmlNodeRef{ref.node->m_parent} : KmlNodeRef{};
+        return TKmlNodeRef{ref.node};
+    return ref.node->m_parent ? TKmlNodeRef{ref.node->m_parent} : TKmlNodeRef{};
 }
 
-qint64 KmlTree::row(const KmlNodeRef& ref) const {
+qint64 TKmlTree::row(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return -1;
     if (ref.detail >= 0) {
@@ -101,11 +101,11 @@ qint64 KmlTree::row(const KmlNodeRef& ref) const {
     return ref.node->m_row;
 }
 
-QString KmlTree::text(const KmlNodeRef& ref) const {
+QString TKmlTree::text(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return {};
     if (ref.detail >= 0) {
-        const TCoord c = pointCoord(KmlNodeRef{ref.node, ref.point, -1});
+        const TCoord c = pointCoord(TKmlNodeRef{ref.node, ref.point, -1});
         switch (ref.detail) {
         case 0:
             return QStringLiteral("Lat: ") + c.Lat;
@@ -122,7 +122,7 @@ QString KmlTree::text(const KmlNodeRef& ref) const {
     return ref.node->text;
 }
 
-TNodeImage KmlTree::image(const KmlNodeRef& ref) const {
+TNodeImage TKmlTree::image(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return TNodeImage::Document;
     if (ref.detail >= 0)
@@ -132,13 +132,13 @@ TNodeImage KmlTree::image(const KmlNodeRef& ref) const {
     return ref.node->image;
 }
 
-bool KmlTree::hasItem(const KmlNodeRef& ref) const {
+bool TKmlTree::hasItem(const TKmlNodeRef& ref) const {
     if (!ref.node || ref.detail >= 0)
         return false;
     return ref.point >= 0 || ref.node->item != nullptr;
 }
 
-TKind KmlTree::kind(const KmlNodeRef& ref) const {
+TKind TKmlTree::kind(const TKmlNodeRef& ref) const {
     if (ref.node && ref.detail < 0 && ref.point >= 0)
         return TKind::KndRtePoint;
     if (const TKmlItem* it = storedItem(ref))
@@ -146,11 +146,11 @@ TKind KmlTree::kind(const KmlNodeRef& ref) const {
     return TKind::KndNotsupported;
 }
 
-const TKmlItem* KmlTree::storedItem(const KmlNodeRef& ref) const {
+const TKmlItem* TKmlTree::storedItem(const TKmlNodeRef& ref) const {
     return ref.isStored() ? ref.node->item.get() : nullptr;
 }
 
-TKmlItem KmlTree::item(const KmlNodeRef& ref) const {
+TKmlItem TKmlTree::item(const TKmlNodeRef& ref) const {
     if (const TKmlItem* it = storedItem(ref))
         return *it;
     if (ref.node && ref.detail < 0 && ref.point >= 0)
@@ -158,7 +158,7 @@ TKmlItem KmlTree::item(const KmlNodeRef& ref) const {
     return {};
 }
 
-TCoord KmlTree::pointCoord(const KmlNodeRef& ref) const {
+TCoord TKmlTree::pointCoord(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return {};
     if (ref.point >= 0)
@@ -168,11 +168,11 @@ TCoord KmlTree::pointCoord(const KmlNodeRef& ref) const {
     return {};
 }
 
-qint64 KmlTree::descendantCount(const KmlNodeRef& ref) const {
+qint64 TKmlTree::descendantCount(const TKmlNodeRef& ref) const {
     if (!ref.node) {
         qint64 total = 0;
         for (const auto& top : m_top)
-            total += 1 + descendantCount(KmlNodeRef{top.get()});
+            total += 1 + descendantCount(TKmlNodeRef{top.get()});
         return total;
     }
     if (ref.detail >= 0)
@@ -181,9 +181,9 @@ qint64 KmlTree::descendantCount(const KmlNodeRef& ref) const {
         return kDetailLines;
     // Iterative walk: documents nest as deep as the parser allows.
     qint64 total = 0;
-    std::vector<const KmlNode*> stack{ref.node};
+    std::vector<const TKmlNode*> stack{ref.node};
     while (!stack.empty()) {
-        const KmlNode* n = stack.back();
+        const TKmlNode* n = stack.back();
         stack.pop_back();
         if (n->item && n->item->Kind == TKind::KndPoint)
             total += kDetailLines;
@@ -195,22 +195,22 @@ qint64 KmlTree::descendantCount(const KmlNodeRef& ref) const {
     return total;
 }
 
-qint64 KmlTree::nodeCount() const {
-    return descendantCount(KmlNodeRef{});
+qint64 TKmlTree::nodeCount() const {
+    return descendantCount(TKmlNodeRef{});
 }
 
-quint64 KmlTree::refId(const KmlNodeRef& ref) const {
+quint64 TKmlTree::refId(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return 0;
     return (quint64(ref.node->m_serial) << (kPointBits + kDetailBits)) |
            (quint64(ref.point + 1) << kDetailBits) | quint64(ref.detail + 1);
 }
 
-KmlNodeRef KmlTree::refFromId(quint64 id) const {
+TKmlNodeRef TKmlTree::refFromId(quint64 id) const {
     const quint64 serial = id >> (kPointBits + kDetailBits);
     if (serial == 0 || serial > m_bySerial.size())
         return {};
-    KmlNodeRef ref;
+    TKmlNodeRef ref;
     ref.node = m_bySerial[size_t(serial - 1)];
     ref.point = qint64((id >> kDetailBits) & ((quint64(1) << kPointBits) - 1)) - 1;
     ref.detail = qint8(int(id & 3) - 1);

@@ -8,7 +8,7 @@
 //     item's DataSet->Points, text "Point N", picture PathPoint, kind KndRtePoint;
 //   - the detail lines "Lat: ", "Lon: " (picture Detail) and "Alt: " (DetailLast) under
 //     every point.
-// Both count as nodes wherever nodes are counted, and KmlNodeRef addresses every node alike.
+// Both count as nodes wherever nodes are counted, and TKmlNodeRef addresses every node alike.
 #pragma once
 
 #include "core/records.h"
@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-class KmlTree;
+class TKmlTree;
 
 // The node pictures, indexes into the picture list that the KML tree and the waypoint list
 // share. The numbers are part of trailbeam-convert's --tree and --json output.
@@ -39,88 +39,88 @@ enum class TNodeImage : quint8 {
 };
 constexpr int NodeImageCount = 13;
 
-class KmlNode {
+class TKmlNode {
 public:
     QString text;
     TNodeImage image = TNodeImage::Document;
     std::unique_ptr<TKmlItem> item;
 
-    KmlNode* parent() const { return m_parent; }
+    TKmlNode* parent() const { return m_parent; }
     int row() const { return m_row; }
-    const std::vector<std::unique_ptr<KmlNode>>& children() const { return m_children; }
+    const std::vector<std::unique_ptr<TKmlNode>>& children() const { return m_children; }
     quint32 serial() const { return m_serial; }
 
 private:
-    friend class KmlTree;
-    KmlNode* m_parent = nullptr;
+    friend class TKmlTree;
+    TKmlNode* m_parent = nullptr;
     int m_row = 0;
     quint32 m_serial = 0;
-    std::vector<std::unique_ptr<KmlNode>> m_children;
+    std::vector<std::unique_ptr<TKmlNode>> m_children;
 };
 
 // Any node of the tree, stored or derived. The default value is "no node".
-struct KmlNodeRef {
-    const KmlNode* node = nullptr; // the stored node, or the one the derived node hangs under
-    qint64 point = -1;             // >= 0: the point-th point of node (a path node)
-    qint8 detail = -1;             // >= 0: detail line 0 Lat, 1 Lon, 2 Alt of the point
+struct TKmlNodeRef {
+    const TKmlNode* node = nullptr; // the stored node, or the one the derived node hangs under
+    qint64 point = -1;              // >= 0: the point-th point of node (a path node)
+    qint8 detail = -1;              // >= 0: detail line 0 Lat, 1 Lon, 2 Alt of the point
 
     bool isValid() const { return node != nullptr; }
     bool isStored() const { return node && point < 0 && detail < 0; }
-    bool operator==(const KmlNodeRef&) const = default;
+    bool operator==(const TKmlNodeRef&) const = default;
 };
 
-class KmlTree {
+class TKmlTree {
 public:
-    KmlTree() = default;
-    KmlTree(const KmlTree&) = delete;
-    KmlTree& operator=(const KmlTree&) = delete;
+    TKmlTree() = default;
+    TKmlTree(const TKmlTree&) = delete;
+    TKmlTree& operator=(const TKmlTree&) = delete;
 
     // Building. The new node goes after parent's existing children (top level when parent
     // is null). Its derived children follow from its item (points, detail lines).
-    KmlNode* addNode(KmlNode* parent, QString text, TNodeImage image,
-                     std::unique_ptr<TKmlItem> item);
+    TKmlNode* addNode(TKmlNode* parent, QString text, TNodeImage image,
+                      std::unique_ptr<TKmlItem> item);
 
     // Removes every node.
     void clear();
     bool isEmpty() const { return m_top.empty(); }
 
-    const std::vector<std::unique_ptr<KmlNode>>& topLevel() const { return m_top; }
+    const std::vector<std::unique_ptr<TKmlNode>>& topLevel() const { return m_top; }
 
-    // Navigation over all nodes; child(KmlNodeRef(), row) is a top-level node.
-    int childCount(const KmlNodeRef& ref) const;
-    KmlNodeRef child(const KmlNodeRef& ref, qint64 row) const;
-    KmlNodeRef parent(const KmlNodeRef& ref) const;
-    qint64 row(const KmlNodeRef& ref) const;
-    bool hasChildren(const KmlNodeRef& ref) const { return childCount(ref) > 0; }
+    // Navigation over all nodes; child(TKmlNodeRef(), row) is a top-level node.
+    int childCount(const TKmlNodeRef& ref) const;
+    TKmlNodeRef child(const TKmlNodeRef& ref, qint64 row) const;
+    TKmlNodeRef parent(const TKmlNodeRef& ref) const;
+    qint64 row(const TKmlNodeRef& ref) const;
+    bool hasChildren(const TKmlNodeRef& ref) const { return childCount(ref) > 0; }
 
-    QString text(const KmlNodeRef& ref) const;
-    TNodeImage image(const KmlNodeRef& ref) const; // Document for no node
+    QString text(const TKmlNodeRef& ref) const;
+    TNodeImage image(const TKmlNodeRef& ref) const; // Document for no node
 
     // Detail lines carry no item; every other node does.
-    bool hasItem(const KmlNodeRef& ref) const;
-    TKind kind(const KmlNodeRef& ref) const; // meaningful only when hasItem
+    bool hasItem(const TKmlNodeRef& ref) const;
+    TKind kind(const TKmlNodeRef& ref) const; // meaningful only when hasItem
     // The stored item, or null for a derived node.
-    const TKmlItem* storedItem(const KmlNodeRef& ref) const;
+    const TKmlItem* storedItem(const TKmlNodeRef& ref) const;
     // The node's item as a value (a derived path point's is made here); an empty item when
     // the node has none.
-    TKmlItem item(const KmlNodeRef& ref) const;
+    TKmlItem item(const TKmlNodeRef& ref) const;
     // The coordinate of a point node (stored KndPoint or derived KndRtePoint).
-    TCoord pointCoord(const KmlNodeRef& ref) const;
+    TCoord pointCoord(const TKmlNodeRef& ref) const;
 
     // All nodes of all levels, detail lines included. Linear in the stored nodes.
     qint64 nodeCount() const;
     // Nodes in the subtree below ref (not counting ref itself).
-    qint64 descendantCount(const KmlNodeRef& ref) const;
+    qint64 descendantCount(const TKmlNodeRef& ref) const;
 
     // A number that names a node for as long as the tree is unchanged (item-model ids).
-    quint64 refId(const KmlNodeRef& ref) const;
-    KmlNodeRef refFromId(quint64 id) const;
+    quint64 refId(const TKmlNodeRef& ref) const;
+    TKmlNodeRef refFromId(quint64 id) const;
 
 private:
-    static int storedChildCount(const KmlNode* node);
-    std::vector<std::unique_ptr<KmlNode>> m_top;
-    std::vector<KmlNode*> m_bySerial; // serial - 1 -> node
+    static int storedChildCount(const TKmlNode* node);
+    std::vector<std::unique_ptr<TKmlNode>> m_top;
+    std::vector<TKmlNode*> m_bySerial; // serial - 1 -> node
 };
 
 // Count of points of a path node's item (0 for other nodes).
-qsizetype PathPointCount(const KmlNode* node);
+qsizetype PathPointCount(const TKmlNode* node);

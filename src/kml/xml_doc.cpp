@@ -94,7 +94,7 @@ xmlEntityPtr charge(void* ctx, xmlEntityPtr ent) {
         const int depth = static_cast<xmlParserCtxtPtr>(ctx)->depth;
         guard->entityText +=
             (quint64(ent->length > 0 ? ent->length : 0) + 1) * quint64(depth > 0 ? depth + 1 : 1);
-        if (guard->entityText > XmlDocument::MaxEntityExpansion) {
+        if (guard->entityText > TXmlDocument::MaxEntityExpansion) {
             refuse(ctx);
             return nullptr;
         }
@@ -118,7 +118,7 @@ void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* p
                            const xmlChar* uri, int nbNamespaces, const xmlChar** namespaces,
                            int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
     // nameNr counts the open ancestors of this element.
-    if (static_cast<xmlParserCtxtPtr>(ctx)->nameNr >= XmlDocument::MaxDepth) {
+    if (static_cast<xmlParserCtxtPtr>(ctx)->nameNr >= TXmlDocument::MaxDepth) {
         refuse(ctx);
         return;
     }
@@ -132,7 +132,7 @@ bool countDeclaration(void* ctx) {
     ParseGuard* guard = guardOf(ctx);
     if (guard->refused)
         return false;
-    if (++guard->declarations > XmlDocument::MaxDeclarations) {
+    if (++guard->declarations > TXmlDocument::MaxDeclarations) {
         refuse(ctx);
         return false;
     }
@@ -181,11 +181,11 @@ void initialiseLibxml() {
 
 } // namespace
 
-bool XmlNode::isElement() const {
+bool TXmlNode::isElement() const {
     return m_node && m_node->type == XML_ELEMENT_NODE;
 }
 
-QString XmlNode::name() const {
+QString TXmlNode::name() const {
     if (!m_node)
         return {};
     switch (m_node->type) {
@@ -206,14 +206,14 @@ QString XmlNode::name() const {
     }
 }
 
-bool XmlNode::nameIsCaseless(const char* lowerName) const {
+bool TXmlNode::nameIsCaseless(const char* lowerName) const {
     // A prefixed name as written holds a colon, so it never equals a plain name.
     if (!isElement() || (m_node->ns && m_node->ns->prefix))
         return false;
     return asciiCaselessEqual(m_node->name, lowerName);
 }
 
-bool XmlNode::nameMatches(const char* name) const {
+bool TXmlNode::nameMatches(const char* name) const {
     if (!isElement())
         return false;
     if (std::strcmp(asChars(m_node->name), name) == 0)
@@ -227,33 +227,33 @@ bool XmlNode::nameMatches(const char* name) const {
            std::strcmp(name + len + 1, asChars(m_node->name)) == 0;
 }
 
-QByteArrayView XmlNode::namespaceUri() const {
+QByteArrayView TXmlNode::namespaceUri() const {
     if (!isElement() || !m_node->ns || !m_node->ns->href)
         return {};
     return QByteArrayView(asChars(m_node->ns->href));
 }
 
-XmlNode XmlNode::firstChild() const {
+TXmlNode TXmlNode::firstChild() const {
     // Entity references are not looked into: their content is shared by every reference,
     // so walking it would multiply work by the number of references.
     if (!m_node || m_node->type == XML_ENTITY_REF_NODE)
         return {};
-    return XmlNode(skipBlanks(m_node->children));
+    return TXmlNode(skipBlanks(m_node->children));
 }
 
-XmlNode XmlNode::nextSibling() const {
+TXmlNode TXmlNode::nextSibling() const {
     if (!m_node)
         return {};
-    return XmlNode(skipBlanks(m_node->next));
+    return TXmlNode(skipBlanks(m_node->next));
 }
 
-XmlNode XmlNode::firstChildElement(const char* name) const {
+TXmlNode TXmlNode::firstChildElement(const char* name) const {
     if (!isElement())
         return {};
     const char* uri =
         m_node->ns && m_node->ns->href && *m_node->ns->href ? asChars(m_node->ns->href) : nullptr;
     for (xmlNode* c = m_node->children; c; c = c->next) {
-        const XmlNode child(c);
+        const TXmlNode child(c);
         if (!child.nameMatches(name))
             continue;
         if (!uri)
@@ -265,8 +265,8 @@ XmlNode XmlNode::firstChildElement(const char* name) const {
     return {};
 }
 
-QByteArrayView XmlNode::textUtf8() const {
-    const XmlNode only = firstChild();
+QByteArrayView TXmlNode::textUtf8() const {
+    const TXmlNode only = firstChild();
     if (only.isNull())
         return {};
     if (only.nextSibling().isNull() &&
@@ -277,26 +277,26 @@ QByteArrayView XmlNode::textUtf8() const {
     throw EConvertError(QStringLiteral("Element \"%1\" does not hold plain text.").arg(name()));
 }
 
-QString XmlNode::text() const {
+QString TXmlNode::text() const {
     return QString::fromUtf8(textUtf8());
 }
 
-XmlDocument::~XmlDocument() {
+TXmlDocument::~TXmlDocument() {
     clear();
 }
 
-void XmlDocument::clear() {
+void TXmlDocument::clear() {
     if (m_doc) {
         xmlFreeDoc(m_doc);
         m_doc = nullptr;
     }
 }
 
-XmlNode XmlDocument::documentElement() const {
-    return m_doc ? XmlNode(xmlDocGetRootElement(m_doc)) : XmlNode();
+TXmlNode TXmlDocument::documentElement() const {
+    return m_doc ? TXmlNode(xmlDocGetRootElement(m_doc)) : TXmlNode();
 }
 
-bool XmlDocument::parse(const QByteArray& utf8) {
+bool TXmlDocument::parse(const QByteArray& utf8) {
     clear();
     initialiseLibxml();
     xmlSetStructuredErrorFunc(nullptr, silentStructured);

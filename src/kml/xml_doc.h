@@ -12,10 +12,10 @@
 struct _xmlNode;
 struct _xmlDoc;
 
-class XmlNode {
+class TXmlNode {
 public:
-    XmlNode() = default;
-    explicit XmlNode(_xmlNode* node) : m_node(node) {}
+    TXmlNode() = default;
+    explicit TXmlNode(_xmlNode* node) : m_node(node) {}
 
     bool isNull() const { return m_node == nullptr; }
     bool isElement() const;
@@ -31,13 +31,13 @@ public:
     QByteArrayView namespaceUri() const;
 
     bool hasChildNodes() const { return !firstChild().isNull(); }
-    XmlNode firstChild() const;
-    XmlNode nextSibling() const;
+    TXmlNode firstChild() const;
+    TXmlNode nextSibling() const;
 
     // The first child element whose name matches (nameMatches) and which is in this
     // element's namespace (compared ignoring letter case); any namespace when this element
     // is in none.
-    XmlNode firstChildElement(const char* name) const;
+    TXmlNode firstChildElement(const char* name) const;
 
     // The element's text: the value of its only child when that is a text or CDATA node,
     // empty when it has no child. Throws EConvertError for any other content (markup,
@@ -47,13 +47,13 @@ public:
     QByteArrayView textUtf8() const;
 
     _xmlNode* raw() const { return m_node; }
-    bool operator==(const XmlNode&) const = default;
+    bool operator==(const TXmlNode&) const = default;
 
 private:
     _xmlNode* m_node = nullptr;
 };
 
-class XmlDocument {
+class TXmlDocument {
 public:
     // Elements nested deeper than this make the parse fail (the tree walk recurses per level).
     static constexpr int MaxDepth = 2048;
@@ -67,17 +67,17 @@ public:
     // needs none.
     static constexpr quint64 MaxDeclarations = 10000;
 
-    XmlDocument() = default;
-    ~XmlDocument();
-    XmlDocument(const XmlDocument&) = delete;
-    XmlDocument& operator=(const XmlDocument&) = delete;
+    TXmlDocument() = default;
+    ~TXmlDocument();
+    TXmlDocument(const TXmlDocument&) = delete;
+    TXmlDocument& operator=(const TXmlDocument&) = delete;
 
     // Parses UTF-8 text (any encoding the document declares is ignored). False when it is
     // not well-formed XML with namespaces, nests too deep, declares entities that expand
     // past the limit or too many declarations; nothing is fetched from outside the text, ever.
     bool parse(const QByteArray& utf8);
     // Null when nothing is parsed.
-    XmlNode documentElement() const;
+    TXmlNode documentElement() const;
     // Frees the parsed document.
     void clear();
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool ArchiveFile::open(const QString& path) {
+bool TArchiveFile::open(const QString& path) {
     close();
     const QByteArray native = QFile::encodeName(path);
     int fd;
@@ -31,7 +31,7 @@ bool ArchiveFile::open(const QString& path) {
     return true;
 }
 
-void ArchiveFile::close() {
+void TArchiveFile::close() {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -40,7 +40,7 @@ void ArchiveFile::close() {
     m_bufLen = 0;
 }
 
-qint64 ArchiveFile::readAt(qint64 offset, void* dst, qint64 count) const {
+qint64 TArchiveFile::readAt(qint64 offset, void* dst, qint64 count) const {
     if (m_fd < 0 || offset < 0 || count <= 0)
         return 0;
     char* out = static_cast<char*>(dst);
@@ -57,7 +57,7 @@ qint64 ArchiveFile::readAt(qint64 offset, void* dst, qint64 count) const {
     return done;
 }
 
-qint64 ArchiveFile::read(void* dst, qint64 count) {
+qint64 TArchiveFile::read(void* dst, qint64 count) {
     if (count <= 0 || m_pos < 0)
         return 0;
     char* out = static_cast<char*>(dst);

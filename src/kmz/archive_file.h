@@ -7,15 +7,15 @@
 
 #include <vector>
 
-class ArchiveFile {
+class TArchiveFile {
 public:
     // Blocks of the backward end-record search and of the header buffer.
     static constexpr qint64 BlockSize = 64 * 1024;
 
-    ArchiveFile() = default;
-    ~ArchiveFile() { close(); }
-    ArchiveFile(const ArchiveFile&) = delete;
-    ArchiveFile& operator=(const ArchiveFile&) = delete;
+    TArchiveFile() = default;
+    ~TArchiveFile() { close(); }
+    TArchiveFile(const TArchiveFile&) = delete;
+    TArchiveFile& operator=(const TArchiveFile&) = delete;
 
     // Read-only. Windows opened the archive without sharing; Linux has no such lock, so
     // another process may still write the file while it is read.

@@ -14,7 +14,7 @@
 namespace {
 
 // Reads up to count bytes (fewer at the end of the file) and decodes them as Windows-1252.
-QString ReadText(ArchiveFile& file, quint16 count) {
+QString ReadText(TArchiveFile& file, quint16 count) {
     if (count == 0)
         return QString();
     QByteArray buf(count, Qt::Uninitialized);
@@ -33,7 +33,7 @@ TZipFileInfo MakeEntry(const QString& fileName, quint16 date, quint16 time, quin
     return info;
 }
 
-bool ReadEndRecord(ArchiveFile& file, qint64 pos, TZipECD& ecd) {
+bool ReadEndRecord(TArchiveFile& file, qint64 pos, TZipECD& ecd) {
     unsigned char h[ZipEcdFixedSize];
     file.seek(pos);
     if (!file.readExact(h, ZipEcdFixedSize))
@@ -52,7 +52,7 @@ bool ReadEndRecord(ArchiveFile& file, qint64 pos, TZipECD& ecd) {
 
 // Only the signatures bound the walk: the end record's counts and directory size are
 // ignored, as archivers in the wild get them wrong.
-void WalkCentralDirectory(ArchiveFile& file, quint32 offset, QList<TZipFileInfo>& list) {
+void WalkCentralDirectory(TArchiveFile& file, quint32 offset, QList<TZipFileInfo>& list) {
     file.seek(offset);
     for (;;) {
         unsigned char h[ZipCfhFixedSize];
@@ -95,7 +95,7 @@ void WalkCentralDirectory(ArchiveFile& file, quint32 offset, QList<TZipFileInfo>
     }
 }
 
-void WalkLocalHeaders(ArchiveFile& file, QList<TZipFileInfo>& list) {
+void WalkLocalHeaders(TArchiveFile& file, QList<TZipFileInfo>& list) {
     file.seek(0);
     for (;;) {
         const qint64 at = file.pos();
@@ -130,7 +130,7 @@ void WalkLocalHeaders(ArchiveFile& file, QList<TZipFileInfo>& list) {
 
 } // namespace
 
-qint64 FindZipEndRecord(const ArchiveFile& file) {
+qint64 FindZipEndRecord(const TArchiveFile& file) {
     static const char signature[4] = {'P', 'K', 5, 6};
     // Positions from (size - 22) down to 1, nearest the end first, read a block at a time;
     // each block carries the three bytes after its last position so that a signature that
@@ -139,7 +139,7 @@ qint64 FindZipEndRecord(const ArchiveFile& file) {
     qint64 hi = file.size() - ZipEcdFixedSize;
     std::vector<char> buf;
     while (hi >= 1) {
-        const qint64 lo = qMax<qint64>(1, hi - ArchiveFile::BlockSize + 1);
+        const qint64 lo = qMax<qint64>(1, hi - TArchiveFile::BlockSize + 1);
         const qint64 want = hi - lo + 1 + 3;
         buf.resize(size_t(want));
         const qint64 got = file.readAt(lo, buf.data(), want);
@@ -209,7 +209,7 @@ QString StatusText(TZipDirStatus status) {
 TZipDirStatus ReadZipDirectory(const QString& path, QList<TZipFileInfo>& list) {
     if (!QFileInfo(path).isFile())
         return TZipDirStatus::FileNotFound;
-    ArchiveFile file;
+    TArchiveFile file;
     if (!file.open(path))
         return TZipDirStatus::CannotOpen;
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class ArchiveFile;
+class TArchiveFile;
 
 // Results of ReadZipDirectory.
 enum class TZipDirStatus : int {
@@ -38,4 +38,4 @@ double DosDateTimeToDays(quint16 date, quint16 time);
 // Position of the end record nearest the end of the file: the highest position from
 // (file size - 22) down to 1 that holds the signature "PK\5\6"; -1 when there is none.
 // Position 0 is never examined, and the search is not limited to the last 64 KiB.
-qint64 FindZipEndRecord(const ArchiveFile& file);
+qint64 FindZipEndRecord(const TArchiveFile& file);

@@ -75,7 +75,7 @@ TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry
         return TExtractStatus::ArchiveNotFound;
     if (!entry || !haveOutput)
         return TExtractStatus::NoEntry;
-    ArchiveFile archive;
+    TArchiveFile archive;
     if (!archive.open(archivePath))
         return TExtractStatus::CannotOpen;
 

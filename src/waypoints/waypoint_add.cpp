@@ -95,7 +95,7 @@ void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotic
 
 } // namespace
 
-TAddResult AddPointNode(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node) {
+TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node) {
     TAddResult result;
     if (!tree.hasItem(node))
         return result;
@@ -105,13 +105,13 @@ TAddResult AddPointNode(TWaypointList& list, const KmlTree& tree, const KmlNodeR
     return result;
 }
 
-TAddResult AddFolderPoints(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& folderNode,
+TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& folderNode,
                            const TWaitNotice& waitNotice) {
     TAddResult result;
     if (!folderNode.isValid())
         return result;
     // A derived node (a path point or a detail line) has only detail lines below it.
-    const KmlNode* folder = folderNode.isStored() ? folderNode.node : nullptr;
+    const TKmlNode* folder = folderNode.isStored() ? folderNode.node : nullptr;
     qint64 count = 0;
     if (folder) {
         for (const auto& child : folder->children()) {
@@ -138,8 +138,8 @@ TAddResult AddFolderPoints(TWaypointList& list, const KmlTree& tree, const KmlNo
     return result;
 }
 
-TAddResult AddTrackPoints(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& nodeSelected,
-                          const TWaitNotice& waitNotice) {
+TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
+                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice) {
     TAddResult result;
     const TKmlItem* item = tree.storedItem(nodeSelected);
     if (!item || !item->DataSet)
@@ -173,7 +173,7 @@ TAddResult AddTrackPoints(TWaypointList& list, const KmlTree& tree, const KmlNod
     return result;
 }
 
-bool CanDropKmlItem(const KmlTree& tree, const KmlNodeRef& node) {
+bool CanDropKmlItem(const TKmlTree& tree, const TKmlNodeRef& node) {
     if (!tree.hasItem(node))
         return false;
     switch (tree.kind(node)) {
@@ -190,7 +190,7 @@ bool CanDropKmlItem(const KmlTree& tree, const KmlNodeRef& node) {
     return false;
 }
 
-TAddResult AddDroppedItem(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node,
+TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
                           const TWaitNotice& waitNotice) {
     TAddResult result;
     if (!tree.hasItem(node))
@@ -221,18 +221,18 @@ TAddResult AddDroppedItem(TWaypointList& list, const KmlTree& tree, const KmlNod
     return result;
 }
 
-TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
+TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
                             const TWaitNotice& waitNotice) {
     TAddResult result;
     // Pre-order over the stored nodes; a node's stored children come before its derived
     // ones (detail lines, which carry no item, and path points), as the tree orders them.
-    std::vector<const KmlNode*> stack;
+    std::vector<const TKmlNode*> stack;
     const auto walk = [&](const auto& visit) {
         stack.clear();
         for (auto it = tree.topLevel().rbegin(); it != tree.topLevel().rend(); ++it)
             stack.push_back(it->get());
         while (!stack.empty()) {
-            const KmlNode* node = stack.back();
+            const TKmlNode* node = stack.back();
             stack.pop_back();
             visit(node);
             for (auto it = node->children().rbegin(); it != node->children().rend(); ++it)
@@ -243,7 +243,7 @@ TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
     // the walk leaves the path's subtree; a path with stored children is unheard of, but
     // the order stays true with them.
     qint64 count = 0;
-    walk([&](const KmlNode* node) {
+    walk([&](const TKmlNode* node) {
         if (node->item && IsPointKind(node->item->Kind))
             ++count;
         count += PathPointCount(node);
@@ -252,19 +252,19 @@ TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
         return result;
     announceWait(result, count, waitNotice);
     AppendBatch batch(list, qsizetype(count));
-    std::vector<std::pair<const KmlNode*, const KmlNode*>> pendingPaths; // path, last descendant
-    const auto lastDescendant = [](const KmlNode* node) {
+    std::vector<std::pair<const TKmlNode*, const TKmlNode*>> pendingPaths; // path, last descendant
+    const auto lastDescendant = [](const TKmlNode* node) {
         while (!node->children().empty())
             node = node->children().back().get();
         return node;
     };
-    const auto flushPaths = [&](const KmlNode* justVisited) {
+    const auto flushPaths = [&](const TKmlNode* justVisited) {
         while (!pendingPaths.empty() && pendingPaths.back().second == justVisited) {
             appendPathPoints(list, pendingPaths.back().first->item->DataSet->Points);
             pendingPaths.pop_back();
         }
     };
-    walk([&](const KmlNode* node) {
+    walk([&](const TKmlNode* node) {
         if (node->item && IsPointKind(node->item->Kind))
             appendItem(list, *node->item, node->text);
         if (PathPointCount(node) > 0)

@@ -27,27 +27,27 @@ using TWaitNotice = std::function<void()>;
 
 // AddWaypoint: the point item of node (KndPoint or KndRtePoint) as one waypoint; nothing
 // when node carries no item.
-TAddResult AddPointNode(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node);
+TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node);
 
 // AddFolderWaypoints: every point item among the direct children of folderNode (a folder, or a path
 // whose points are its children). Deeper levels are never visited.
-TAddResult AddFolderPoints(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& folderNode,
+TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& folderNode,
                            const TWaitNotice& waitNotice = {});
 
 // AddTrkSegAllWays: every point of every path or polygon member of a multi-geometry
 // (KndRouteSegments) node.
-TAddResult AddTrackPoints(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& nodeSelected,
-                          const TWaitNotice& waitNotice = {});
+TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
+                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice = {});
 
 // Whether the list accepts node dropped on it: a folder, point, track, path or path point.
-bool CanDropKmlItem(const KmlTree& tree, const KmlNodeRef& node);
+bool CanDropKmlItem(const TKmlTree& tree, const TKmlNodeRef& node);
 
 // What dropping node on the list does; the waypoints always go to the end of the list.
-TAddResult AddDroppedItem(TWaypointList& list, const KmlTree& tree, const KmlNodeRef& node,
+TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
                           const TWaitNotice& waitNotice = {});
 
 // Every point node of the tree (item KndPoint or KndRtePoint) in pre-order, each added as
 // AddPointNode adds it: what trailbeam-convert does with a whole file. The points of a path
 // go straight from its point list, so a million-point track costs no item per point.
-TAddResult AddAllTreePoints(TWaypointList& list, const KmlTree& tree,
+TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
                             const TWaitNotice& waitNotice = {});

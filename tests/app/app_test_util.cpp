@@ -80,7 +80,7 @@ TKmlTreeView* TWindow::view() const {
     return form->controls().KmlTreeView;
 }
 
-KmlTreeModel* TWindow::model() const {
+TKmlTreeModel* TWindow::model() const {
     return form->kmlTree().model();
 }
 
@@ -130,6 +130,6 @@ void TWindow::rightClickAt(const QPoint& pos) const {
 }
 
 QString TWindow::selectedText() const {
-    const KmlNodeRef ref = form->kmlTree().TreeSelected;
+    const TKmlNodeRef ref = form->kmlTree().TreeSelected;
     return ref.isValid() ? form->kmlTree().tree().text(ref) : QStringLiteral("(none)");
 }

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class KmlTreeModel;
+class TKmlTreeModel;
 class TKmlTreeView;
 
 // A document with a folder (two point placemarks, one with a snippet and a description, one
@@ -36,7 +36,7 @@ struct TWindow {
     TWindow();
     ~TWindow();
     TKmlTreeView* view() const;
-    KmlTreeModel* model() const;
+    TKmlTreeModel* model() const;
     template <class T> T* child(const char* name) const {
         return form->findChild<T*>(QLatin1String(name));
     }

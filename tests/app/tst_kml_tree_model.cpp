@@ -1,4 +1,4 @@
-// The item model over KmlTree: Qt's model checks, and the same nodes as the tree itself.
+// The item model over TKmlTree: Qt's model checks, and the same nodes as the tree itself.
 #include "app/kml_tree_model.h"
 #include "app_test_util.h"
 #include "kml/kml_open.h"
@@ -12,12 +12,12 @@
 namespace {
 
 // Walks the model and the tree side by side in pre-order; returns the first difference.
-QString compareWalk(const KmlTreeModel& model, const KmlTree& tree) {
+QString compareWalk(const TKmlTreeModel& model, const TKmlTree& tree) {
     struct Step {
         QModelIndex index;
-        KmlNodeRef ref;
+        TKmlNodeRef ref;
     };
-    std::vector<Step> pending{{QModelIndex(), KmlNodeRef()}};
+    std::vector<Step> pending{{QModelIndex(), TKmlNodeRef()}};
     while (!pending.empty()) {
         const Step s = pending.back();
         pending.pop_back();
@@ -26,8 +26,8 @@ QString compareWalk(const KmlTreeModel& model, const KmlTree& tree) {
             return QStringLiteral("row count under ") + tree.text(s.ref);
         for (int row = rows - 1; row >= 0; --row) {
             const QModelIndex child = model.index(row, 0, s.index);
-            const KmlNodeRef ref = tree.child(s.ref, row);
-            if (child.data().toString() != tree.text(ref) || model.refAt(child) == KmlNodeRef() ||
+            const TKmlNodeRef ref = tree.child(s.ref, row);
+            if (child.data().toString() != tree.text(ref) || model.refAt(child) == TKmlNodeRef() ||
                 model.tree().image(model.refAt(child)) != tree.image(ref))
                 return QStringLiteral("node ") + tree.text(ref);
             if (child.parent() != s.index)
@@ -46,12 +46,12 @@ class TestKmlTreeModel : public QObject {
 
 private Q_SLOTS:
     void passesQtModelChecks() {
-        KmlTree tree;
-        KmlTreeModel model(tree);
+        TKmlTree tree;
+        TKmlTreeModel model(tree);
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QString rich = WriteFixture(m_dir.path(), QStringLiteral("rich.kml"), RichKml());
-        model.replaceContent([&](KmlTree& t) { OpenKmlPath(rich, t); });
+        model.replaceContent([&](TKmlTree& t) { OpenKmlPath(rich, t); });
         QCOMPARE(model.rowCount(), 1);
         // A derived detail line finds its way back up: Lat of the 2nd point of "Trail".
         const QModelIndex folder = model.index(0, 0, model.index(0, 0));
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(model.flags(lat) & Qt::ItemNeverHasChildren);
         QVERIFY(model.flags(trail) & Qt::ItemIsDragEnabled);
         QVERIFY(model.data(trail, Qt::DecorationRole).value<QIcon>().pixmap(16, 16).width() == 16);
-        model.replaceContent([](KmlTree& t) { t.clear(); });
+        model.replaceContent([](TKmlTree& t) { t.clear(); });
         QCOMPARE(model.rowCount(), 0);
     }
 
@@ -78,7 +78,7 @@ private Q_SLOTS:
         for (const QFileInfo& info : corpus.entryInfoList({"*.kml", "*.kmz"}, QDir::Files)) {
             w.prompts.asked.clear();
             w.form->OpenKmlFile(info.filePath());
-            KmlTree expected;
+            TKmlTree expected;
             const TOpenOutcome outcome = OpenKmlPath(info.filePath(), expected);
             QCOMPARE(w.prompts.openMessages(), outcome.messages);
             const QString difference = compareWalk(*w.model(), expected);

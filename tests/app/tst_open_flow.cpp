@@ -157,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(!dropOn(w.form->controls().SuuntoTree->viewport(), fileDrop({second})));
         QVERIFY(!dropOn(w.child<QWidget>("CmtMemo"), fileDrop({second})));
         auto* own = new QMimeData;
-        own->setData(KmlTreeModel::nodeMimeType(), "1");
+        own->setData(TKmlTreeModel::nodeMimeType(), "1");
         QVERIFY(!dropOn(w.view()->viewport(), own));
         QVERIFY(!dropOn(w.view()->viewport(), fileDrop({QStringLiteral("http://example.com/a")})));
         QCOMPARE(w.topTexts(), QStringList{"Doc"});

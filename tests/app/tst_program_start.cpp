@@ -111,8 +111,7 @@ private Q_SLOTS:
         const QString archive = WriteFixture(m_dir.path(), "long.kmz", KmzHolding(PathKml(3)));
         const QString rich = WriteFixture(m_dir.path(), "rich.kml", RichKml());
         const QString broken = WriteFixture(m_dir.path(), "broken.kmz", "plain text");
-        QTest::newRow("kmz") << QStringList{archive} << QList<TMessage>()
-                             << QStringList{"Long"};
+        QTest::newRow("kmz") << QStringList{archive} << QList<TMessage>() << QStringList{"Long"};
         QTest::newRow("several: the first")
             << QStringList{rich, archive} << QList<TMessage>() << QStringList{"Doc"};
         QTest::newRow("not an archive")

@@ -19,7 +19,7 @@ namespace {
 
 QStringList listNames(const TWindow& w) {
     QStringList names;
-    const WaypointListModel* m = w.form->waypointModel();
+    const TWaypointListModel* m = w.form->waypointModel();
     for (int row = 0; row < m->rowCount(); ++row)
         names.append(m->index(row, 0).data().toString());
     return names;
@@ -79,7 +79,7 @@ private Q_SLOTS:
         command(w, QStringLiteral("UtilsAddWayBt"))->trigger();
         w.press(w.node(QStringLiteral("Doc/Track")));
         command(w, QStringLiteral("UtilsAddAllWayOnTrkBt"))->trigger();
-        const WaypointListModel* m = w.form->waypointModel();
+        const TWaypointListModel* m = w.form->waypointModel();
         QCOMPARE(m->rowCount(), 4);
         const QModelIndex p1 = m->index(0, 0);
         QStringList lines;

@@ -14,11 +14,11 @@
 namespace {
 
 // Document "A" > point "P" (7,46,500) and path "Path (2 points)".
-void buildSample(KmlTree& tree) {
+void buildSample(TKmlTree& tree) {
     auto doc = std::make_unique<TKmlItem>();
     doc->Name = QStringLiteral("A");
     doc->Kind = TKind::KndDocument;
-    KmlNode* d = tree.addNode(nullptr, QStringLiteral("A"), TNodeImage::Document, std::move(doc));
+    TKmlNode* d = tree.addNode(nullptr, QStringLiteral("A"), TNodeImage::Document, std::move(doc));
 
     auto pt = std::make_unique<TKmlItem>();
     pt->Name = QStringLiteral("P\tq\\");
@@ -73,7 +73,7 @@ class TestCli : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void treeLines() {
-        KmlTree tree;
+        TKmlTree tree;
         buildSample(tree);
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
@@ -100,7 +100,7 @@ private Q_SLOTS:
     }
 
     void json() {
-        KmlTree tree;
+        TKmlTree tree;
         buildSample(tree);
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
@@ -134,48 +134,48 @@ private Q_SLOTS:
 
         QBuffer empty;
         empty.open(QIODevice::WriteOnly);
-        WriteTreeJson(KmlTree(), std::nullopt, empty);
+        WriteTreeJson(TKmlTree(), std::nullopt, empty);
         QCOMPARE(empty.data(), QByteArray("{\"result\": null, \"nodes\": []}\n"));
     }
 
     void usage_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("mode");
-        QTest::newRow("tree") << QStringList{"--tree", "a.KML"} << int(CliMode::Tree);
-        QTest::newRow("json kmz") << QStringList{"--json", "b.kmz"} << int(CliMode::Json);
-        QTest::newRow("help") << QStringList{"--help"} << int(CliMode::Help);
-        QTest::newRow("version") << QStringList{"--version"} << int(CliMode::Version);
+        QTest::newRow("tree") << QStringList{"--tree", "a.KML"} << int(TCliMode::Tree);
+        QTest::newRow("json kmz") << QStringList{"--json", "b.kmz"} << int(TCliMode::Json);
+        QTest::newRow("help") << QStringList{"--help"} << int(TCliMode::Help);
+        QTest::newRow("version") << QStringList{"--version"} << int(TCliMode::Version);
         QTest::newRow("version beside a file")
-            << QStringList{"a.kml", "--version"} << int(CliMode::Version);
+            << QStringList{"a.kml", "--version"} << int(TCliMode::Version);
         QTest::newRow("convert") << QStringList{"--track", "a.kml", "b.kmz", "-o", "x.sdf"}
-                                 << int(CliMode::Convert);
-        QTest::newRow("no file") << QStringList{"--tree"} << int(CliMode::Invalid);
-        QTest::newRow("gpx") << QStringList{"--tree", "a.gpx"} << int(CliMode::Invalid);
-        QTest::newRow("no extension") << QStringList{"a"} << int(CliMode::Invalid);
+                                 << int(TCliMode::Convert);
+        QTest::newRow("no file") << QStringList{"--tree"} << int(TCliMode::Invalid);
+        QTest::newRow("gpx") << QStringList{"--tree", "a.gpx"} << int(TCliMode::Invalid);
+        QTest::newRow("no extension") << QStringList{"a"} << int(TCliMode::Invalid);
         // The window would not open it either: only A-Z fold.
         QTest::newRow("Kelvin sign for k")
-            << QStringList{QStringLiteral("a.\u212Aml")} << int(CliMode::Invalid);
+            << QStringList{QStringLiteral("a.\u212Aml")} << int(TCliMode::Invalid);
         QTest::newRow("two files tree")
-            << QStringList{"--tree", "a.kml", "b.kml"} << int(CliMode::Invalid);
+            << QStringList{"--tree", "a.kml", "b.kml"} << int(TCliMode::Invalid);
         QTest::newRow("add two files")
-            << QStringList{"--add", "1", "a.kml", "b.kml"} << int(CliMode::Invalid);
+            << QStringList{"--add", "1", "a.kml", "b.kml"} << int(TCliMode::Invalid);
         QTest::newRow("bad start")
-            << QStringList{"--start", "yesterday", "a.kml"} << int(CliMode::Invalid);
-        QTest::newRow("unknown") << QStringList{"--frobnicate", "a.kml"} << int(CliMode::Invalid);
+            << QStringList{"--start", "yesterday", "a.kml"} << int(TCliMode::Invalid);
+        QTest::newRow("unknown") << QStringList{"--frobnicate", "a.kml"} << int(TCliMode::Invalid);
     }
 
     void usage() {
         QFETCH(QStringList, args);
         QFETCH(int, mode);
         QString error;
-        const CliOptions opts = ParseCliOptions(args, &error);
+        const TCliOptions opts = ParseCliOptions(args, &error);
         QCOMPARE(int(opts.mode), mode);
-        QCOMPARE(error.isEmpty(), mode != int(CliMode::Invalid));
+        QCOMPARE(error.isEmpty(), mode != int(TCliMode::Invalid));
     }
 
     void startTime() {
         QString error;
-        const CliOptions opts =
+        const TCliOptions opts =
             ParseCliOptions({"--start", "2024-05-01T08:30:15.250", "--track", "a.kml"}, &error);
         QCOMPARE(opts.start, QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250)));
         QVERIFY(opts.track);

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QFETCH(int, parseResult);
         QFETCH(int, topNodes);
 
-        KmlTree tree;
+        TKmlTree tree;
         tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
         const TOpenOutcome outcome = OpenKmlPath(write(name, bytes), tree);
         QVERIFY(outcome.recognised);
@@ -126,7 +126,7 @@ private Q_SLOTS:
     }
 
     void missingFiles() {
-        KmlTree tree;
+        TKmlTree tree;
         QCOMPARE(OpenKmlPath(m_files.filePath("none.kml"), tree).messages,
                  errors({"Cannot open file"}));
         QCOMPARE(OpenKmlPath(m_files.filePath("none.kmz"), tree).messages,
@@ -134,7 +134,7 @@ private Q_SLOTS:
     }
 
     void otherExtensionsEmptyTheTreeSilently() {
-        KmlTree tree;
+        TKmlTree tree;
         tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
         const TOpenOutcome outcome = OpenKmlPath(write("track.gpx", kPoint), tree);
         QVERIFY(!outcome.recognised);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         ZipBuilt built = b.build();
         QByteArray bytes = built.bytes;
         PutLe32(bytes, built.centralOffsets[0] + 20, quint32(bytes.size()));
-        KmlTree tree;
+        TKmlTree tree;
         const TOpenOutcome outcome = OpenKmlPath(write("cut.kmz", bytes), tree);
         QCOMPARE(outcome.messages, errors({"Cannot decompress file"}));
     }

@@ -105,9 +105,9 @@ QStringList ListTree(const QString& dir) {
 
 // The stored nodes, one line each, indented by level; derived points and detail lines are
 // only counted, in the last line.
-QStringList Outline(const KmlTree& tree) {
+QStringList Outline(const TKmlTree& tree) {
     QStringList out;
-    std::function<void(const KmlNode*, int)> walk = [&](const KmlNode* n, int level) {
+    std::function<void(const TKmlNode*, int)> walk = [&](const TKmlNode* n, int level) {
         out << QString(level * 2, u' ') + n->text;
         for (const auto& c : n->children())
             walk(c.get(), level + 1);
@@ -118,9 +118,9 @@ QStringList Outline(const KmlTree& tree) {
     return out;
 }
 
-bool AnyTextContains(const KmlTree& tree, const QString& needle, const KmlNodeRef& ref = {}) {
+bool AnyTextContains(const TKmlTree& tree, const QString& needle, const TKmlNodeRef& ref = {}) {
     for (int row = 0; row < tree.childCount(ref); ++row) {
-        const KmlNodeRef c = tree.child(ref, row);
+        const TKmlNodeRef c = tree.child(ref, row);
         const TKmlItem item = tree.item(c);
         for (const QString* s : {&item.Name, &item.Description, &item.Snippet, &item.StyleUrl}) {
             if (s->contains(needle))
@@ -190,7 +190,7 @@ class TestHostile : public QObject {
 
     // Opens path and checks that the private folder holds afterwards exactly what it held
     // before (the opened file included): no work file, nothing written by any name.
-    TOpenOutcome openClean(const QString& path, KmlTree& tree) {
+    TOpenOutcome openClean(const QString& path, TKmlTree& tree) {
         const QStringList before = ListTree(m_root.path());
         TOpenOutcome outcome = OpenKmlPath(path, tree);
         const QStringList after = ListTree(m_root.path());
@@ -296,7 +296,7 @@ void TestHostile::fixtures() {
     QFETCH(QStringList, outline);
 
     const QString path = copyFixture(file);
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     QCOMPARE(Shown(outcome.messages), Shown(messages));
     QCOMPARE(Outline(tree), outline);
@@ -354,7 +354,7 @@ void TestHostile::networkEntitiesNeverFetched() {
     text.replace("@PORT@", QByteArray::number(listener.port()));
     const QString path = put(QStringLiteral("network.kml"), text);
 
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
     QCOMPARE(Outline(tree), (QStringList{"F", "nodes=1"}));
@@ -399,7 +399,7 @@ void TestHostile::entityBombsBuiltHere() {
     QFETCH(QList<TMessage>, messages);
     const QString path = put(QStringLiteral("bomb.kml"), text);
     const qint64 cpu = CpuMs();
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(Shown(openClean(path, tree).messages), Shown(messages));
     qInfo("%s: %lld ms CPU", QTest::currentDataTag(), CpuMs() - cpu);
 }
@@ -444,7 +444,7 @@ void TestHostile::hugeInternalSubset() {
     text += "]>\n<kml><Folder><name>F</name></Folder></kml>\n";
     const QString path = put(QStringLiteral("subset.kml"), text);
     const qint64 cpu = CpuMs();
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     qInfo("%lld MB internal subset: %lld ms CPU", qint64(text.size() >> 20), CpuMs() - cpu);
     QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TMessage>() : Errors({kNotXml})));
@@ -466,7 +466,7 @@ void TestHostile::deepNesting() {
     constexpr int Levels = 100000;
     const QString path = put(QStringLiteral("deep.kml"),
                              "<kml>" + open.repeated(Levels) + close.repeated(Levels) + "</kml>");
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     QCOMPARE(Shown(outcome.messages), Shown(Errors({kNotXml})));
     QCOMPARE(Outline(tree), QStringList{"nodes=0"});
@@ -504,7 +504,7 @@ void TestHostile::hugeCoordinates() {
     f.close();
 
     const qint64 cpu = CpuMs();
-    KmlTree tree;
+    TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     qInfo("%lld MB of coordinates, %lld tuples: %lld ms CPU", written >> 20, tuples, CpuMs() - cpu);
     QFile::remove(path);
@@ -512,17 +512,17 @@ void TestHostile::hugeCoordinates() {
 
     QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
     QCOMPARE(tree.topLevel().size(), size_t(1));
-    const KmlNode* big = tree.topLevel().front().get();
+    const TKmlNode* big = tree.topLevel().front().get();
     QCOMPARE(big->text, QStringLiteral("Big"));
     QCOMPARE(PathPointCount(big), tuples);
     QCOMPARE(tree.nodeCount(), 1 + 4 * tuples);
-    const KmlNodeRef path0{big, 0};
+    const TKmlNodeRef path0{big, 0};
     const TCoord first = tree.pointCoord(path0);
     QCOMPARE(first.Lon, QStringLiteral("-180.0000000"));
     QCOMPARE(first.Lat, QStringLiteral("-90.0000000"));
     QCOMPARE(first.Alt, QStringLiteral("0"));
     const qint64 l = tuples - 1;
-    const TCoord last = tree.pointCoord(KmlNodeRef{big, l});
+    const TCoord last = tree.pointCoord(TKmlNodeRef{big, l});
     QCOMPARE(
         last.Lon,
         QStringLiteral("%1.%2").arg(int(l % 360) - 180).arg(l % 10000000, 7, 10, QLatin1Char('0')));
@@ -583,7 +583,7 @@ void TestHostile::truncatedArchives() {
         else if (n < dataEnd)
             want = Errors({QStringLiteral("Cannot decompress file")});
         const QString path = put(QStringLiteral("cut.kmz"), whole.left(n));
-        KmlTree tree;
+        TKmlTree tree;
         const TOpenOutcome outcome = openClean(path, tree);
         if (outcome.messages != want)
             qWarning("cut at %d of %lld", n, qint64(whole.size()));
@@ -609,7 +609,7 @@ void TestHostile::fuzzFindings() {
     QFile f(FuzzDir() + u'/' + file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString path = put(QFileInfo(file).fileName(), f.readAll());
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(Shown(openClean(path, tree).messages), Shown(messages));
 }
 

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-QStringList DumpTree(const KmlTree& tree) {
+QStringList DumpTree(const TKmlTree& tree) {
     QStringList out;
     // (node, path) pairs, children pushed in reverse so they come out in order.
-    std::vector<std::pair<KmlNodeRef, QString>> stack;
-    for (int i = tree.childCount(KmlNodeRef()) - 1; i >= 0; --i)
-        stack.emplace_back(tree.child(KmlNodeRef(), i), QString::number(i + 1));
+    std::vector<std::pair<TKmlNodeRef, QString>> stack;
+    for (int i = tree.childCount(TKmlNodeRef()) - 1; i >= 0; --i)
+        stack.emplace_back(tree.child(TKmlNodeRef(), i), QString::number(i + 1));
     while (!stack.empty()) {
         auto [ref, path] = stack.back();
         stack.pop_back();
@@ -23,8 +23,8 @@ QStringList DumpTree(const KmlTree& tree) {
     return out;
 }
 
-TParseResult ParseText(const QString& text, KmlTree& tree) {
-    return ParseKml(KmlLines::fromText(text), tree);
+TParseResult ParseText(const QString& text, TKmlTree& tree) {
+    return ParseKml(TKmlLines::fromText(text), tree);
 }
 
 QString Kml(const QString& body) {

@@ -8,10 +8,10 @@
 
 // One line per node, all levels, pre-order: "PATH|IMAGE|KIND|TEXT", PATH being the 1-based
 // child numbers joined by "." and KIND the item's kind name or "-".
-QStringList DumpTree(const KmlTree& tree);
+QStringList DumpTree(const TKmlTree& tree);
 
 // ParseKml over a text as the loader would hold it.
-TParseResult ParseText(const QString& text, KmlTree& tree);
+TParseResult ParseText(const QString& text, TKmlTree& tree);
 
 // The same text wrapped in a kml root with the KML 2.2 namespace.
 QString Kml(const QString& body);

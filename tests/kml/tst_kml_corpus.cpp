@@ -19,13 +19,13 @@ void TestKmlCorpus::loadEveryFile() {
     if (!dir.exists() || files.isEmpty())
         QSKIP("no corpus of real files beside the checkout");
     for (const QString& name : files) {
-        KmlLines lines;
+        TKmlLines lines;
         const TLoadStatus loaded = LoadKmlLines(dir.filePath(name), lines);
         QVERIFY2(loaded == TLoadStatus::Ok || loaded == TLoadStatus::EncodingUnsupported,
                  qPrintable(name));
         if (loaded != TLoadStatus::Ok)
             continue;
-        KmlTree tree;
+        TKmlTree tree;
         const TParseStatus result = ParseKml(lines, tree).status;
         QVERIFY2(result == TParseStatus::Ok || result == TParseStatus::NotXml ||
                      result == TParseStatus::NoItems,
@@ -40,16 +40,16 @@ void TestKmlCorpus::knownFiles() {
         QSKIP("no corpus of real files beside the checkout");
     // ParseKml's status as its number; -100 for a file the corpus lacks, -101 for one that
     // does not load.
-    auto load = [&](const char* name, KmlTree& tree) {
+    auto load = [&](const char* name, TKmlTree& tree) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         if (!QFile::exists(path))
             return -100;
-        KmlLines lines;
+        TKmlLines lines;
         if (LoadKmlLines(path, lines) != TLoadStatus::Ok)
             return -101;
         return int(ParseKml(lines, tree).status);
     };
-    KmlTree tree;
+    TKmlTree tree;
     // Repeated namespace declarations; an undeclared prefix: not well-formed with namespaces.
     for (const char* name : {"cesium_duplicateNamespace.kml", "cesium_undeclaredNamespaces.kml"}) {
         const int result = load(name, tree);
@@ -76,7 +76,7 @@ void TestKmlCorpus::knownFiles() {
         QCOMPARE(result, int(TParseStatus::Ok));
         const QStringList dump = DumpTree(tree);
         QCOMPARE(dump.at(1), QStringLiteral("1.1|2|KndPoint|Point"));
-        const TKmlItem* point = tree.storedItem(tree.child(tree.child(KmlNodeRef(), 0), 0));
+        const TKmlItem* point = tree.storedItem(tree.child(tree.child(TKmlNodeRef(), 0), 0));
         QVERIFY(point);
         QVERIFY(point->Description.contains(QStringLiteral("Descripci\u00f3n:")));
         QCOMPARE(point->Point.Alt, QStringLiteral("0")); // relativeToGround

@@ -11,8 +11,8 @@
 namespace {
 
 // ParseKml's status over the bytes as the loader decodes them; none when they do not decode.
-std::optional<TParseStatus> parseBytes(const QByteArray& bytes, KmlTree& tree) {
-    KmlLines lines;
+std::optional<TParseStatus> parseBytes(const QByteArray& bytes, TKmlTree& tree) {
+    TKmlLines lines;
     if (DecodeKmlBytes(bytes, lines) != TLoadStatus::Ok)
         return std::nullopt;
     return ParseKml(lines, tree).status;
@@ -77,7 +77,7 @@ void TestKmlHostile::malformed_data() {
 
 void TestKmlHostile::malformed() {
     QFETCH(QByteArray, bytes);
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(parseBytes(bytes, tree), TParseStatus::NotXml);
     QVERIFY(tree.isEmpty());
 }
@@ -88,7 +88,7 @@ void TestKmlHostile::deepNesting() {
     for (const char* element : {"Folder", "x"}) {
         const QByteArray open = QByteArray("<") + element + "><name>f</name>";
         const QByteArray close = QByteArray("</") + element + ">";
-        KmlTree tree;
+        TKmlTree tree;
         QCOMPARE(parseBytes("<kml>" + open.repeated(deep) + close.repeated(deep) + "</kml>", tree),
                  TParseStatus::NotXml);
         QVERIFY(tree.isEmpty());
@@ -98,16 +98,16 @@ void TestKmlHostile::deepNesting() {
     }
 
     // Just inside the limit: the root, the folders and the innermost name.
-    const int folders = XmlDocument::MaxDepth - 2;
+    const int folders = TXmlDocument::MaxDepth - 2;
     const QByteArray open("<Folder><name>f</name>");
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(parseBytes("<kml>" + open.repeated(folders) +
                             QByteArray("</Folder>").repeated(folders) + "</kml>",
                         tree),
              TParseStatus::Ok);
     QCOMPARE(tree.nodeCount(), qint64(folders));
     int depth = 0;
-    for (KmlNodeRef ref = tree.child(KmlNodeRef(), 0); ref.isValid(); ref = tree.child(ref, 0))
+    for (TKmlNodeRef ref = tree.child(TKmlNodeRef(), 0); ref.isValid(); ref = tree.child(ref, 0))
         ++depth;
     QCOMPARE(depth, folders);
     QCOMPARE(parseBytes("<kml>" + open.repeated(folders + 1) +
@@ -161,7 +161,7 @@ void TestKmlHostile::entityExpansion() {
     QFETCH(QString, text);
     QFETCH(TParseStatus, result);
     QFETCH(QStringList, tree);
-    KmlTree t;
+    TKmlTree t;
     QCOMPARE(ParseText(text, t).status, result);
     QCOMPARE(DumpTree(t), tree);
 }
@@ -203,7 +203,7 @@ void TestKmlHostile::externalEntitiesNeverRead() {
          TParseStatus::Ok},
     };
     for (const Case& c : cases) {
-        KmlTree tree;
+        TKmlTree tree;
         QCOMPARE(ParseText(c.text, tree).status, c.result);
         const QString dump = DumpTree(tree).join(u'\n');
         QVERIFY(!dump.contains(QStringLiteral("SECRET")));
@@ -220,16 +220,16 @@ void TestKmlHostile::invalidCharacters() {
         return QByteArray("\xff\xfe") +
                QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
     };
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(parseBytes(utf16le(good.arg(QStringLiteral("\U0001F600"))), tree), TParseStatus::Ok);
     QCOMPARE(DumpTree(tree), QStringList{QStringLiteral("1|1|KndFolder|a\U0001F600b")});
     for (char16_t bad : {u'\xD800', u'\xDC00', u'\xFFFE', u'\xFFFF'}) {
-        KmlTree t;
+        TKmlTree t;
         QCOMPARE(parseBytes(utf16le(good.arg(QChar(bad))), t), TParseStatus::NotXml);
         QVERIFY(t.isEmpty());
     }
     // Bytes that are not UTF-8 handed straight to the parser.
-    KmlLines raw;
+    TKmlLines raw;
     raw.utf8 = "<kml><Folder><name>a\xff</name></Folder></kml>";
     QCOMPARE(ParseKml(raw, tree).status, TParseStatus::NotXml);
 }
@@ -270,7 +270,7 @@ void TestKmlHostile::mutatedDocuments() {
                 break;
             }
         }
-        KmlTree tree;
+        TKmlTree tree;
         // Any documented status will do (or bytes that do not decode): the walk must end
         // soundly.
         const std::optional<TParseStatus> status = parseBytes(bytes, tree);

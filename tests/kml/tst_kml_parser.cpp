@@ -199,7 +199,7 @@ void TestKmlParser::trees() {
     QFETCH(QString, text);
     QFETCH(TParseStatus, result);
     QFETCH(QStringList, tree);
-    KmlTree t;
+    TKmlTree t;
     const TParseResult parsed = ParseText(text, t);
     QCOMPARE(parsed.status, result);
     if (result != TParseStatus::NotXml)
@@ -209,7 +209,7 @@ void TestKmlParser::trees() {
 }
 
 void TestKmlParser::items() {
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(ParseText(Kml(R"(
 <Document>
   <name> Trip </name><open>1</open><visibility>0</visibility><Snippet>short</Snippet>
@@ -226,7 +226,7 @@ void TestKmlParser::items() {
                        tree)
                  .status,
              TParseStatus::Ok);
-    const KmlNode* doc = tree.topLevel().at(0).get();
+    const TKmlNode* doc = tree.topLevel().at(0).get();
     const TKmlItem& d = *doc->item;
     QCOMPARE(d.Name, QStringLiteral("Trip"));
     QCOMPARE(d.Description, QStringLiteral("Day& night"));
@@ -252,7 +252,7 @@ void TestKmlParser::items() {
 }
 
 void TestKmlParser::multiGeometryMembers() {
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(ParseText(Kml(R"(
 <Placemark><name>Run</name><styleUrl>#run</styleUrl><description>placemark's</description>
   <MultiGeometry>
@@ -265,7 +265,7 @@ void TestKmlParser::multiGeometryMembers() {
                        tree)
                  .status,
              TParseStatus::Ok);
-    const KmlNode* run = tree.topLevel().at(0).get();
+    const TKmlNode* run = tree.topLevel().at(0).get();
     QCOMPARE(run->item->Kind, TKind::KndRouteSegments);
     QCOMPARE(run->item->StyleUrl, QStringLiteral("#run"));
     QCOMPARE(run->item->Description, QStringLiteral("placemark's"));
@@ -279,14 +279,14 @@ void TestKmlParser::multiGeometryMembers() {
     QCOMPARE(members[1]->Kind, TKind::KndNotsupported);
     QCOMPARE(members[2]->DataSet->Points.size(), 1);
     // Path points are items made on demand.
-    const TKmlItem second = tree.item(tree.child(KmlNodeRef{run->children().at(0).get()}, 1));
+    const TKmlItem second = tree.item(tree.child(TKmlNodeRef{run->children().at(0).get()}, 1));
     QCOMPARE(second.Name, QStringLiteral("Point 2"));
     QCOMPARE(second.Kind, TKind::KndRtePoint);
     QCOMPARE(second.Point, (TCoord{"4", "3", "0"}));
 }
 
 void TestKmlParser::failureKeepsEarlierNodes() {
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(ParseText(Kml("<Folder><name>ok</name></Folder>"
                            "<Placemark><name>p</name><Point><coordinates>1,2</coordinates>"
                            "</Point><LineString><coordinates>1,2<x/></coordinates></LineString>"
@@ -321,12 +321,12 @@ void TestKmlParser::failureKeepsItsReason_data() {
 void TestKmlParser::failureKeepsItsReason() {
     QFETCH(QString, text);
     QFETCH(QString, detail);
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(ParseText(text, tree), (TParseResult{TParseStatus::NotXml, detail}));
 }
 
 void TestKmlParser::freeKmlItems() {
-    KmlTree tree;
+    TKmlTree tree;
     QCOMPARE(ParseText(Kml("<Folder><name>F</name><Placemark><LineString><coordinates>1,2 3,4"
                            "</coordinates></LineString></Placemark></Folder>"),
                        tree)

@@ -199,7 +199,7 @@ void TestKmlReaders::childText() {
     QFETCH(QString, xml);
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    XmlDocument d;
+    TXmlDocument d;
     QVERIFY(d.parse(doc(xml)));
     const QByteArray n = name.toUtf8();
     if (expected == u'!') {
@@ -210,12 +210,12 @@ void TestKmlReaders::childText() {
 }
 
 void TestKmlReaders::whiteSpaceNodesDoNotCount() {
-    XmlDocument d;
+    TXmlDocument d;
     QVERIFY(d.parse(doc("<e>\n  <a/>\n  text <b/> \t\r\n<!--c--> </e>")));
-    const XmlNode e = d.documentElement();
+    const TXmlNode e = d.documentElement();
     QCOMPARE(e.name(), QStringLiteral("e"));
     QStringList names;
-    for (XmlNode n = e.firstChild(); !n.isNull(); n = n.nextSibling())
+    for (TXmlNode n = e.firstChild(); !n.isNull(); n = n.nextSibling())
         names << n.name();
     QCOMPARE(names, (QStringList{"a", "#text", "b", "#comment"}));
     QVERIFY(!e.firstChild().hasChildNodes());
@@ -374,7 +374,7 @@ void TestKmlReaders::geometry() {
     QFETCH(QString, kind);
     QFETCH(QString, point);
     QFETCH(QString, points);
-    XmlDocument d;
+    TXmlDocument d;
     QVERIFY(d.parse(doc(xml)));
     TKmlItem item;
     item.Name = QStringLiteral("kept");
@@ -432,7 +432,7 @@ void TestKmlReaders::normalisationRandomised() {
         escaped.replace(u'\r', QLatin1StringView("&#13;"));
         const bool zero = round % 2 == 1;
         const QString mode = zero ? QStringLiteral("<altitudeMode>x</altitudeMode>") : QString();
-        XmlDocument d;
+        TXmlDocument d;
         if (!d.parse(doc("<LineString>" + mode + "<coordinates>" + escaped +
                          "</coordinates></LineString>"))) {
             QVERIFY(text.contains(QChar(1)) || text.contains(u'\x0b')); // not XML characters
@@ -448,7 +448,7 @@ void TestKmlReaders::normalisationRandomised() {
 }
 
 void TestKmlReaders::times() {
-    XmlDocument d;
+    TXmlDocument d;
     QVERIFY(d.parse(doc("<e><TimeStamp><when>2020-05-17T10:20:30+02:00</when></TimeStamp>"
                         "<TimeSpan><begin>2020-05-17T08:00:00Z</begin></TimeSpan></e>")));
     TKmlDateTime t = ReadTimes(d.documentElement());

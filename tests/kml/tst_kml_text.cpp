@@ -202,7 +202,7 @@ void TestKmlText::decodeRows() {
     QFETCH(QByteArray, bytes);
     QFETCH(TLoadStatus, result);
     QFETCH(QStringList, lines);
-    KmlLines loaded;
+    TKmlLines loaded;
     loaded.utf8 = "left over from before";
     QCOMPARE(DecodeKmlBytes(bytes, loaded), result);
     QCOMPARE(KmlLinesToList(loaded), lines);
@@ -228,7 +228,7 @@ void TestKmlText::eightBitMatchesRoundTrip_data() {
 
 void TestKmlText::eightBitMatchesRoundTrip() {
     QFETCH(QByteArray, bytes);
-    KmlLines loaded;
+    TKmlLines loaded;
     QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
     QCOMPARE(KmlLinesToList(loaded), eightBitReference(bytes));
 }
@@ -262,7 +262,7 @@ void TestKmlText::eightBitRandomised() {
         const int n = int(rng.bounded(12));
         for (int i = 0; i < n; ++i)
             bytes += pieces[qsizetype(rng.bounded(quint32(pieces.size())))];
-        KmlLines loaded;
+        TKmlLines loaded;
         QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
         if (KmlLinesToList(loaded) != eightBitReference(bytes))
             QFAIL(qPrintable(
@@ -273,9 +273,10 @@ void TestKmlText::eightBitRandomised() {
 void TestKmlText::linesRoundTrip() {
     const QStringList lines{"<kml>", "", QStringLiteral("caf\u00e9"), "</kml>"};
     QCOMPARE(KmlLinesToList(KmlLinesFromList(lines)), lines);
-    QCOMPARE(KmlLinesToList(KmlLines::fromText(QStringLiteral("a\r\nb"))), (QStringList{"a", "b"}));
-    QCOMPARE(KmlLinesToList(KmlLines::fromText(QString("a") + QChar(0) + "b")), QStringList{"a"});
-    QVERIFY(KmlLinesToList(KmlLines::fromText(QString())).isEmpty());
+    QCOMPARE(KmlLinesToList(TKmlLines::fromText(QStringLiteral("a\r\nb"))),
+             (QStringList{"a", "b"}));
+    QCOMPARE(KmlLinesToList(TKmlLines::fromText(QString("a") + QChar(0) + "b")), QStringList{"a"});
+    QVERIFY(KmlLinesToList(TKmlLines::fromText(QString())).isEmpty());
     QVERIFY(HasReplacementChar(QStringLiteral("a\ufffd")));
     QVERIFY(!HasReplacementChar(QStringLiteral("a\ufffe")));
 }
@@ -283,7 +284,7 @@ void TestKmlText::linesRoundTrip() {
 void TestKmlText::loadFromFiles() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    KmlLines lines;
+    TKmlLines lines;
     lines.utf8 = "stale";
     QCOMPARE(LoadKmlLines(dir.filePath(QStringLiteral("missing.kml")), lines),
              TLoadStatus::CannotOpen);
@@ -309,7 +310,7 @@ void TestKmlText::loadFromFiles() {
         const QString tiny = dir.filePath(QStringLiteral("tiny%1.kml").arg(size));
         QVERIFY(writeFile(tiny, hex("fffe0000").left(size)));
         QCOMPARE(LoadKmlLines(tiny, lines), TLoadStatus::Ok);
-        KmlTree tree;
+        TKmlTree tree;
         QCOMPARE(ParseKml(lines, tree).status, TParseStatus::NotXml);
         QVERIFY(tree.isEmpty());
     }
@@ -339,9 +340,9 @@ void TestKmlText::declaredEncodingIgnored() {
         {QStringLiteral("UTF-8 in Windows-1252"), EncodeCp1252(doc.arg("UTF-8"))},
     };
     for (const auto& [label, bytes] : cases) {
-        KmlLines lines;
+        TKmlLines lines;
         QCOMPARE(DecodeKmlBytes(bytes, lines), TLoadStatus::Ok);
-        KmlTree tree;
+        TKmlTree tree;
         QCOMPARE(ParseKml(lines, tree).status, TParseStatus::Ok);
         QVERIFY2(DumpTree(tree) == expected, qPrintable(label));
     }

@@ -182,7 +182,7 @@ void TestKmz::findsEndRecord_data() {
     QTest::newRow("0x50 in the end record") << z.bytes << qint64(z.ecdOffset);
 
     // Whatever follows the end record moves it across the blocks of the search.
-    const qint64 block = ArchiveFile::BlockSize;
+    const qint64 block = TArchiveFile::BlockSize;
     for (qint64 gap : {qint64(1), qint64(3), qint64(4), block - 4, block - 3, block - 1, block,
                        block + 1, block + 3, 2 * block - 1, 2 * block, 2 * block + 1}) {
         b = TwoEntries();
@@ -206,7 +206,7 @@ void TestKmz::findsEndRecord_data() {
 void TestKmz::findsEndRecord() {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, expected);
-    ArchiveFile file;
+    TArchiveFile file;
     QVERIFY(file.open(writeFile("t.kmz", bytes)));
     QCOMPARE(FindZipEndRecord(file), expected);
 }
@@ -218,7 +218,7 @@ void TestKmz::endSearchMatchesByteByByteSearch() {
     const char alphabet[] = {'P', 'K', 5, 6, 'x'};
     const QString path = m_dir->filePath("r.bin");
     for (int round = 0; round < 200; ++round) {
-        const qsizetype size = rng.bounded(3 * int(ArchiveFile::BlockSize) + 100);
+        const qsizetype size = rng.bounded(3 * int(TArchiveFile::BlockSize) + 100);
         QByteArray bytes(size, Qt::Uninitialized);
         for (char& c : bytes)
             c = alphabet[rng.bounded(5)];
@@ -237,7 +237,7 @@ void TestKmz::endSearchMatchesByteByByteSearch() {
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
         f.close();
-        ArchiveFile file;
+        TArchiveFile file;
         QVERIFY(file.open(path));
         QCOMPARE(FindZipEndRecord(file), expected);
     }

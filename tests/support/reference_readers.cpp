@@ -86,11 +86,11 @@ TCoord ParseNextCoordTuple(QString& text) {
     return ParseCoordTuple(QStringView(a).mid(begin, end - begin));
 }
 
-QString KmlLinesText(const KmlLines& lines) {
+QString KmlLinesText(const TKmlLines& lines) {
     return Utf8KeepingSurrogatesToUtf16(BeforeFirstNul(QByteArrayView(lines.utf8)));
 }
 
-QStringList KmlLinesToList(const KmlLines& lines) {
+QStringList KmlLinesToList(const TKmlLines& lines) {
     const QString all = KmlLinesText(lines);
     QStringList out;
     qsizetype start = 0;
@@ -109,13 +109,13 @@ QStringList KmlLinesToList(const KmlLines& lines) {
     return out;
 }
 
-KmlLines KmlLinesFromList(const QStringList& lines) {
+TKmlLines KmlLinesFromList(const QStringList& lines) {
     QString joined;
     for (const QString& line : lines) {
         joined += line;
         joined += QLatin1StringView("\r\n");
     }
-    return KmlLines::fromText(joined);
+    return TKmlLines::fromText(joined);
 }
 
 bool DetectTextEncoding(const QString& path, quint8& code) {

@@ -17,10 +17,10 @@ TCoord ParseNextCoordTuple(QString& text);
 // The loaded text as UTF-16 (unpaired surrogates restored), and as lines: split at CR LF,
 // lone CR and lone LF, break characters dropped; a final line break makes no empty last
 // line; an empty text gives an empty list.
-QString KmlLinesText(const KmlLines& lines);
-QStringList KmlLinesToList(const KmlLines& lines);
+QString KmlLinesText(const TKmlLines& lines);
+QStringList KmlLinesToList(const TKmlLines& lines);
 // Lines as the described loader's list holds them; each line is followed by CR LF.
-KmlLines KmlLinesFromList(const QStringList& lines);
+TKmlLines KmlLinesFromList(const QStringList& lines);
 
 // The encoding code of a file's first four bytes; false when the file cannot be opened
 // (code is then EncEightBit).

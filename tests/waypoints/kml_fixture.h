@@ -14,19 +14,19 @@ inline std::unique_ptr<TKmlItem> item(TKind kind, const QString& name) {
     return it;
 }
 
-inline KmlNode* folder(KmlTree& tree, KmlNode* parent, const QString& name) {
+inline TKmlNode* folder(TKmlTree& tree, TKmlNode* parent, const QString& name) {
     return tree.addNode(parent, name, TNodeImage::Folder, item(TKind::KndFolder, name));
 }
 
-inline KmlNode* point(KmlTree& tree, KmlNode* parent, const QString& name, const QString& lat,
-                      const QString& lon, const QString& alt, const QString& text = {}) {
+inline TKmlNode* point(TKmlTree& tree, TKmlNode* parent, const QString& name, const QString& lat,
+                       const QString& lon, const QString& alt, const QString& text = {}) {
     auto it = item(TKind::KndPoint, name);
     it->Point = TCoord{lat, lon, alt};
     return tree.addNode(parent, text.isEmpty() ? name : text, TNodeImage::Point, std::move(it));
 }
 
 // A path of n points at lat 46.<i>, lon 7.<i>, alt <i>.
-inline KmlNode* path(KmlTree& tree, KmlNode* parent, int n) {
+inline TKmlNode* path(TKmlTree& tree, TKmlNode* parent, int n) {
     auto it = item(TKind::KndRoutePoints, QStringLiteral("Path (%1 points)").arg(n));
     it->DataSet = std::make_shared<TDataSet>();
     for (int i = 0; i < n; ++i) {
@@ -41,13 +41,13 @@ inline KmlNode* path(KmlTree& tree, KmlNode* parent, int n) {
 }
 
 // A multi-geometry placemark; members are added with member().
-inline KmlNode* track(KmlTree& tree, KmlNode* parent, const QString& name) {
+inline TKmlNode* track(TKmlTree& tree, TKmlNode* parent, const QString& name) {
     auto it = item(TKind::KndRouteSegments, name);
     it->DataSet = std::make_shared<TDataSet>();
     return tree.addNode(parent, name, TNodeImage::Segments, std::move(it));
 }
 
-inline void member(KmlNode* track, KmlNode* memberNode) {
+inline void member(TKmlNode* track, TKmlNode* memberNode) {
     track->item->DataSet->Members.push_back(memberNode->item.get());
 }
 

@@ -18,23 +18,23 @@ QStringList names(const TWaypointList& list) {
     return out;
 }
 
-KmlNodeRef ref(const KmlNode* node) {
-    return KmlNodeRef{node};
+TKmlNodeRef ref(const TKmlNode* node) {
+    return TKmlNodeRef{node};
 }
 
 } // namespace
 
 void TestWaypoints::folderAddsDirectPointChildrenOnly() {
-    KmlTree tree;
-    KmlNode* doc =
+    TKmlTree tree;
+    TKmlNode* doc =
         tree.addNode(nullptr, "doc.kml", TNodeImage::Document, item(TKind::KndDocument, "doc"));
-    KmlNode* f = folder(tree, doc, "Alps");
+    TKmlNode* f = folder(tree, doc, "Alps");
     point(tree, f, "Start", "46.5", "7.25", "1200.4");
-    KmlNode* sub = folder(tree, f, "Deeper");
+    TKmlNode* sub = folder(tree, f, "Deeper");
     point(tree, sub, "Hidden", "1", "2", "3");
     path(tree, f, 3);
     // A point item without a name is added under its tree text.
-    KmlNode* unnamed = point(tree, f, "", "46.51", "7.27", "1315.6", "Point");
+    TKmlNode* unnamed = point(tree, f, "", "46.51", "7.27", "1315.6", "Point");
     unnamed->item->Name.clear();
     point(tree, f, "Start", "46.6", "7.3", "0");
 
@@ -53,7 +53,7 @@ void TestWaypoints::folderAddsDirectPointChildrenOnly() {
     QCOMPARE(w.Dist, 0.0f);
 
     // A path's points are its children: "Add all Waypoints on this Segment".
-    KmlNode* p = path(tree, doc, 2);
+    TKmlNode* p = path(tree, doc, 2);
     QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 2);
     QCOMPARE(list.name(3), QStringLiteral("Point 1"));
     QCOMPARE(list.at(4).Lat, QStringLiteral("46.2"));
@@ -61,9 +61,9 @@ void TestWaypoints::folderAddsDirectPointChildrenOnly() {
 }
 
 void TestWaypoints::folderWithoutPointsGivesMessage() {
-    KmlTree tree;
-    KmlNode* f = folder(tree, nullptr, "Only sub");
-    KmlNode* sub = folder(tree, f, "Sub");
+    TKmlTree tree;
+    TKmlNode* f = folder(tree, nullptr, "Only sub");
+    TKmlNode* sub = folder(tree, f, "Sub");
     point(tree, sub, "P", "1", "2", "3");
     TWaypointList list;
     list.append(TWpt{});
@@ -89,8 +89,8 @@ void TestWaypoints::waitNoticeAbove300_data() {
 void TestWaypoints::waitNoticeAbove300() {
     QFETCH(int, points);
     QFETCH(bool, notice);
-    KmlTree tree;
-    KmlNode* f = folder(tree, nullptr, "F");
+    TKmlTree tree;
+    TKmlNode* f = folder(tree, nullptr, "F");
     for (int i = 0; i < points; ++i)
         point(tree, f, "P", "1", "2", "3");
     TWaypointList list;
@@ -104,11 +104,11 @@ void TestWaypoints::waitNoticeAbove300() {
 }
 
 void TestWaypoints::trackAddsPathMembers() {
-    KmlTree tree;
-    KmlNode* t = track(tree, nullptr, "Tour");
-    KmlNode* p1 = path(tree, t, 3);
-    KmlNode* pt = point(tree, t, "Summit", "1", "2", "3");
-    KmlNode* p2 = path(tree, t, 3);
+    TKmlTree tree;
+    TKmlNode* t = track(tree, nullptr, "Tour");
+    TKmlNode* p1 = path(tree, t, 3);
+    TKmlNode* pt = point(tree, t, "Summit", "1", "2", "3");
+    TKmlNode* p2 = path(tree, t, 3);
     member(t, p1);
     member(t, pt);
     member(t, p2);
@@ -123,8 +123,8 @@ void TestWaypoints::trackAddsPathMembers() {
 
 void TestWaypoints::pathPointsWithOwnNamesAndTexts() {
     // Points of a GPS route carry names of their own; a recorded track may carry any text.
-    KmlTree tree;
-    KmlNode* p = path(tree, nullptr, 3);
+    TKmlTree tree;
+    TKmlNode* p = path(tree, nullptr, 3);
     TPointList& points = p->item->DataSet->Points;
     points.setName(0, QStringLiteral("Hut"));
     points.setName(2, QStringLiteral("Hut"));
@@ -142,8 +142,8 @@ void TestWaypoints::pathPointsWithOwnNamesAndTexts() {
 }
 
 void TestWaypoints::trackOfPointMembersGivesMessage() {
-    KmlTree tree;
-    KmlNode* t = track(tree, nullptr, "Peaks");
+    TKmlTree tree;
+    TKmlNode* t = track(tree, nullptr, "Peaks");
     member(t, point(tree, t, "A", "1", "2", "3"));
     member(t, point(tree, t, "B", "4", "5", "6"));
     TWaypointList list;
@@ -155,25 +155,25 @@ void TestWaypoints::trackOfPointMembersGivesMessage() {
              QStringLiteral("The track \"Peaks\" does not have waypoints, cannot continue."));
     QVERIFY(list.isEmpty());
     // "Add all Waypoints" on one of them: the point children of the track node.
-    const KmlNodeRef a = tree.child(ref(t), 0);
+    const TKmlNodeRef a = tree.child(ref(t), 0);
     QCOMPARE(AddFolderPoints(list, tree, tree.parent(a)).added, 2);
     QCOMPARE(names(list), (QStringList{"A", "B"}));
 }
 
 void TestWaypoints::singlePoints() {
-    KmlTree tree;
-    KmlNode* p = path(tree, nullptr, 3);
-    KmlNode* pt = point(tree, nullptr, "Hut", "46.5", "7.25", "1200");
+    TKmlTree tree;
+    TKmlNode* p = path(tree, nullptr, 3);
+    TKmlNode* pt = point(tree, nullptr, "Hut", "46.5", "7.25", "1200");
     TWaypointList list;
     for (int i = 0; i < 3; ++i)
         QCOMPARE(AddPointNode(list, tree, ref(pt)).added, 1);
-    const KmlNodeRef second = tree.child(ref(p), 1); // a path point: derived node
+    const TKmlNodeRef second = tree.child(ref(p), 1); // a path point: derived node
     QCOMPARE(AddPointNode(list, tree, second).added, 1);
     QCOMPARE(names(list), (QStringList{"Hut", "Hut (1)", "Hut (2)", "Point 2"}));
     QCOMPARE(list.at(3).Lat, QStringLiteral("46.2"));
     // A detail line carries no item.
     QCOMPARE(AddPointNode(list, tree, tree.child(second, 0)).added, 0);
-    QCOMPARE(AddPointNode(list, tree, KmlNodeRef{}).added, 0);
+    QCOMPARE(AddPointNode(list, tree, TKmlNodeRef{}).added, 0);
     QCOMPARE(list.count(), 4);
 }
 
@@ -208,32 +208,32 @@ void TestWaypoints::drops() {
     QFETCH(int, added);
     QFETCH(QString, text);
 
-    KmlTree tree;
-    std::map<QString, KmlNodeRef> nodes;
-    KmlNode* doc =
+    TKmlTree tree;
+    std::map<QString, TKmlNodeRef> nodes;
+    TKmlNode* doc =
         tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
     nodes["document"] = ref(doc);
     nodes["overlay"] = ref(tree.addNode(doc, "noname (GroundOverlay)", TNodeImage::Overlay,
                                         item(TKind::KndNotsupported, "noname (GroundOverlay)")));
-    KmlNode* f = folder(tree, doc, "F");
-    KmlNode* pt = point(tree, f, "P", "1", "2", "3");
+    TKmlNode* f = folder(tree, doc, "F");
+    TKmlNode* pt = point(tree, f, "P", "1", "2", "3");
     nodes["folder"] = ref(f);
     nodes["point"] = ref(pt);
     nodes["detail"] = tree.child(ref(pt), 0);
-    KmlNode* p = path(tree, doc, 2);
+    TKmlNode* p = path(tree, doc, 2);
     nodes["path"] = ref(p);
     nodes["pathpoint"] = tree.child(ref(p), 0);
-    KmlNode* t = track(tree, doc, "T");
+    TKmlNode* t = track(tree, doc, "T");
     member(t, path(tree, t, 2));
     nodes["track"] = ref(t);
     nodes["emptyfolder"] = ref(folder(tree, doc, "Empty"));
-    KmlNode* outer = folder(tree, doc, "Outer");
+    TKmlNode* outer = folder(tree, doc, "Outer");
     folder(tree, outer, "Inner");
     nodes["folderoffolders"] = ref(outer);
     nodes["emptypath"] = ref(path(tree, doc, 0));
     nodes["emptytrack"] = ref(track(tree, doc, "Lonely"));
 
-    const KmlNodeRef node = nodes.at(which);
+    const TKmlNodeRef node = nodes.at(which);
     QCOMPARE(CanDropKmlItem(tree, node), accepted);
     TWaypointList list;
     const TAddResult r = AddDroppedItem(list, tree, node);
@@ -255,15 +255,15 @@ void TestWaypoints::drops() {
 void TestWaypoints::listOutlivesTree() {
     TWaypointList list;
     {
-        KmlTree tree;
-        KmlNode* f = folder(tree, nullptr, "F");
+        TKmlTree tree;
+        TKmlNode* f = folder(tree, nullptr, "F");
         point(tree, f, "Hut", "46.5", "7.25", "1200");
         AddDroppedItem(list, tree, ref(path(tree, f, 2)));
         AddFolderPoints(list, tree, ref(f));
         tree.clear();
     }
-    KmlTree other;
-    KmlNode* pt = point(other, nullptr, "HUT", "1", "2", "3");
+    TKmlTree other;
+    TKmlNode* pt = point(other, nullptr, "HUT", "1", "2", "3");
     AddPointNode(list, other, ref(pt));
     QCOMPARE(names(list), (QStringList{"Point 1", "Point 2", "Hut", "HUT (1)"}));
     QCOMPARE(list.at(1).Lon, QStringLiteral("7.2"));
@@ -272,15 +272,15 @@ void TestWaypoints::listOutlivesTree() {
 // What trailbeam-convert adds from a whole file: every point node in pre-order, as the
 // node-by-node walk over the tree's public navigation would add them.
 void TestWaypoints::allTreePointsInPreOrder() {
-    KmlTree tree;
-    KmlNode* doc =
+    TKmlTree tree;
+    TKmlNode* doc =
         tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
-    KmlNode* f = folder(tree, doc, "F");
+    TKmlNode* f = folder(tree, doc, "F");
     point(tree, f, "A", "1", "1", "1");
     path(tree, f, 2);
-    KmlNode* t = track(tree, f, "T");
+    TKmlNode* t = track(tree, f, "T");
     member(t, point(tree, t, "A", "2", "2", "2"));
-    KmlNode* odd = path(tree, t, 3);
+    TKmlNode* odd = path(tree, t, 3);
     member(t, odd);
     point(tree, odd, "Inside a path", "3", "3", "3"); // stored children come first
     point(tree, folder(tree, odd, "Deeper"), "B", "4", "4", "4");
@@ -288,9 +288,9 @@ void TestWaypoints::allTreePointsInPreOrder() {
     path(tree, nullptr, 2);
 
     TWaypointList expected;
-    std::vector<KmlNodeRef> stack{KmlNodeRef{}};
+    std::vector<TKmlNodeRef> stack{TKmlNodeRef{}};
     while (!stack.empty()) {
-        const KmlNodeRef node = stack.back();
+        const TKmlNodeRef node = stack.back();
         stack.pop_back();
         if (tree.hasItem(node) &&
             (tree.kind(node) == TKind::KndPoint || tree.kind(node) == TKind::KndRtePoint))
@@ -314,21 +314,21 @@ void TestWaypoints::allTreePointsInPreOrder() {
         QCOMPARE(a.Ele, b.Ele);
     }
     TWaypointList none;
-    KmlTree empty;
+    TKmlTree empty;
     QCOMPARE(AddAllTreePoints(none, empty).added, 0);
 }
 
 void TestWaypoints::countSiblings() {
-    KmlTree tree;
-    KmlNode* f = folder(tree, nullptr, "F");
+    TKmlTree tree;
+    TKmlNode* f = folder(tree, nullptr, "F");
     folder(tree, nullptr, "G");
-    KmlNode* pt = point(tree, f, "P", "1", "2", "3");
+    TKmlNode* pt = point(tree, f, "P", "1", "2", "3");
     path(tree, f, 4);
     // The nodes on a node's level: what the window counts (stored and derived nodes alike).
-    const auto siblings = [&](const KmlNodeRef& node) {
+    const auto siblings = [&](const TKmlNodeRef& node) {
         return tree.childCount(tree.parent(node));
     };
-    QCOMPARE(tree.childCount(KmlNodeRef{}), 2);
+    QCOMPARE(tree.childCount(TKmlNodeRef{}), 2);
     QCOMPARE(siblings(ref(pt)), 2);
     QCOMPARE(siblings(tree.child(ref(pt), 1)), 3);               // detail lines
     QCOMPARE(siblings(tree.child(tree.child(ref(f), 1), 2)), 4); // path points
