@@ -150,7 +150,8 @@ private Q_SLOTS:
         QTest::newRow("convert") << QStringList{"--track", "a.kml", "b.kmz", "-o", "x.sdf"}
                                  << int(TCliMode::Convert);
         QTest::newRow("no file") << QStringList{"--tree"} << int(TCliMode::Invalid);
-        QTest::newRow("gpx") << QStringList{"--tree", "a.gpx"} << int(TCliMode::Invalid);
+        QTest::newRow("gpx") << QStringList{"--tree", "a.GPX"} << int(TCliMode::Tree);
+        QTest::newRow("other type") << QStringList{"--tree", "a.tcx"} << int(TCliMode::Invalid);
         QTest::newRow("no extension") << QStringList{"a"} << int(TCliMode::Invalid);
         // The window would not open it either: only A-Z fold.
         QTest::newRow("Kelvin sign for k")
@@ -349,10 +350,10 @@ private Q_SLOTS:
     void exitStatusForBadUsage() {
         int code = 0;
         QByteArray err;
-        runConvert({"--tree", "file.gpx"}, &code, &err);
+        runConvert({"--tree", "file.tcx"}, &code, &err);
         QCOMPARE(code, 2);
         // Usage errors are the tool's own, not about a file's content.
-        QVERIFY(err.startsWith("trailbeam-convert: not a .kml or .kmz file: file.gpx\n"));
+        QVERIFY(err.startsWith("trailbeam-convert: not a .kml, .kmz or .gpx file: file.tcx\n"));
         QVERIFY(err.contains("Usage"));
         const QByteArray help = runConvert({"--help"}, &code);
         QCOMPARE(code, 0);

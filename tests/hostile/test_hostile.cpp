@@ -5,8 +5,8 @@
 // The temporary folder (TMPDIR) and the folder the files are opened from are nested a few
 // levels inside one private folder, so that a "../../x" ever taken as a path would land
 // inside it and show in its listing.
-#include "kml/kml_open.h"
 #include "kmz/zip_extract.h"
+#include "open/open_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -192,7 +192,7 @@ class TestHostile : public QObject {
     // before (the opened file included): no work file, nothing written by any name.
     TOpenOutcome openClean(const QString& path, TKmlTree& tree) {
         const QStringList before = ListTree(m_root.path());
-        TOpenOutcome outcome = OpenKmlPath(path, tree);
+        TOpenOutcome outcome = OpenInputFile(path, tree);
         const QStringList after = ListTree(m_root.path());
         // The lambda only gives QCOMPARE a void function to return from; a difference still
         // fails the test.
