@@ -429,9 +429,20 @@ bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
     ParseGuard guard;
     guard.handler = &handler;
     installGuard(ctxt, guard);
-    constexpr qsizetype Piece = 1 << 20;
-    for (qsizetype at = 0; at < utf8.size() && !guard.refused && ctxt->wellFormed; at += Piece)
-        xmlParseChunk(ctxt, utf8.data() + at, int(qMin(Piece, utf8.size() - at)), 0);
+    // A token longer than a piece (a comment, CDATA section or attribute of many megabytes)
+    // is searched again from its start with every piece: while the parser has not got
+    // through what it was given, the pieces double, so that the searches add up to a few
+    // times the token instead of its square.
+    constexpr qsizetype FirstPiece = 1 << 20;
+    constexpr qsizetype LargestPiece = 1 << 30;
+    qsizetype piece = FirstPiece;
+    for (qsizetype at = 0; at < utf8.size() && !guard.refused && ctxt->wellFormed;) {
+        const qsizetype n = qMin(piece, utf8.size() - at);
+        xmlParseChunk(ctxt, utf8.data() + at, int(n), 0);
+        at += n;
+        const qsizetype unread = at - qsizetype(xmlByteConsumed(ctxt));
+        piece = unread > piece / 2 ? qMin(2 * piece, LargestPiece) : FirstPiece;
+    }
     xmlParseChunk(ctxt, nullptr, 0, 1);
     const std::exception_ptr thrown = guard.thrown;
     m_doc = finishParse(ctxt, guard);
