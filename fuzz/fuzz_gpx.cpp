@@ -93,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (parsed.status == TParseStatus::Ok)
         CheckShape(tree);
-    FUZZ_CHECK(WalkTree(tree, TKmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
+    FUZZ_CHECK(WalkTree(tree, TKmlNodeRef()) == tree.nodeCount(),
+               QString::number(tree.nodeCount()));
     return 0;
 }

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                QString::number(int(parsed.status)));
     FUZZ_CHECK(parsed.status != TParseStatus::NoItems || tree.isEmpty(), QString());
     FUZZ_CHECK(parsed.status == TParseStatus::NotXml || parsed.detail.isEmpty(), parsed.detail);
-    FUZZ_CHECK(WalkTree(tree, TKmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
+    FUZZ_CHECK(WalkTree(tree, TKmlNodeRef()) == tree.nodeCount(),
+               QString::number(tree.nodeCount()));
     FreeKmlItems(tree);
     FUZZ_CHECK(tree.isEmpty(), QString());
     return 0;

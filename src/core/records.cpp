@@ -49,11 +49,13 @@ void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1Str
         // lie before the end, where the copies go.
         m_text.resize(needed);
         char* d = m_text.data() + at;
-        std::memcpy(d, lat.data(), size_t(lat.size()));
-        d += lat.size();
-        std::memcpy(d, lon.data(), size_t(lon.size()));
-        d += lon.size();
-        std::memcpy(d, alt.data(), size_t(alt.size()));
+        // An empty view may have no data at all (a wide point's are all empty), and memcpy
+        // must not be given a null pointer even for no bytes.
+        for (const QLatin1StringView text : {lat, lon, alt}) {
+            if (!text.isEmpty())
+                std::memcpy(d, text.data(), size_t(text.size()));
+            d += text.size();
+        }
     }
     m_entries.push_back(e);
 }

@@ -91,6 +91,9 @@ const FuzzFinding kFuzzFindings[] = {
     // attribute, was expanded again at every level down to libxml2's limit of 1,024 (1 s;
     // 15 s in the fuzzing build) before the expansion budget counted the levels.
     {"kml/entity_loop_in_attribute.kml", "Selected file is not a valid XML file."},
+    // fuzz_gpx: a point whose elevation is not Latin-1 (a Windows-1252 byte), appended after
+    // another, copied its texts from a view without data.
+    {"gpx/wide_elevation_after_a_point.gpx", nullptr},
 };
 
 QStringList ListTree(const QString& dir) {
