@@ -119,6 +119,20 @@ xmlEntityPtr guardedGetParameterEntity(void* ctx, const xmlChar* name) {
     return charge(ctx, guardOf(ctx)->getParameterEntity(ctx, name));
 }
 
+// The handler of a streamed parse is C++ called from C: what it throws is kept and the parse
+// stopped, so that it leaves through the parse call and not through libxml2. False when it
+// threw.
+template <class Call> bool callHandler(void* ctx, Call&& call) {
+    try {
+        call();
+        return true;
+    } catch (...) {
+        guardOf(ctx)->thrown = std::current_exception();
+        refuse(ctx);
+        return false;
+    }
+}
+
 void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix,
                            const xmlChar* uri, int nbNamespaces, const xmlChar** namespaces,
                            int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
@@ -130,14 +144,9 @@ void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* p
     ParseGuard* guard = guardOf(ctx);
     guard->startElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes,
                           nbDefaulted, attributes);
-    if (!guard->handler)
-        return;
-    // The handler is C++ called from C: what it throws is kept and the parse stopped.
-    try {
-        guard->handler->elementStarted(TXmlNode(static_cast<xmlParserCtxtPtr>(ctx)->node));
-    } catch (...) {
-        guard->thrown = std::current_exception();
-        refuse(ctx);
+    if (guard->handler) {
+        const TXmlNode started(static_cast<xmlParserCtxtPtr>(ctx)->node);
+        callHandler(ctx, [&] { guard->handler->elementStarted(started); });
     }
 }
 
@@ -151,14 +160,8 @@ void guardedEndElementNs(void* ctx, const xmlChar* localname, const xmlChar* pre
     if (!guard->handler || !ended || guard->refused)
         return;
     TXmlStep step = TXmlStep::Keep;
-    try {
-        step = guard->handler->elementEnded(TXmlNode(ended));
-    } catch (...) {
-        guard->thrown = std::current_exception();
-        refuse(ctx);
-        return;
-    }
-    if (step != TXmlStep::Free)
+    if (!callHandler(ctx, [&] { step = guard->handler->elementEnded(TXmlNode(ended)); }) ||
+        step != TXmlStep::Free)
         return;
     while (ended->prev && ended->prev->type != XML_ELEMENT_NODE) {
         xmlNodePtr before = ended->prev;

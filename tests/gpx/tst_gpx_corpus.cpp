@@ -24,20 +24,6 @@ TParseResult Load(const QString& name, TKmlTree& tree) {
     return ParseGpx(lines, tree, QFileInfo(name).completeBaseName());
 }
 
-TKmlItem ItemAt(const TKmlTree& tree, std::initializer_list<int> rows) {
-    TKmlNodeRef ref;
-    for (int row : rows)
-        ref = tree.child(ref, row);
-    return tree.item(ref);
-}
-
-QString Clock(const TDateTimeZ& t) {
-    return t.Exists
-               ? DaysToDateTime(t.DateTime).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
-                     QStringLiteral(" %1").arg(t.TimeZone)
-               : QStringLiteral("none");
-}
-
 } // namespace
 
 class TestGpxCorpus : public QObject {

@@ -22,21 +22,6 @@ QStringList operator+(const QString& line, const QStringList& lines) {
     return QStringList{line} + lines;
 }
 
-// The item at a path of 0-based rows.
-TKmlItem ItemAt(const TKmlTree& tree, std::initializer_list<int> rows) {
-    TKmlNodeRef ref;
-    for (int row : rows)
-        ref = tree.child(ref, row);
-    return tree.item(ref);
-}
-
-QString Clock(const TDateTimeZ& t) {
-    return t.Exists
-               ? DaysToDateTime(t.DateTime).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
-                     QStringLiteral(" %1").arg(t.TimeZone)
-               : QStringLiteral("none");
-}
-
 } // namespace
 
 class TestGpxReader : public QObject {
