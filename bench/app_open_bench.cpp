@@ -1,6 +1,6 @@
 // The window with a large file, offscreen: opening it, expanding everything, contracting,
 // counting, scrolling to the end, closing; each step's time next to the plain load of the
-// same file (OpenKmlPath, what trailbeam-convert does), as a ratio.
+// same file (OpenInputFile, what trailbeam-convert does), as a ratio.
 //   app_open_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
 // The plain load runs in fresh processes (app_open_bench --plain FILE), best of three, as
 // the command-line tool would load the file; the window's steps run in this process.
@@ -9,7 +9,7 @@
 #include "app/kml_tree_view.h"
 #include "app/main_form.h"
 #include "app/prompts.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], "--plain") == 0) {
         QCoreApplication app(argc, argv);
         TKmlTree tree;
-        const double ms = timeMs([&] { OpenKmlPath(QString::fromLocal8Bit(argv[2]), tree); });
+        const double ms = timeMs([&] { OpenInputFile(QString::fromLocal8Bit(argv[2]), tree); });
         std::printf("%.1f %lld\n", ms, static_cast<long long>(tree.nodeCount()));
         return tree.isEmpty() ? 1 : 0;
     }

@@ -1,7 +1,7 @@
 // Opens one KML or KMZ file into a KML tree, as the open flow does (archive extraction,
 // text reading, tree building), and prints how long it took and how many nodes the tree has.
 //   kml_load_bench FILE.kml|FILE.kmz
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     TKmlTree tree;
-    const TOpenOutcome outcome = OpenKmlPath(QString::fromLocal8Bit(argv[1]), tree);
+    const TOpenOutcome outcome = OpenInputFile(QString::fromLocal8Bit(argv[1]), tree);
     const qint64 totalMs = timer.elapsed();
     for (const TMessage& m : outcome.messages)
         std::fprintf(stderr, "%s\n", qPrintable(m.text));

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the KML benchmark inputs into bench/out/ (or the folder given as argument):
+"""Writes the benchmark inputs into bench/out/ (or the folder given as argument):
 
   line_1m.kml         one LineString of 1,000,000 points (about 27 MB)
+  line_1m.kmz         the same deflated into an archive
   placemarks_100k.kml 100,000 point placemarks with HTML descriptions
+  track_1m.gpx        a GPX track of 1,000,000 trkpts with ele and time (about 110 MB)
 """
+import datetime
 import os
 import zipfile
 import random
@@ -56,6 +59,33 @@ def write_placemarks(path, count):
         f.write(FOOTER)
 
 
+def write_gpx_track(path, points):
+    # Laid out as devices write their logs: one element per line, indented.
+    rng = random.Random(3)
+    lon, lat, alt = 7.0, 46.0, 500.0
+    start = datetime.datetime(2024, 7, 14, 6, 0, 0)
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<gpx version="1.1" creator="trailbeam bench" '
+                'xmlns="http://www.topografix.com/GPX/1/1">\n'
+                ' <metadata>\n  <name>bench</name>\n </metadata>\n'
+                ' <trk>\n  <name>Long track</name>\n  <trkseg>\n')
+        chunk = []
+        for i in range(points):
+            lon += rng.uniform(-1e-4, 1e-4)
+            lat += rng.uniform(-1e-4, 1e-4)
+            alt += rng.uniform(-2, 2)
+            t = start + datetime.timedelta(seconds=i)
+            chunk.append('   <trkpt lat="%.7f" lon="%.7f">\n    <ele>%.1f</ele>\n'
+                         '    <time>%s</time>\n   </trkpt>\n'
+                         % (lat, lon, alt, t.strftime('%Y-%m-%dT%H:%M:%SZ')))
+            if len(chunk) == 10000:
+                f.write(''.join(chunk))
+                chunk = []
+        f.write(''.join(chunk))
+        f.write('  </trkseg>\n </trk>\n</gpx>\n')
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), 'out')
     os.makedirs(out, exist_ok=True)
@@ -64,6 +94,7 @@ def main():
     with zipfile.ZipFile(os.path.join(out, 'line_1m.kmz'), 'w', zipfile.ZIP_DEFLATED) as z:
         z.write(os.path.join(out, 'line_1m.kml'), 'doc.kml')
     write_placemarks(os.path.join(out, 'placemarks_100k.kml'), 100000)
+    write_gpx_track(os.path.join(out, 'track_1m.gpx'), 1000000)
 
 
 if __name__ == '__main__':

@@ -7,8 +7,8 @@
 //
 // Run under /usr/bin/time -v for the peak memory of the whole run; the program prints its
 // own peak resident size too.
-#include "kml/kml_open.h"
 #include "kml/kml_tree.h"
+#include "open/open_file.h"
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
@@ -91,7 +91,7 @@ int endToEnd(const QString& kml) {
     QElapsedTimer t;
     t.start();
     TKmlTree tree;
-    const TOpenOutcome opened = OpenKmlPath(kml, tree);
+    const TOpenOutcome opened = OpenInputFile(kml, tree);
     if (opened.hasError()) {
         std::printf("cannot open %s\n", qPrintable(kml));
         return 1;

@@ -2,40 +2,11 @@
 // the first bytes; the same from a file and from memory), parse and build the tree, then walk every
 // node of the tree as the views do. Properties: a documented result; the tree's navigation agrees
 // with itself everywhere (parent of child, row of child, ids, counts).
-#include "fuzz_util.h"
+#include "fuzz_tree.h"
 
 #include "kml/kml_parser.h"
 #include "kml/kml_text.h"
 #include "support/reference_readers.h"
-
-namespace {
-
-qint64 Walk(const TKmlTree& tree, const TKmlNodeRef& ref) {
-    const int n = tree.childCount(ref);
-    FUZZ_CHECK(n >= 0, QString::number(n));
-    qint64 below = 0;
-    for (int row = 0; row < n; ++row) {
-        const TKmlNodeRef c = tree.child(ref, row);
-        FUZZ_CHECK(c.isValid(), QString::number(row));
-        FUZZ_CHECK(tree.parent(c) == ref, tree.text(c));
-        FUZZ_CHECK(tree.row(c) == row, tree.text(c));
-        FUZZ_CHECK(tree.refFromId(tree.refId(c)) == c, tree.text(c));
-        tree.text(c);
-        tree.image(c);
-        if (tree.hasItem(c)) {
-            const TKmlItem item = tree.item(c);
-            FUZZ_CHECK(item.Kind == tree.kind(c), tree.text(c));
-            if (item.Kind == TKind::KndPoint || item.Kind == TKind::KndRtePoint)
-                tree.pointCoord(c);
-        }
-        const qint64 sub = Walk(tree, c);
-        FUZZ_CHECK(tree.descendantCount(c) == sub, tree.text(c));
-        below += 1 + sub;
-    }
-    return below;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -67,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                QString::number(int(parsed.status)));
     FUZZ_CHECK(parsed.status != TParseStatus::NoItems || tree.isEmpty(), QString());
     FUZZ_CHECK(parsed.status == TParseStatus::NotXml || parsed.detail.isEmpty(), parsed.detail);
-    FUZZ_CHECK(Walk(tree, TKmlNodeRef()) == tree.nodeCount(), QString::number(tree.nodeCount()));
+    FUZZ_CHECK(WalkTree(tree, TKmlNodeRef()) == tree.nodeCount(),
+               QString::number(tree.nodeCount()));
     FreeKmlItems(tree);
     FUZZ_CHECK(tree.isEmpty(), QString());
     return 0;

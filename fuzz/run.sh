@@ -16,7 +16,7 @@ root="$(dirname "$here")"
 build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}" && pwd)"
 seconds="${2:-180}"
 shift $(( $# >= 2 ? 2 : 1 ))
-all=(fuzz_archive fuzz_kml fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf)
+all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -36,6 +36,7 @@ seed_dirs() {
     case "$name" in
         archive) exts=(kmz zip) ;;
         kml) exts=(kml) ;;
+        gpx) exts=(gpx) ;;
     esac
     local ext dir
     for ext in "${exts[@]}"; do
@@ -55,6 +56,7 @@ options_for() {
     case "${1#fuzz_}" in
         archive) echo "-max_len=65536" ;;
         kml) echo "-max_len=65536 -dict=$here/kml.dict" ;;
+        gpx) echo "-max_len=65536 -dict=$here/gpx.dict" ;;
         html) echo "-max_len=4096 -dict=$here/html.dict" ;;
         iso8601) echo "-max_len=256 -dict=$here/iso8601.dict" ;;
         coords) echo "-max_len=4096 -dict=$here/coords.dict" ;;

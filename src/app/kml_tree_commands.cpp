@@ -97,7 +97,7 @@ TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
     TreeSelected = {};
     TOpenOutcome outcome;
     // Emptying and building happen in one reset: the view never sees a half-built tree.
-    m_model->replaceContent([&](TKmlTree& tree) { outcome = OpenKmlPath(path, tree); });
+    m_model->replaceContent([&](TKmlTree& tree) { outcome = OpenInputFile(path, tree); });
     TreeSelected = {};
     if (outcome.built() && !m_tree.isEmpty()) {
         m_parts.view->expand(m_parts.view->firstNode());

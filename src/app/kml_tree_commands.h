@@ -3,8 +3,8 @@
 // items" and "Count waypoints". It also loads a file into the tree in one model reset.
 #pragma once
 
-#include "kml/kml_open.h"
 #include "kml/kml_tree.h"
+#include "open/open_file.h"
 
 #include <QObject>
 
@@ -41,7 +41,7 @@ public:
     // The KML tree node the user last selected, or none.
     TKmlNodeRef TreeSelected;
 
-    // Empties the view and loads path into it (OpenKmlPath) in one model reset; afterwards the
+    // Empties the view and loads path into it (OpenInputFile) in one model reset; afterwards the
     // first node is expanded and UtilPanel shown when the tree has nodes and the build
     // succeeded. Returns the outcome; showing its messages is the caller's.
     TOpenOutcome LoadFile(const QString& path);

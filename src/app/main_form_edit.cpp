@@ -6,7 +6,7 @@
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QLineEdit>
 #include <QPushButton>

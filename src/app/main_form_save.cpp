@@ -5,7 +5,7 @@
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>

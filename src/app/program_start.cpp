@@ -14,16 +14,16 @@ namespace {
 // The options that both the check and the usage text know.
 void SetUpParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Turns Google Earth place files (KML, KMZ) into routes and tracks for "
-                       "Suunto wrist computers (SDF)."));
+        QStringLiteral("Turns Google Earth place files (KML, KMZ) and GPS files (GPX) into "
+                       "routes and tracks for Suunto wrist computers (SDF)."));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Print this usage text.")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                         QStringLiteral("Print the version.")));
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("A .kml or .kmz file to open, as if it were dropped on the window; of "
-                       "several, the first."),
+        QStringLiteral("A .kml, .kmz or .gpx file to open, as if it were dropped on the "
+                       "window; of several, the first."),
         QStringLiteral("[FILE...]"));
 }
 

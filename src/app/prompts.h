@@ -19,7 +19,7 @@ public:
 
     // Shows the message in a message box; a box closed without a button answers Cancel.
     virtual TMessageAnswer ShowMessageBox(const TMessage& message) = 0;
-    // The open dialog with the three KMZ/KML file types, proposing `proposed` (may be empty).
+    // The open dialog with the file types it opens, proposing `proposed` (may be empty).
     // Empty when the user cancelled.
     virtual QString AskOpenPath(const QString& proposed) = 0;
     // The save dialog in `folder` proposing `name`, with the SDF and all-files types; it asks

@@ -1,5 +1,6 @@
 #include "app/message_box.h"
 #include "app/prompts.h"
+#include "core/file_type.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,9 +8,16 @@
 QStringList OpenFileTypes() {
     // The dialogs hide the trailing "(masks)" (HideNameFilterDetails), so each entry shows
     // just its description. Qt separates masks by blanks, not by "; ".
-    return {QStringLiteral("KMZ/KML files (Keyhole Markup Language) (*.kmz *.kml)"),
-            QStringLiteral("KMZ files (Keyhole Markup Language) (*.kmz)"),
-            QStringLiteral("KML files (Keyhole Markup Language) (*.kml)")};
+    const auto mask = [](TFileType type) { return QStringLiteral("*") + ExtensionOf(type); };
+    const QString kmz = mask(TFileType::Kmz);
+    const QString kml = mask(TFileType::Kml);
+    const QString gpx = mask(TFileType::Gpx);
+    return {QStringLiteral("KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) "
+                           "(%1 %2 %3)")
+                .arg(kmz, kml, gpx),
+            QStringLiteral("KMZ files (Keyhole Markup Language) (%1)").arg(kmz),
+            QStringLiteral("KML files (Keyhole Markup Language) (%1)").arg(kml),
+            QStringLiteral("GPX files (GPS Exchange Format) (%1)").arg(gpx)};
 }
 
 QStringList SaveFileTypes() {

@@ -1,9 +1,9 @@
-// trailbeam-convert: inspection (--tree, --json) and conversion of KML/KMZ files.
+// trailbeam-convert: inspection (--tree, --json) and conversion of KML, KMZ and GPX files.
 #include "cli/cli_options.h"
 #include "cli/conversion.h"
 #include "cli/tree_output.h"
 #include "core/version.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@ namespace {
 
 int inspect(const TCliOptions& opts) {
     TKmlTree tree;
-    const TOpenOutcome outcome = OpenKmlPath(opts.files.first(), tree);
+    const TOpenOutcome outcome = OpenInputFile(opts.files.first(), tree);
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
         return 1;

@@ -5,8 +5,8 @@
 QString CliUsage() {
     return QStringLiteral(
         "Usage:\n"
-        "  trailbeam-convert --tree FILE     print the KML tree, one node per line\n"
-        "  trailbeam-convert --json FILE     print the KML tree and its items as JSON\n"
+        "  trailbeam-convert --tree FILE     print the tree, one node per line\n"
+        "  trailbeam-convert --json FILE     print the tree and its items as JSON\n"
         "  trailbeam-convert [--track] [--start yyyy-MM-ddTHH:mm:ss[.zzz]] [--add PATH]...\n"
         "                    FILE... [-o OUT]\n"
         "                                    write the points of the files as an SDF route\n"
@@ -14,10 +14,10 @@ QString CliUsage() {
         "  trailbeam-convert --help\n"
         "  trailbeam-convert --version\n"
         "\n"
-        "FILE is a .kml or .kmz file. Without --add, every point of the files is written, in\n"
-        "tree order. --add PATH (repeatable; one FILE only) adds the node at that --tree path\n"
-        "as if it were dropped on the waypoint list. OUT defaults to the last FILE with the\n"
-        "extension .sdf. --start is local time (default: now).\n"
+        "FILE is a .kml, .kmz or .gpx file. Without --add, every point of the files is\n"
+        "written, in tree order. --add PATH (repeatable; one FILE only) adds the node at that\n"
+        "--tree path as if it were dropped on the waypoint list. OUT defaults to the last FILE\n"
+        "with the extension .sdf. --start is local time (default: now).\n"
         "A message about a file starts with its path as given and \": \".\n"
         "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
 }
@@ -84,7 +84,7 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
         return fail(QStringLiteral("no FILE given"));
     for (const QString& f : opts.files) {
         if (FileTypeOf(f) == TFileType::Other)
-            return fail(QStringLiteral("not a .kml or .kmz file: ") + f);
+            return fail(QStringLiteral("not a .kml, .kmz or .gpx file: ") + f);
     }
     if (mode != TCliMode::Convert) {
         if (sawConvertOption)

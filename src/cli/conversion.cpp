@@ -52,7 +52,7 @@ int RunConversion(const TCliOptions& opts) {
     bool failed = false;
     TKmlTree tree;
     for (const QString& file : opts.files) {
-        const TOpenOutcome outcome = OpenKmlPath(file, tree);
+        const TOpenOutcome outcome = OpenInputFile(file, tree);
         PrintOpenMessages(file, outcome);
         if (outcome.hasError()) {
             // A batch must not get a file that silently lacks one input's points.

@@ -1,8 +1,8 @@
-// Gathering the points of KML/KMZ files into a waypoint list, as trailbeam-convert does.
+// Gathering the points of KML, KMZ and GPX files into a waypoint list, as trailbeam-convert does.
 #pragma once
 
-#include "kml/kml_open.h"
 #include "kml/kml_tree.h"
+#include "open/open_file.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QString>

@@ -15,11 +15,25 @@ QString LowerAsciiExtension(QStringView path) {
     return ext;
 }
 
+QString ExtensionOf(TFileType type) {
+    switch (type) {
+    case TFileType::Kml:
+        return QStringLiteral(".kml");
+    case TFileType::Kmz:
+        return QStringLiteral(".kmz");
+    case TFileType::Gpx:
+        return QStringLiteral(".gpx");
+    case TFileType::Other:
+        break;
+    }
+    return {};
+}
+
 TFileType FileTypeOf(QStringView path) {
     const QString ext = LowerAsciiExtension(path);
-    if (ext == u".kml")
-        return TFileType::Kml;
-    if (ext == u".kmz")
-        return TFileType::Kmz;
+    for (const TFileType type : {TFileType::Kml, TFileType::Kmz, TFileType::Gpx}) {
+        if (ext == ExtensionOf(type))
+            return type;
+    }
     return TFileType::Other;
 }

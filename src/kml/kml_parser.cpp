@@ -137,6 +137,8 @@ QString StatusText(TParseStatus status) {
         return {};
     case TParseStatus::NotXml:
         return QStringLiteral("Selected file is not a valid XML file.");
+    case TParseStatus::WrongType:
+        return QStringLiteral("Selected file is not a valid KMZ/KML file.");
     case TParseStatus::NoItems:
         return QStringLiteral("No items found.");
     }

@@ -9,8 +9,11 @@
 
 // Results of ParseKml.
 enum class TParseStatus : int {
-    Ok = 0,      // the tree was built (it may have no nodes)
-    NotXml = 1,  // the text was not parsed, or the walk failed
+    Ok = 0,     // the tree was built (it may have no nodes)
+    NotXml = 1, // the text was not parsed, or the walk failed
+    // Well-formed, but its document element is not that of the file's type. The KML walk
+    // takes any document element and never gives it; the GPX reader does.
+    WrongType = 2,
     NoItems = 3, // the document element has no child nodes
 };
 

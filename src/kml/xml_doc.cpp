@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstring>
+#include <exception>
 #include <mutex>
 
 namespace {
@@ -58,6 +59,7 @@ struct ParseGuard {
     getEntitySAXFunc getEntity = nullptr;
     getParameterEntitySAXFunc getParameterEntity = nullptr;
     startElementNsSAX2Func startElementNs = nullptr;
+    endElementNsSAX2Func endElementNs = nullptr;
     entityDeclSAXFunc entityDecl = nullptr;
     unparsedEntityDeclSAXFunc unparsedEntityDecl = nullptr;
     notationDeclSAXFunc notationDecl = nullptr;
@@ -66,6 +68,9 @@ struct ParseGuard {
     quint64 entityText = 0;
     quint64 declarations = 0;
     bool refused = false;
+    // A streamed parse's reader, and what it threw.
+    TXmlElementHandler* handler = nullptr;
+    std::exception_ptr thrown;
 };
 
 ParseGuard* guardOf(void* ctx) {
@@ -114,6 +119,20 @@ xmlEntityPtr guardedGetParameterEntity(void* ctx, const xmlChar* name) {
     return charge(ctx, guardOf(ctx)->getParameterEntity(ctx, name));
 }
 
+// The handler of a streamed parse is C++ called from C: what it throws is kept and the parse
+// stopped, so that it leaves through the parse call and not through libxml2. False when it
+// threw.
+template <class Call> bool callHandler(void* ctx, Call&& call) {
+    try {
+        call();
+        return true;
+    } catch (...) {
+        guardOf(ctx)->thrown = std::current_exception();
+        refuse(ctx);
+        return false;
+    }
+}
+
 void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix,
                            const xmlChar* uri, int nbNamespaces, const xmlChar** namespaces,
                            int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
@@ -122,8 +141,35 @@ void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* p
         refuse(ctx);
         return;
     }
-    guardOf(ctx)->startElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces,
-                                 nbAttributes, nbDefaulted, attributes);
+    ParseGuard* guard = guardOf(ctx);
+    guard->startElementNs(ctx, localname, prefix, uri, nbNamespaces, namespaces, nbAttributes,
+                          nbDefaulted, attributes);
+    if (guard->handler) {
+        const TXmlNode started(static_cast<xmlParserCtxtPtr>(ctx)->node);
+        callHandler(ctx, [&] { guard->handler->elementStarted(started); });
+    }
+}
+
+// Without a handler the default handler alone; with one, the element it ended goes to the
+// handler, and is freed when the handler says so.
+void guardedEndElementNs(void* ctx, const xmlChar* localname, const xmlChar* prefix,
+                         const xmlChar* uri) {
+    ParseGuard* guard = guardOf(ctx);
+    xmlNodePtr ended = static_cast<xmlParserCtxtPtr>(ctx)->node;
+    guard->endElementNs(ctx, localname, prefix, uri);
+    if (!guard->handler || !ended || guard->refused)
+        return;
+    TXmlStep step = TXmlStep::Keep;
+    if (!callHandler(ctx, [&] { step = guard->handler->elementEnded(TXmlNode(ended)); }) ||
+        step != TXmlStep::Free)
+        return;
+    while (ended->prev && ended->prev->type != XML_ELEMENT_NODE) {
+        xmlNodePtr before = ended->prev;
+        xmlUnlinkNode(before);
+        xmlFreeNode(before);
+    }
+    xmlUnlinkNode(ended);
+    xmlFreeNode(ended);
 }
 
 // Every declaration of the DTD is counted; past the limit the parse stops. False when the
@@ -177,6 +223,52 @@ void initialiseLibxml() {
         xmlInitParser();
         xmlSetExternalEntityLoader(refuseExternalEntity);
     });
+    // Per thread: libxml2 would print its messages otherwise.
+    xmlSetStructuredErrorFunc(nullptr, silentStructured);
+    xmlSetGenericErrorFunc(nullptr, silentGeneric);
+}
+
+// Puts the guards in front of the parser's own handlers and sets the options of every parse.
+void installGuard(xmlParserCtxtPtr ctxt, ParseGuard& guard) {
+    xmlSAXHandler* sax = ctxt->sax;
+    guard.getEntity = sax->getEntity;
+    guard.getParameterEntity = sax->getParameterEntity;
+    guard.startElementNs = sax->startElementNs;
+    guard.endElementNs = sax->endElementNs;
+    sax->getEntity = guardedGetEntity;
+    sax->getParameterEntity = guardedGetParameterEntity;
+    sax->startElementNs = guardedStartElementNs;
+    sax->endElementNs = guardedEndElementNs;
+    guard.entityDecl = sax->entityDecl;
+    guard.unparsedEntityDecl = sax->unparsedEntityDecl;
+    guard.notationDecl = sax->notationDecl;
+    guard.elementDecl = sax->elementDecl;
+    guard.attributeDecl = sax->attributeDecl;
+    sax->entityDecl = guardedEntityDecl;
+    sax->unparsedEntityDecl = guardedUnparsedEntityDecl;
+    sax->notationDecl = guardedNotationDecl;
+    sax->elementDecl = guardedElementDecl;
+    sax->attributeDecl = guardedAttributeDecl;
+    sax->serror = silentStructured;
+    sax->error = silentGeneric;
+    sax->warning = silentGeneric;
+    ctxt->_private = &guard;
+    // The text is UTF-8 already; the declaration's encoding is not a hint to follow.
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
+    xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
+}
+
+// Frees the parser; the document when the parse succeeded, else null.
+xmlDocPtr finishParse(xmlParserCtxtPtr ctxt, const ParseGuard& guard) {
+    xmlDocPtr doc = ctxt->myDoc;
+    ctxt->myDoc = nullptr;
+    const bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed && !guard.refused;
+    xmlFreeParserCtxt(ctxt);
+    if (!ok && doc) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
 }
 
 } // namespace
@@ -231,6 +323,20 @@ QByteArrayView TXmlNode::namespaceUri() const {
     if (!isElement() || !m_node->ns || !m_node->ns->href)
         return {};
     return QByteArrayView(asChars(m_node->ns->href));
+}
+
+QByteArrayView TXmlNode::attributeUtf8(const char* name) const {
+    if (!isElement())
+        return {};
+    for (const xmlAttr* a = m_node->properties; a; a = a->next) {
+        if (a->ns || std::strcmp(asChars(a->name), name) != 0)
+            continue;
+        const xmlNode* value = a->children;
+        if (!value || value->next || value->type != XML_TEXT_NODE || !value->content)
+            return {};
+        return QByteArrayView(asChars(value->content));
+    }
+    return {};
 }
 
 TXmlNode TXmlNode::firstChild() const {
@@ -299,8 +405,6 @@ TXmlNode TXmlDocument::documentElement() const {
 bool TXmlDocument::parse(const QByteArray& utf8) {
     clear();
     initialiseLibxml();
-    xmlSetStructuredErrorFunc(nullptr, silentStructured);
-    xmlSetGenericErrorFunc(nullptr, silentGeneric);
     if (utf8.isEmpty() || utf8.size() > INT_MAX)
         return false;
 
@@ -308,41 +412,46 @@ bool TXmlDocument::parse(const QByteArray& utf8) {
     if (!ctxt)
         return false;
     ParseGuard guard;
-    xmlSAXHandler* sax = ctxt->sax;
-    guard.getEntity = sax->getEntity;
-    guard.getParameterEntity = sax->getParameterEntity;
-    guard.startElementNs = sax->startElementNs;
-    sax->getEntity = guardedGetEntity;
-    sax->getParameterEntity = guardedGetParameterEntity;
-    sax->startElementNs = guardedStartElementNs;
-    guard.entityDecl = sax->entityDecl;
-    guard.unparsedEntityDecl = sax->unparsedEntityDecl;
-    guard.notationDecl = sax->notationDecl;
-    guard.elementDecl = sax->elementDecl;
-    guard.attributeDecl = sax->attributeDecl;
-    sax->entityDecl = guardedEntityDecl;
-    sax->unparsedEntityDecl = guardedUnparsedEntityDecl;
-    sax->notationDecl = guardedNotationDecl;
-    sax->elementDecl = guardedElementDecl;
-    sax->attributeDecl = guardedAttributeDecl;
-    sax->serror = silentStructured;
-    sax->error = silentGeneric;
-    sax->warning = silentGeneric;
-    ctxt->_private = &guard;
-    // The text is UTF-8 already; the declaration's encoding is not a hint to follow.
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC);
-    xmlSwitchEncoding(ctxt, XML_CHAR_ENCODING_UTF8);
-
+    installGuard(ctxt, guard);
     xmlParseDocument(ctxt);
-    xmlDocPtr doc = ctxt->myDoc;
-    ctxt->myDoc = nullptr;
-    const bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed && !guard.refused;
-    xmlFreeParserCtxt(ctxt);
-    if (!ok) {
-        if (doc)
-            xmlFreeDoc(doc);
+    m_doc = finishParse(ctxt, guard);
+    return m_doc != nullptr;
+}
+
+bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
+    clear();
+    initialiseLibxml();
+    if (utf8.isEmpty())
         return false;
+
+    // Pushed piece by piece, the parser keeps only the text it has not read yet, where a
+    // parse from memory would first copy the whole of it.
+    xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr);
+    if (!ctxt)
+        return false;
+    ParseGuard guard;
+    guard.handler = &handler;
+    installGuard(ctxt, guard);
+    // A token longer than a piece (a comment, CDATA section or attribute of many megabytes)
+    // is searched again from its start with every piece: while the parser has not got
+    // through what it was given, the pieces double, so that the searches add up to a few
+    // times the token instead of its square.
+    constexpr qsizetype FirstPiece = 1 << 20;
+    constexpr qsizetype LargestPiece = 1 << 30;
+    qsizetype piece = FirstPiece;
+    for (qsizetype at = 0; at < utf8.size() && !guard.refused && ctxt->wellFormed;) {
+        const qsizetype n = qMin(piece, utf8.size() - at);
+        xmlParseChunk(ctxt, utf8.data() + at, int(n), 0);
+        at += n;
+        const qsizetype unread = at - qsizetype(xmlByteConsumed(ctxt));
+        piece = unread > piece / 2 ? qMin(2 * piece, LargestPiece) : FirstPiece;
     }
-    m_doc = doc;
-    return true;
+    xmlParseChunk(ctxt, nullptr, 0, 1);
+    const std::exception_ptr thrown = guard.thrown;
+    m_doc = finishParse(ctxt, guard);
+    if (thrown) {
+        clear();
+        std::rethrow_exception(thrown);
+    }
+    return m_doc != nullptr;
 }

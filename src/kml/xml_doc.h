@@ -39,6 +39,11 @@ public:
     // is in none.
     TXmlNode firstChildElement(const char* name) const;
 
+    // The value of the element's attribute of that name in no namespace, as UTF-8 bytes that
+    // live as long as the element; empty when there is none, and when the value holds an
+    // entity reference (whose expansion is not looked into, as for content).
+    QByteArrayView attributeUtf8(const char* name) const;
+
     // The element's text: the value of its only child when that is a text or CDATA node,
     // empty when it has no child. Throws EConvertError for any other content (markup,
     // a comment, an entity reference).
@@ -51,6 +56,26 @@ public:
 
 private:
     _xmlNode* m_node = nullptr;
+};
+
+// What to do with an element that a streamed parse has just ended.
+enum class TXmlStep {
+    Keep, // it stays in its parent, to be read with it
+    Free, // removed from its parent and freed on the spot
+};
+
+// The reader of a streamed parse (TXmlDocument::parse with a handler): it sees each element
+// as it starts and as it ends, in document order, and frees what it has read. A document of
+// a million points is a gigabyte as a whole tree; read a point at a time it is a few nodes.
+class TXmlElementHandler {
+public:
+    virtual ~TXmlElementHandler() = default;
+    // The element's attributes are there; its content is still to come.
+    virtual void elementStarted(const TXmlNode& element) = 0;
+    // The element is complete. Free takes with it the text, comments and other nodes that
+    // are not elements between it and the element before it, so that a parent of a million
+    // freed elements keeps nothing of them.
+    virtual TXmlStep elementEnded(const TXmlNode& element) = 0;
 };
 
 class TXmlDocument {
@@ -76,6 +101,11 @@ public:
     // not well-formed XML with namespaces, nests too deep, declares entities that expand
     // past the limit or too many declarations; nothing is fetched from outside the text, ever.
     bool parse(const QByteArray& utf8);
+    // The same, streamed: the text is fed to the parser piece by piece and each element is
+    // handed to handler as it starts and ends. The document holds afterwards what the handler
+    // kept. An exception thrown by the handler ends the parse; it leaves this call once the
+    // parser is freed (the document is empty then).
+    bool parse(QByteArrayView utf8, TXmlElementHandler& handler);
     // Null when nothing is parsed.
     TXmlNode documentElement() const;
     // Frees the parsed document.

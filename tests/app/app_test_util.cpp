@@ -38,6 +38,28 @@ QByteArray RichKml() {
 )";
 }
 
+QByteArray RichGpx() {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="test" xmlns="http://www.topografix.com/GPX/1/1">
+  <metadata><name>Trip</name></metadata>
+  <wpt lat="46.5" lon="7.5"><ele>1200</ele><name>Hut</name><desc>About the hut</desc></wpt>
+  <rte><name>Way</name>
+    <rtept lat="46.6" lon="7.6"><ele>1300</ele><name>Pass</name></rtept>
+    <rtept lat="46.7" lon="7.7"/>
+  </rte>
+  <trk><name>Ridge</name>
+    <trkseg>
+      <trkpt lat="47" lon="8"><ele>500</ele><time>2024-07-14T08:00:00Z</time></trkpt>
+      <trkpt lat="47.1" lon="8.1"><ele>650.5</ele><time>2024-07-14T08:20:00Z</time></trkpt>
+    </trkseg>
+    <trkseg>
+      <trkpt lat="47.2" lon="8.2"><ele>700</ele><time>2024-07-14T09:00:00Z</time></trkpt>
+    </trkseg>
+  </trk>
+</gpx>
+)";
+}
+
 QByteArray PathKml(int points) {
     QByteArray coords;
     for (int i = 0; i < points; ++i)

@@ -18,6 +18,9 @@ class TKmlTreeView;
 // with a time, and a path of 5 points), a multi-geometry track (a path of 3 points and a
 // point), a polygon of 4 points and a ground overlay.
 QByteArray RichKml();
+// A GPX 1.1 document "Trip": a waypoint "Hut", a route "Way" of two points (the first named
+// "Pass") and a track "Ridge" of two segments (two points and one), with elevations and times.
+QByteArray RichGpx();
 // A document holding one path of `points` points.
 QByteArray PathKml(int points);
 // A KMZ archive holding `kml` as doc.kml at its root.

@@ -4,7 +4,7 @@
 #include "desktop/freedesktop.h"
 #include "desktop/google_earth_commands.h"
 #include "fake_desktop.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QMenu>
 #include <QPushButton>

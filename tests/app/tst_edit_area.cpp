@@ -4,7 +4,7 @@
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The item model over TKmlTree: Qt's model checks, and the same nodes as the tree itself.
 #include "app/kml_tree_model.h"
 #include "app_test_util.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QAbstractItemModelTester>
 #include <QDirIterator>
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QString rich = WriteFixture(m_dir.path(), QStringLiteral("rich.kml"), RichKml());
-        model.replaceContent([&](TKmlTree& t) { OpenKmlPath(rich, t); });
+        model.replaceContent([&](TKmlTree& t) { OpenInputFile(rich, t); });
         QCOMPARE(model.rowCount(), 1);
         // A derived detail line finds its way back up: Lat of the 2nd point of "Trail".
         const QModelIndex folder = model.index(0, 0, model.index(0, 0));
@@ -79,7 +79,7 @@ private Q_SLOTS:
             w.prompts.asked.clear();
             w.form->OpenKmlFile(info.filePath());
             TKmlTree expected;
-            const TOpenOutcome outcome = OpenKmlPath(info.filePath(), expected);
+            const TOpenOutcome outcome = OpenInputFile(info.filePath(), expected);
             QCOMPARE(w.prompts.openMessages(), outcome.messages);
             const QString difference = compareWalk(*w.model(), expected);
             QVERIFY2(difference.isEmpty(),

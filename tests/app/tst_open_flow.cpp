@@ -82,8 +82,16 @@ private Q_SLOTS:
                                   << QStringList() << false;
         QTest::newRow("missing") << "" << QByteArray() << QList<TMessage>{error("Cannot open file")}
                                  << QStringList() << false;
+        QTest::newRow("gpx") << "b.gpx" << RichGpx() << QList<TMessage>() << QStringList{"Trip"}
+                             << true;
+        QTest::newRow("gpx in capitals")
+            << "b.GPX" << RichGpx() << QList<TMessage>() << QStringList{"Trip"} << true;
+        QTest::newRow("kml named gpx")
+            << "b.gpx" << RichKml()
+            << QList<TMessage>{error("Selected file is not a valid GPX file.")} << QStringList()
+            << false;
         QTest::newRow("other extension")
-            << "b.gpx" << RichKml() << QList<TMessage>() << QStringList() << false;
+            << "b.tcx" << RichKml() << QList<TMessage>() << QStringList() << false;
     }
     // Each open follows a loaded file with a selected item: the view is emptied first.
     void opens() {
@@ -111,6 +119,34 @@ private Q_SLOTS:
         QVERIFY(!w.child<QWidget>("HelpPanel")->isVisible());
         QCOMPARE(w.form->openDialogFileName(), path);
         QVERIFY(w.child<QWidget>("OpenBt")->isEnabled());
+    }
+
+    // The first type lists every file the program opens; the others one each.
+    void dialogFileTypes() {
+        QCOMPARE(OpenFileTypes(),
+                 (QStringList{"KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) "
+                              "(*.kmz *.kml *.gpx)",
+                              "KMZ files (Keyhole Markup Language) (*.kmz)",
+                              "KML files (Keyhole Markup Language) (*.kml)",
+                              "GPX files (GPS Exchange Format) (*.gpx)"}));
+    }
+
+    // A dropped GPX file opens, and becomes the path the dialogs propose.
+    void droppedGpxIsRemembered() {
+        TWindow w;
+        const QString gpx = WriteFixture(m_dir.path(), QStringLiteral("alps.2024.gpx"), RichGpx());
+        QVERIFY(dropOn(w.view()->viewport(), fileDrop({gpx})));
+        QCOMPARE(w.topTexts(), QStringList{"Trip"});
+        QVERIFY(w.node(QStringLiteral("Trip/Ridge/Segment 2 (1 points)")).isValid());
+        QVERIFY(w.child<QWidget>("UtilPanel")->isVisible());
+        w.form->waypoints().appendPoint(QStringLiteral("1"), QStringLiteral("2"),
+                                        QStringLiteral("W"), QStringLiteral("0"));
+        w.form->UpdateWaypointCount();
+        w.form->SaveSdfFile();
+        QCOMPARE(w.prompts.saveProposals,
+                 QStringList{m_dir.path() + QStringLiteral("/|alps.2024")});
+        w.form->LoadBtClick();
+        QCOMPARE(w.prompts.openProposals, QStringList{gpx});
     }
 
     void cancelLeavesTheViewAsItWas() {

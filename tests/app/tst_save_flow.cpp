@@ -8,7 +8,7 @@
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -205,6 +205,38 @@ private Q_SLOTS:
         QVERIFY(cliRoute.contains(wp));
         cliRoute.replace(wp, "\"AP\",\"P2\",46.6,7.6,1300,250\r\n");
         QCOMPARE(readAll(dir.filePath(QStringLiteral("route.sdf"))), cliRoute);
+    }
+
+    // A GPX file opened in the window: its track added from the popup, saved as a track,
+    // gives the file trailbeam-convert writes for the same node.
+    void gpxJourneyGivesTheCommandLineToolsTrack() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cli")));
+        const QString gpx = WriteFixture(dir.path(), QStringLiteral("trip.gpx"), RichGpx());
+        TWindow w;
+        w.form->setClock([] { return Start; });
+        w.open(gpx);
+        QCOMPARE(w.prompts.openMessages(), QList<TMessage>());
+        w.press(w.node(QStringLiteral("Trip/Ridge")));
+        w.form->kmlTree().popup()->UtilsAddAllWayOnTrkBt->trigger();
+        QCOMPARE(w.form->waypoints().count(), 3);
+        w.form->controls().TrackRadio->click();
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("track")), 1}};
+        w.form->SaveSdfFile();
+        QVERIFY(w.prompts.asked.isEmpty());
+        const QByteArray saved = readAll(dir.filePath(QStringLiteral("track.sdf")));
+        QVERIFY(saved.contains("TYPE=28\r\n"));
+        QVERIFY(saved.contains("\"TP\",14.07.24,10:00.00,47,8,500,"));
+
+        QProcess p;
+        p.start(QStringLiteral(TRAILBEAM_CONVERT),
+                {QStringLiteral("--track"), QStringLiteral("--start"),
+                 QStringLiteral("2024-07-14T10:00:00.250"), QStringLiteral("--add"),
+                 QStringLiteral("1.3"), gpx, QStringLiteral("-o"),
+                 dir.filePath(QStringLiteral("cli/track.sdf"))});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(saved, readAll(dir.filePath(QStringLiteral("cli/track.sdf"))));
     }
 };
 

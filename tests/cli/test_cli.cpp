@@ -150,7 +150,8 @@ private Q_SLOTS:
         QTest::newRow("convert") << QStringList{"--track", "a.kml", "b.kmz", "-o", "x.sdf"}
                                  << int(TCliMode::Convert);
         QTest::newRow("no file") << QStringList{"--tree"} << int(TCliMode::Invalid);
-        QTest::newRow("gpx") << QStringList{"--tree", "a.gpx"} << int(TCliMode::Invalid);
+        QTest::newRow("gpx") << QStringList{"--tree", "a.GPX"} << int(TCliMode::Tree);
+        QTest::newRow("other type") << QStringList{"--tree", "a.tcx"} << int(TCliMode::Invalid);
         QTest::newRow("no extension") << QStringList{"a"} << int(TCliMode::Invalid);
         // The window would not open it either: only A-Z fold.
         QTest::newRow("Kelvin sign for k")
@@ -346,13 +347,75 @@ private Q_SLOTS:
         QCOMPARE(err, missing + ": KMZ file not found\n" + missing + ": KML file not found.\n");
     }
 
+    // A GPX file in every mode: its tree, as JSON, every point as a route, one node as a
+    // track; and a file that is not GPX.
+    void gpxInEveryMode() {
+        QTemporaryDir dir;
+        const QString gpx = dir.filePath(QStringLiteral("walk.GPX"));
+        writeFile(gpx, "<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+                       "<wpt lat=\"46.5\" lon=\"7.25\"><ele>1200.4</ele><name>Start</name></wpt>"
+                       "<trk><trkseg><trkpt lat=\"46.51\" lon=\"7.27\"><ele>1315.6</ele>"
+                       "<time>2024-07-14T08:00:00.5</time></trkpt><trkpt lat=\"46.52\" "
+                       "lon=\"7.28\"/></trkseg></trk></gpx>");
+        int code = -1;
+        QByteArray err;
+        QCOMPARE(runConvert({"--tree", gpx}, &code, &err),
+                 QByteArray("1\t0\tKndDocument\twalk\n"
+                            "1.1\t2\tKndPoint\tStart\n"
+                            "1.1.1\t8\t-\tLat: 46.5\n1.1.2\t8\t-\tLon: 7.25\n"
+                            "1.1.3\t9\t-\tAlt: 1200.4\n"
+                            "1.2\t4\tKndRouteSegments\tTrack\n"
+                            "1.2.1\t6\tKndRoutePoints\tSegment 1 (2 points)\n"
+                            "1.2.1.1\t5\tKndRtePoint\tPoint 1\n"
+                            "1.2.1.1.1\t8\t-\tLat: 46.51\n1.2.1.1.2\t8\t-\tLon: 7.27\n"
+                            "1.2.1.1.3\t9\t-\tAlt: 1315.6\n"
+                            "1.2.1.2\t5\tKndRtePoint\tPoint 2\n"
+                            "1.2.1.2.1\t8\t-\tLat: 46.52\n1.2.1.2.2\t8\t-\tLon: 7.28\n"
+                            "1.2.1.2.3\t9\t-\tAlt: 0\n"));
+        QCOMPARE(code, 0);
+        QCOMPARE(err, QByteArray());
+
+        const QJsonObject json =
+            QJsonDocument::fromJson(runConvert({"--json", gpx}, &code, &err)).object();
+        QCOMPARE(json.value(u"result").toInt(), 0);
+        const QJsonObject point =
+            json.value(u"nodes")[0][u"children"][1][u"children"][0][u"children"][0][u"item"]
+                .toObject();
+        QCOMPARE(point.value(u"Name").toString(), QStringLiteral("Point 1"));
+        QCOMPARE(point.value(u"TimeWhen").toObject().value(u"DateTime").toString(),
+                 QStringLiteral("2024-07-14T08:00:00.500"));
+        QCOMPARE(point.value(u"TimeWhen").toObject().value(u"TimeZone").toInt(), 0);
+
+        runConvert({gpx}, &code, &err);
+        QCOMPARE(code, 0);
+        QVERIFY(readFile(dir.filePath(QStringLiteral("walk.sdf")))
+                    .endsWith("[POINTS]\r\n\"WP\",\"Start\",46.5,7.25,1200\r\n"
+                              "\"WP\",\"Point 1\",46.51,7.27,1316\r\n"
+                              "\"WP\",\"Point 2\",46.52,7.28,0\r\n"));
+        const QString track = dir.filePath(QStringLiteral("track.sdf"));
+        runConvert({"--track", "--start", "2026-12-14T10:15:38", "--add", "1.2", gpx, "-o", track},
+                   &code, &err);
+        QCOMPARE(code, 0);
+        const QByteArray written = readFile(track);
+        QVERIFY(written.contains("TYPE=28\r\n"));
+        QVERIFY(written.contains("\"TP\",14.12.26,10:15.38,46.51,7.27,1316,"));
+        QCOMPARE(written.count("\"TP\""), 2);
+
+        const QString kml = dir.filePath(QStringLiteral("kml.gpx"));
+        writeFile(kml, kAlps);
+        QCOMPARE(runConvert({"--json", kml}, &code, &err),
+                 QByteArray("{\"result\": 2, \"nodes\": []}\n"));
+        QCOMPARE(code, 1);
+        QCOMPARE(err, kml.toUtf8() + ": Selected file is not a valid GPX file.\n");
+    }
+
     void exitStatusForBadUsage() {
         int code = 0;
         QByteArray err;
-        runConvert({"--tree", "file.gpx"}, &code, &err);
+        runConvert({"--tree", "file.tcx"}, &code, &err);
         QCOMPARE(code, 2);
         // Usage errors are the tool's own, not about a file's content.
-        QVERIFY(err.startsWith("trailbeam-convert: not a .kml or .kmz file: file.gpx\n"));
+        QVERIFY(err.startsWith("trailbeam-convert: not a .kml, .kmz or .gpx file: file.tcx\n"));
         QVERIFY(err.contains("Usage"));
         const QByteArray help = runConvert({"--help"}, &code);
         QCOMPARE(code, 0);

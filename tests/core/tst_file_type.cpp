@@ -34,8 +34,12 @@ void TestFileType::extensions_data() {
                                << "." << TFileType::Other;
     QTest::newRow("hidden file") << "/home/a/.kml"
                                  << ".kml" << TFileType::Kml;
-    QTest::newRow("other type") << "track.GPX"
-                                << ".gpx" << TFileType::Other;
+    QTest::newRow("gpx in capitals") << "track.GPX"
+                                     << ".gpx" << TFileType::Gpx;
+    QTest::newRow("other type") << "track.tcx"
+                                << ".tcx" << TFileType::Other;
+    QTest::newRow("gpx with a dot inside") << "a.gp.x"
+                                           << ".x" << TFileType::Other;
     QTest::newRow("longer") << "a.kmlx"
                             << ".kmlx" << TFileType::Other;
     // Only A-Z fold: Unicode would fold the Kelvin sign to "k" and the dotted capital I to
@@ -52,6 +56,11 @@ void TestFileType::extensions() {
     QFETCH(TFileType, type);
     QCOMPARE(LowerAsciiExtension(path), extension);
     QCOMPARE(FileTypeOf(path), type);
+    // The written extension names the type again.
+    if (type != TFileType::Other)
+        QCOMPARE(FileTypeOf(QStringLiteral("x") + ExtensionOf(type)), type);
+    else
+        QCOMPARE(ExtensionOf(type), QString());
 }
 
 int RunFileTypeTests(int argc, char** argv) {

@@ -5,8 +5,8 @@
 // The temporary folder (TMPDIR) and the folder the files are opened from are nested a few
 // levels inside one private folder, so that a "../../x" ever taken as a path would land
 // inside it and show in its listing.
-#include "kml/kml_open.h"
 #include "kmz/zip_extract.h"
+#include "open/open_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -91,6 +91,9 @@ const FuzzFinding kFuzzFindings[] = {
     // attribute, was expanded again at every level down to libxml2's limit of 1,024 (1 s;
     // 15 s in the fuzzing build) before the expansion budget counted the levels.
     {"kml/entity_loop_in_attribute.kml", "Selected file is not a valid XML file."},
+    // fuzz_gpx: a point whose elevation is not Latin-1 (a Windows-1252 byte), appended after
+    // another, copied its texts from a view without data.
+    {"gpx/wide_elevation_after_a_point.gpx", nullptr},
 };
 
 QStringList ListTree(const QString& dir) {
@@ -192,7 +195,7 @@ class TestHostile : public QObject {
     // before (the opened file included): no work file, nothing written by any name.
     TOpenOutcome openClean(const QString& path, TKmlTree& tree) {
         const QStringList before = ListTree(m_root.path());
-        TOpenOutcome outcome = OpenKmlPath(path, tree);
+        TOpenOutcome outcome = OpenInputFile(path, tree);
         const QStringList after = ListTree(m_root.path());
         // The lambda only gives QCOMPARE a void function to return from; a difference still
         // fails the test.
@@ -208,6 +211,7 @@ private Q_SLOTS:
     void fixtures_data();
     void fixtures();
     void everyFixtureIsListed();
+    void networkEntitiesNeverFetched_data();
     void networkEntitiesNeverFetched();
     void entityBombsBuiltHere_data();
     void entityBombsBuiltHere();
@@ -218,6 +222,10 @@ private Q_SLOTS:
     void hugeCoordinates();
     void deflateBombCapped();
     void truncatedArchives();
+    void hugeTrack();
+    void hugeGpxTokens_data();
+    void hugeGpxTokens();
+    void truncatedGpx();
     void fuzzFindings_data();
     void fuzzFindings();
 };
@@ -274,6 +282,24 @@ void TestHostile::fixtures_data() {
     QTest::newRow("billion laughs outside the read elements")
         << "billion_laughs_unread.kml" << QList<TMessage>() << folderF;
 
+    // The same in GPX files.
+    const QStringList docW = {"Doc", "  W", "nodes=5"};
+    QTest::newRow("gpx: file entity in a name")
+        << "xxe_file_in_name.gpx" << Errors({kNotXml}) << none;
+    QTest::newRow("gpx: file entity outside the read elements")
+        << "xxe_file_unread.gpx" << QList<TMessage>() << docW;
+    QTest::newRow("gpx: file entity in an attribute")
+        << "xxe_file_in_attribute.gpx" << Errors({kNotXml}) << none;
+    QTest::newRow("gpx: file parameter entity")
+        << "xxe_parameter_entity.gpx" << QList<TMessage>() << docW;
+    QTest::newRow("gpx: file external DTD") << "xxe_external_dtd.gpx" << QList<TMessage>() << docW;
+    QTest::newRow("gpx: billion laughs in a name")
+        << "billion_laughs.gpx" << Errors({kNotXml}) << none;
+    QTest::newRow("gpx: billion laughs in an attribute")
+        << "billion_laughs_attribute.gpx" << Errors({kNotXml}) << none;
+    QTest::newRow("gpx: billion laughs outside the read elements")
+        << "billion_laughs_unread.gpx" << QList<TMessage>() << docW;
+
     // Archives. The extractor writes only to a fresh work file of its own naming; entry
     // names only decide which entry is the document (the first ".kml" at the root).
     QTest::newRow("valid archive") << "ok.kmz" << QList<TMessage>() << doc;
@@ -309,8 +335,11 @@ void TestHostile::fixtures() {
 void TestHostile::everyFixtureIsListed() {
     // The rows name their files; a fixture added without a row would go untested.
     const QStringList known = {
+        "billion_laughs.gpx",
         "billion_laughs.kml",
+        "billion_laughs_attribute.gpx",
         "billion_laughs_attribute.kml",
+        "billion_laughs_unread.gpx",
         "billion_laughs_unread.kml",
         "deflate_bomb.kmz",
         "make_archives.py",
@@ -322,11 +351,17 @@ void TestHostile::everyFixtureIsListed() {
         "name_dotdot_then_doc.kmz",
         "name_drive.kmz",
         "ok.kmz",
+        "xxe_external_dtd.gpx",
         "xxe_external_dtd.kml",
+        "xxe_file_in_attribute.gpx",
         "xxe_file_in_attribute.kml",
+        "xxe_file_in_name.gpx",
         "xxe_file_in_name.kml",
+        "xxe_file_unread.gpx",
         "xxe_file_unread.kml",
+        "xxe_network.gpx.in",
         "xxe_network.kml.in",
+        "xxe_parameter_entity.gpx",
         "xxe_parameter_entity.kml",
     };
     QStringList present = QDir(HostileDir()).entryList(QDir::Files);
@@ -345,23 +380,33 @@ void TestHostile::everyFixtureIsListed() {
     QCOMPARE(found, findings);
 }
 
+void TestHostile::networkEntitiesNeverFetched_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("outline");
+    QTest::newRow("kml") << "network.kml" << QStringList{"F", "nodes=1"};
+    QTest::newRow("gpx") << "network.gpx" << QStringList{"Doc", "  W", "nodes=5"};
+}
+
 void TestHostile::networkEntitiesNeverFetched() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, outline);
     Listener listener;
     QVERIFY(listener.port() != 0);
-    QFile in(HostileDir() + QStringLiteral("/xxe_network.kml.in"));
+    QFile in(HostileDir() + QStringLiteral("/xxe_") + file + QStringLiteral(".in"));
     QVERIFY(in.open(QIODevice::ReadOnly));
     QByteArray text = in.readAll();
     text.replace("@PORT@", QByteArray::number(listener.port()));
-    const QString path = put(QStringLiteral("network.kml"), text);
+    const QString path = put(file, text);
 
     TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
-    QCOMPARE(Outline(tree), (QStringList{"F", "nodes=1"}));
+    QCOMPARE(Outline(tree), outline);
     QVERIFY(!listener.called(200));
 }
 
 void TestHostile::entityBombsBuiltHere_data() {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<TMessage>>("messages");
 
@@ -369,10 +414,12 @@ void TestHostile::entityBombsBuiltHere_data() {
     const QByteArray big = QByteArray(64 * 1024, 'x');
     const QByteArray quadratic = "<!DOCTYPE kml [<!ENTITY big \"" + big + "\">]>";
     QTest::newRow("quadratic blowup in a name")
+        << "bomb.kml"
         << quadratic + "<kml><Folder><name>" + QByteArray("&big;").repeated(10000) +
                "</name></Folder></kml>"
         << Errors({kNotXml});
     QTest::newRow("quadratic blowup in an attribute")
+        << "bomb.kml"
         << quadratic + "<kml><Folder id='" + QByteArray("&big;").repeated(10000) +
                "'><name>F</name></Folder></kml>"
         << Errors({kNotXml});
@@ -382,22 +429,46 @@ void TestHostile::entityBombsBuiltHere_data() {
         chain += "<!ENTITY e" + QByteArray::number(i) + " \"&e" + QByteArray::number(i - 1) +
                  ";&e" + QByteArray::number(i - 1) + ";\">";
     QTest::newRow("doubling chain")
-        << chain + "]><kml><Folder><name>&e100;</name></Folder></kml>" << Errors({kNotXml});
+        << "bomb.kml" << chain + "]><kml><Folder><name>&e100;</name></Folder></kml>"
+        << Errors({kNotXml});
     // A single chain 1,000 deep with a 2,000-character end, used 600 times in an attribute:
     // each level copies the end again, so the levels count against the budget.
     QByteArray deep = "<!DOCTYPE kml [<!ENTITY d0 '" + QByteArray(2000, 'x') + "'>";
     for (int i = 1; i <= 1000; ++i)
         deep += "<!ENTITY d" + QByteArray::number(i) + " '&d" + QByteArray::number(i - 1) + ";'>";
     QTest::newRow("chain 1,000 deep in an attribute")
+        << "bomb.kml"
         << deep + "]><kml><Folder id='" + QByteArray("&d1000;").repeated(600) +
                "'><name>F</name></Folder></kml>"
+        << Errors({kNotXml});
+
+    // The same in GPX files, in the texts and attributes the GPX reader reads.
+    const QByteArray gpx = "<gpx xmlns='http://www.topografix.com/GPX/1/1'>";
+    QTest::newRow("gpx: quadratic blowup in a name")
+        << "bomb.gpx"
+        << quadratic + gpx + "<wpt lat='1' lon='2'><name>" + QByteArray("&big;").repeated(10000) +
+               "</name></wpt></gpx>"
+        << Errors({kNotXml});
+    QTest::newRow("gpx: quadratic blowup in a latitude")
+        << "bomb.gpx"
+        << quadratic + gpx + "<wpt lat='" + QByteArray("&big;").repeated(10000) +
+               "' lon='2'/></gpx>"
+        << Errors({kNotXml});
+    QTest::newRow("gpx: doubling chain")
+        << "bomb.gpx" << chain + "]>" + gpx + "<wpt lat='1' lon='2'><desc>&e100;</desc></wpt></gpx>"
+        << Errors({kNotXml});
+    QTest::newRow("gpx: chain 1,000 deep in an attribute")
+        << "bomb.gpx"
+        << deep + "]>" + gpx + "<trk><trkseg><trkpt lon='2' lat='" +
+               QByteArray("&d1000;").repeated(600) + "'/></trkseg></trk></gpx>"
         << Errors({kNotXml});
 }
 
 void TestHostile::entityBombsBuiltHere() {
+    QFETCH(QString, file);
     QFETCH(QByteArray, text);
     QFETCH(QList<TMessage>, messages);
-    const QString path = put(QStringLiteral("bomb.kml"), text);
+    const QString path = put(file, text);
     const qint64 cpu = CpuMs();
     TKmlTree tree;
     QCOMPARE(Shown(openClean(path, tree).messages), Shown(messages));
@@ -408,23 +479,30 @@ void TestHostile::hugeInternalSubset_data() {
     QTest::addColumn<QByteArray>("declaration"); // "%1" stands for a running number
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("gpx");
 
     // Declarations cost libxml2 time that grows with the square of their number (these
     // took 13 to 30 s each before the count was limited); a DTD with more than the limit is
     // refused early, whatever it declares.
-    QTest::newRow("500,000 empty entities") << QByteArray("<!ENTITY e%1 ''>") << 500000 << false;
+    const QByteArray entities = "<!ENTITY e%1 ''>";
+    const QByteArray fourKinds = "<!ENTITY e%1 ''><!NOTATION n%1 SYSTEM 'n'><!ELEMENT el%1 ANY>"
+                                 "<!ATTLIST el%1 a CDATA #IMPLIED>";
+    QTest::newRow("500,000 empty entities") << entities << 500000 << false << false;
     QTest::newRow("400,000 attribute lists")
-        << QByteArray("<!ATTLIST el%1 a%1 (x|y%1) #IMPLIED>") << 400000 << false;
+        << QByteArray("<!ATTLIST el%1 a%1 (x|y%1) #IMPLIED>") << 400000 << false << false;
     QTest::newRow("400,000 element declarations")
-        << QByteArray("<!ELEMENT el%1 (#PCDATA)>") << 400000 << false;
+        << QByteArray("<!ELEMENT el%1 (#PCDATA)>") << 400000 << false << false;
     QTest::newRow("200,000 notations")
-        << QByteArray("<!NOTATION n%1 SYSTEM 'n'>") << 200000 << false;
+        << QByteArray("<!NOTATION n%1 SYSTEM 'n'>") << 200000 << false << false;
     QTest::newRow("10,000 declarations of four kinds, in all")
-        << QByteArray("<!ENTITY e%1 ''><!NOTATION n%1 SYSTEM 'n'><!ELEMENT el%1 ANY>"
-                      "<!ATTLIST el%1 a CDATA #IMPLIED>")
-        << 2500 << true;
+        << fourKinds << 2500 << true << false;
     // One comment of 64 MB: a single token, read in linear time.
-    QTest::newRow("64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true;
+    QTest::newRow("64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true << false;
+    // The GPX reader parses the same way, streamed.
+    QTest::newRow("gpx: 500,000 empty entities") << entities << 500000 << false << true;
+    QTest::newRow("gpx: 10,000 declarations of four kinds, in all")
+        << fourKinds << 2500 << true << true;
+    QTest::newRow("gpx: 64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true << true;
 }
 
 // A DOCTYPE whose internal subset is tens of megabytes, none of it used.
@@ -432,7 +510,9 @@ void TestHostile::hugeInternalSubset() {
     QFETCH(QByteArray, declaration);
     QFETCH(int, count);
     QFETCH(bool, loads);
-    QByteArray text = "<?xml version='1.0'?>\n<!DOCTYPE kml [\n";
+    QFETCH(bool, gpx);
+    QByteArray text = gpx ? "<?xml version='1.0'?>\n<!DOCTYPE gpx [\n"
+                          : "<?xml version='1.0'?>\n<!DOCTYPE kml [\n";
     if (declaration.contains("64 MB")) {
         text += "<!-- " + QByteArray(64 << 20, 'x') + " -->\n";
     } else {
@@ -441,31 +521,45 @@ void TestHostile::hugeInternalSubset() {
             text += QByteArray(declaration).replace("%1", n) + '\n';
         }
     }
-    text += "]>\n<kml><Folder><name>F</name></Folder></kml>\n";
-    const QString path = put(QStringLiteral("subset.kml"), text);
+    text += gpx ? "]>\n<gpx><metadata><name>Doc</name></metadata><wpt lat='1' lon='2'><name>W"
+                  "</name></wpt></gpx>\n"
+                : "]>\n<kml><Folder><name>F</name></Folder></kml>\n";
+    const QString path =
+        put(gpx ? QStringLiteral("subset.gpx") : QStringLiteral("subset.kml"), text);
     const qint64 cpu = CpuMs();
     TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     qInfo("%lld MB internal subset: %lld ms CPU", qint64(text.size() >> 20), CpuMs() - cpu);
     QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TMessage>() : Errors({kNotXml})));
-    QCOMPARE(Outline(tree), (loads ? QStringList{"F", "nodes=1"} : QStringList{"nodes=0"}));
+    const QStringList loaded =
+        gpx ? QStringList{"Doc", "  W", "nodes=5"} : QStringList{"F", "nodes=1"};
+    QCOMPARE(Outline(tree), (loads ? loaded : QStringList{"nodes=0"}));
 }
 
 void TestHostile::deepNesting_data() {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("open");
     QTest::addColumn<QByteArray>("close");
-    QTest::newRow("folders") << QByteArray("<Folder>") << QByteArray("</Folder>");
-    QTest::newRow("unrecognised elements") << QByteArray("<x>") << QByteArray("</x>");
-    QTest::newRow("unclosed") << QByteArray("<Folder><name>n</name>") << QByteArray();
+    QTest::newRow("folders") << "deep.kml" << QByteArray("<Folder>") << QByteArray("</Folder>");
+    QTest::newRow("unrecognised elements") << "deep.kml" << QByteArray("<x>") << QByteArray("</x>");
+    QTest::newRow("unclosed") << "deep.kml" << QByteArray("<Folder><name>n</name>") << QByteArray();
+    QTest::newRow("gpx: extensions")
+        << "deep.gpx" << QByteArray("<extensions>") << QByteArray("</extensions>");
+    QTest::newRow("gpx: waypoints")
+        << "deep.gpx" << QByteArray("<wpt lat='1' lon='2'>") << QByteArray("</wpt>");
+    QTest::newRow("gpx: unclosed")
+        << "deep.gpx" << QByteArray("<trk><name>n</name>") << QByteArray();
 }
 
 // 100,000 levels: refused before the tree walk could exhaust the stack.
 void TestHostile::deepNesting() {
+    QFETCH(QString, file);
     QFETCH(QByteArray, open);
     QFETCH(QByteArray, close);
     constexpr int Levels = 100000;
-    const QString path = put(QStringLiteral("deep.kml"),
-                             "<kml>" + open.repeated(Levels) + close.repeated(Levels) + "</kml>");
+    const QByteArray root = file.endsWith(u".gpx") ? "gpx" : "kml";
+    const QString path = put(file, "<" + root + ">" + open.repeated(Levels) +
+                                       close.repeated(Levels) + "</" + root + ">");
     TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     QCOMPARE(Shown(outcome.messages), Shown(Errors({kNotXml})));
@@ -589,6 +683,128 @@ void TestHostile::truncatedArchives() {
             qWarning("cut at %d of %lld", n, qint64(whole.size()));
         QCOMPARE(Shown(outcome.messages), Shown(want));
         QCOMPARE(tree.isEmpty(), !want.isEmpty());
+        QFile::remove(path);
+    }
+}
+
+// A GPX track of TRAILBEAM_HOSTILE_COORD_MB megabytes of track points, made and removed like
+// the coordinates text above: it loads, every point is there with its elevation and time,
+// and it takes time linear in its size.
+void TestHostile::hugeTrack() {
+    const qint64 target = qint64(TRAILBEAM_HOSTILE_COORD_MB) << 20;
+    const QString path = m_files + QStringLiteral("/big.gpx");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx version=\"1.1\" "
+                "xmlns=\"http://www.topografix.com/GPX/1/1\">\n<trk><name>Big</name><trkseg>\n") >
+        0);
+    QByteArray chunk;
+    qint64 written = 0;
+    qint64 points = 0;
+    char point[160];
+    while (written < target) {
+        chunk.clear();
+        for (int i = 0; i < 20000; ++i, ++points) {
+            const int n = std::snprintf(
+                point, sizeof point,
+                "  <trkpt lat=\"%d.%07d\" lon=\"%d.%07d\">\n    <ele>%d</ele>\n"
+                "    <time>2024-07-%02dT%02d:%02d:%02dZ</time>\n  </trkpt>\n",
+                int(points % 179) - 89, int((points * 7) % 10000000), int(points % 359) - 179,
+                int(points % 10000000), int(points % 9000), int(1 + points / 86400 % 28),
+                int(points / 3600 % 24), int(points / 60 % 60), int(points % 60));
+            chunk.append(point, n);
+        }
+        QCOMPARE(f.write(chunk), chunk.size());
+        written += chunk.size();
+    }
+    QVERIFY(f.write("</trkseg></trk>\n</gpx>\n") > 0);
+    f.close();
+
+    const qint64 cpu = CpuMs();
+    TKmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    qInfo("%lld MB of track points, %lld points: %lld ms CPU", written >> 20, points,
+          CpuMs() - cpu);
+    QFile::remove(path);
+    QVERIFY(!QFile::exists(path));
+
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
+    QCOMPARE(Outline(tree),
+             (QStringList{"big", "  Big", QStringLiteral("    Segment 1 (%1 points)").arg(points),
+                          QStringLiteral("nodes=%1").arg(3 + 4 * points)}));
+    const TKmlNode* segment = tree.topLevel().front()->children().front()->children().front().get();
+    QCOMPARE(PathPointCount(segment), points);
+    const TKmlItem first = tree.item(TKmlNodeRef{segment, 0});
+    QCOMPARE(first.Point, (TCoord{"-89.0000000", "-179.0000000", "0"}));
+    QCOMPARE(first.Time.TimeWhen.TimeZone, 0);
+    const qint64 l = points - 1;
+    const TKmlItem last = tree.item(TKmlNodeRef{segment, l});
+    QCOMPARE(last.Name, QStringLiteral("Point %1").arg(points));
+    QCOMPARE(last.Point.Alt, QString::number(l % 9000));
+    QCOMPARE(
+        last.Point.Lon,
+        QStringLiteral("%1.%2").arg(int(l % 359) - 179).arg(l % 10000000, 7, 10, QLatin1Char('0')));
+    QVERIFY(last.Time.TimeWhen.Exists);
+}
+
+void TestHostile::hugeGpxTokens_data() {
+    QTest::addColumn<QByteArray>("open");
+    QTest::addColumn<QByteArray>("close");
+    QTest::addColumn<char>("fill");
+    QTest::addColumn<int>("description"); // the waypoint's description's length in MB
+    // The parser is fed the text piece by piece; a token of many pieces must not be searched
+    // from its start again at every piece.
+    QTest::newRow("description") << QByteArray("<desc>") << QByteArray("</desc>") << 'x' << 64;
+    QTest::newRow("CDATA description")
+        << QByteArray("<desc><![CDATA[") << QByteArray("]]></desc>") << '>' << 64;
+    QTest::newRow("comment") << QByteArray("<!--") << QByteArray("-->") << '>' << 0;
+    QTest::newRow("attribute") << QByteArray("<extensions><x a=\"")
+                               << QByteArray("\"/></extensions>") << '>' << 0;
+    QTest::newRow("processing instruction") << QByteArray("<?x ") << QByteArray("?>") << 'x' << 0;
+}
+
+// A waypoint holding one token of 64 MB: it loads, in time linear in its size.
+void TestHostile::hugeGpxTokens() {
+    QFETCH(QByteArray, open);
+    QFETCH(QByteArray, close);
+    QFETCH(char, fill);
+    QFETCH(int, description);
+    constexpr qsizetype Size = qsizetype(64) << 20;
+    const QString path = put(QStringLiteral("token.gpx"),
+                             "<gpx><metadata><name>Doc</name></metadata><wpt lat='1' lon='2'>"
+                             "<name>W</name>" +
+                                 open + QByteArray(Size, fill) + close + "</wpt></gpx>");
+    const qint64 cpu = CpuMs();
+    TKmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    qInfo("%s: %lld ms CPU", QTest::currentDataTag(), CpuMs() - cpu);
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
+    QCOMPARE(Outline(tree), (QStringList{"Doc", "  W", "nodes=5"}));
+    QCOMPARE(tree.item(tree.child(tree.child({}, 0), 0)).Description.size(), qsizetype(description)
+                                                                                 << 20);
+}
+
+// A GPX file cut at every length is refused as a whole, however much of it was read: a
+// track that silently lacks its end would be worse than a message.
+void TestHostile::truncatedGpx() {
+    const QByteArray whole =
+        "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+        "<metadata><name>Doc</name></metadata>"
+        "<wpt lat=\"46.5\" lon=\"7.25\"><name>W</name></wpt>"
+        "<rte><rtept lat=\"1\" lon=\"2\"/></rte>"
+        "<trk><trkseg><trkpt lat=\"3\" lon=\"4\"><ele>5</ele></trkpt></trkseg></trk>"
+        "</gpx>\n";
+    for (qsizetype n = 0; n <= whole.size(); ++n) {
+        // Only the final line break may go.
+        const bool complete = n >= whole.size() - 1;
+        const QString path = put(QStringLiteral("cut.gpx"), whole.left(n));
+        TKmlTree tree;
+        const TOpenOutcome outcome = openClean(path, tree);
+        if (outcome.hasError() == complete)
+            qWarning("cut at %lld of %lld", qint64(n), qint64(whole.size()));
+        QCOMPARE(Shown(outcome.messages), Shown(complete ? QList<TMessage>() : Errors({kNotXml})));
+        QCOMPARE(Outline(tree).size(), complete ? 6 : 1);
         QFile::remove(path);
     }
 }

@@ -2,13 +2,10 @@
 #pragma once
 
 #include "kml/kml_parser.h"
+#include "support/tree_dump.h"
 
 #include <QString>
 #include <QStringList>
-
-// One line per node, all levels, pre-order: "PATH|IMAGE|KIND|TEXT", PATH being the 1-based
-// child numbers joined by "." and KIND the item's kind name or "-".
-QStringList DumpTree(const TKmlTree& tree);
 
 // ParseKml over a text as the loader would hold it.
 TParseResult ParseText(const QString& text, TKmlTree& tree);

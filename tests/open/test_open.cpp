@@ -1,4 +1,4 @@
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 #include "zip_builder.h"
 
 #include <QDir>
@@ -11,6 +11,15 @@ namespace {
 const QByteArray kPoint =
     "<kml><Document><name>A</name><Placemark><name>P</name><Point>"
     "<coordinates>7,46,500</coordinates></Point></Placemark></Document></kml>";
+
+QByteArray gpx(const QByteArray& body) {
+    return "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" "
+           "xmlns=\"http://www.topografix.com/GPX/1/1\">" +
+           body + "</gpx>\n";
+}
+
+const QByteArray kWaypoint =
+    gpx("<metadata><name>A</name></metadata><wpt lat=\"46\" lon=\"7\"><name>P</name></wpt>");
 
 QList<TMessage> errors(std::initializer_list<const char*> texts) {
     QList<TMessage> out;
@@ -103,6 +112,22 @@ private Q_SLOTS:
         QTest::newRow("archive cut inside data")
             << "m.kmz" << shortBuilt.bytes.left(shortBuilt.localOffsets[1] + 40)
             << errors({"Cannot decompress file"}) << -1 << 0;
+
+        QTest::newRow("gpx") << "n.gpx" << kWaypoint << QList<TMessage>() << 0 << 1;
+        QTest::newRow("gpx in capitals") << "o.GPX" << kWaypoint << QList<TMessage>() << 0 << 1;
+        QTest::newRow("gpx not xml")
+            << "p.gpx" << kWaypoint.chopped(8) << errors({"Selected file is not a valid XML file."})
+            << 1 << 0;
+        QTest::newRow("kml named gpx")
+            << "q.gpx" << kPoint << errors({"Selected file is not a valid GPX file."}) << 2 << 0;
+        QTest::newRow("gpx no items")
+            << "r.gpx" << gpx("<metadata><name>A</name></metadata>")
+            << QList<TMessage>{InformationMessage("No items found.")} << 3 << 0;
+        QTest::newRow("gpx utf-32 be") << "s.gpx" << QByteArray("\0\0\0<\0\0\0g", 8)
+                                       << errors({"Text encoding not supported"}) << -1 << 0;
+        QTest::newRow("gpx inside a kmz is not looked for")
+            << "t.kmz" << ZipBuilder().add("doc.gpx", kWaypoint).build().bytes
+            << errors({"KML file not found."}) << -1 << 0;
     }
 
     void opens() {
@@ -114,7 +139,7 @@ private Q_SLOTS:
 
         TKmlTree tree;
         tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
-        const TOpenOutcome outcome = OpenKmlPath(write(name, bytes), tree);
+        const TOpenOutcome outcome = OpenInputFile(write(name, bytes), tree);
         QVERIFY(outcome.recognised);
         QCOMPARE(outcome.messages, messages);
         QCOMPARE(outcome.parseResult ? int(outcome.parseResult->status) : -1, parseResult);
@@ -127,20 +152,41 @@ private Q_SLOTS:
 
     void missingFiles() {
         TKmlTree tree;
-        QCOMPARE(OpenKmlPath(m_files.filePath("none.kml"), tree).messages,
+        QCOMPARE(OpenInputFile(m_files.filePath("none.kml"), tree).messages,
                  errors({"Cannot open file"}));
-        QCOMPARE(OpenKmlPath(m_files.filePath("none.kmz"), tree).messages,
+        QCOMPARE(OpenInputFile(m_files.filePath("none.kmz"), tree).messages,
                  errors({"KMZ file not found", "KML file not found."}));
+    }
+
+    // A GPX document without a name is named after its file, up to the last dot.
+    void gpxWithoutNameTakesTheFilesName_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("plain") << "ridge.gpx"
+                               << "ridge";
+        QTest::newRow("dotted") << "alps.2024.GPX"
+                                << "alps.2024";
+        QTest::newRow("nothing before the dot") << ".gpx"
+                                                << ".gpx";
+    }
+    void gpxWithoutNameTakesTheFilesName() {
+        QFETCH(QString, file);
+        QFETCH(QString, top);
+        TKmlTree tree;
+        const TOpenOutcome outcome =
+            OpenInputFile(write(file, gpx("<wpt lat=\"46\" lon=\"7\"/>")), tree);
+        QVERIFY(outcome.built());
+        QCOMPARE(tree.text(tree.child({}, 0)), top);
     }
 
     void otherExtensionsEmptyTheTreeSilently() {
         TKmlTree tree;
         tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
-        const TOpenOutcome outcome = OpenKmlPath(write("track.gpx", kPoint), tree);
+        const TOpenOutcome outcome = OpenInputFile(write("track.tcx", kPoint), tree);
         QVERIFY(!outcome.recognised);
         QVERIFY(outcome.messages.isEmpty());
         QVERIFY(tree.isEmpty());
-        QVERIFY(!OpenKmlPath(m_files.filePath("noextension"), tree).recognised);
+        QVERIFY(!OpenInputFile(m_files.filePath("noextension"), tree).recognised);
     }
 
     void workFileRemovedAfterArchiveCutShort() {
@@ -151,7 +197,7 @@ private Q_SLOTS:
         QByteArray bytes = built.bytes;
         PutLe32(bytes, built.centralOffsets[0] + 20, quint32(bytes.size()));
         TKmlTree tree;
-        const TOpenOutcome outcome = OpenKmlPath(write("cut.kmz", bytes), tree);
+        const TOpenOutcome outcome = OpenInputFile(write("cut.kmz", bytes), tree);
         QCOMPARE(outcome.messages, errors({"Cannot decompress file"}));
     }
 };

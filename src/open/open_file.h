@@ -1,6 +1,7 @@
-// Opening a .kml or .kmz path into a KML tree, without widgets: the archive steps, reading
-// the text, building the tree, and the messages the user is to see, in order. The window
-// shows the messages through ShowMessageBox; trailbeam-convert prints them.
+// Opening a .kml, .kmz or .gpx path into a KML tree, without widgets: the archive steps,
+// reading the text, building the tree (by the KML or the GPX reader), and the messages the
+// user is to see, in order. The window shows the messages through ShowMessageBox;
+// trailbeam-convert prints them.
 #pragma once
 
 #include "core/message.h"
@@ -13,10 +14,10 @@
 #include <optional>
 
 struct TOpenOutcome {
-    // False when the path's extension is neither ".kml" nor ".kmz" (any letter case):
-    // nothing was read and nothing is to be shown.
+    // False when the path's extension is none of ".kml", ".kmz" and ".gpx" (any letter
+    // case): nothing was read and nothing is to be shown.
     bool recognised = false;
-    // ParseKml's result, when the load got that far.
+    // ParseKml's or ParseGpx's result, when the load got that far.
     std::optional<TParseResult> parseResult;
     // Each with the message caption, no extra text and the OK button alone.
     QList<TMessage> messages;
@@ -28,13 +29,13 @@ struct TOpenOutcome {
         }
         return false;
     }
-    // Whether ParseKml ran and built the tree.
+    // Whether the reader ran and built the tree.
     bool built() const { return parseResult && parseResult->status == TParseStatus::Ok; }
 };
 
 // Empties tree first (whatever the extension), then loads the file into it. A work file
 // made for an archive is deleted before this returns, whatever happened.
-TOpenOutcome OpenKmlPath(const QString& path, TKmlTree& tree);
+TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree);
 
 // The archive steps of opening a .kmz: lists the archive, extracts its first root-level
 // ".kml" entry into a new work file (workPath), and appends the messages for each failure.

@@ -1,11 +1,13 @@
-#include "kml/kml_open.h"
+#include "open/open_file.h"
 
 #include "core/file_type.h"
+#include "gpx/gpx_reader.h"
 #include "kml/kml_text.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 // The KML document of an archive is its first root-level ".kml" entry; documents in folders
 // of the archive are not considered.
@@ -37,14 +39,16 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
     return true;
 }
 
-TOpenOutcome OpenKmlPath(const QString& path, TKmlTree& tree) {
+TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     TOpenOutcome outcome;
     FreeKmlItems(tree);
 
+    const TFileType type = FileTypeOf(path);
     QString textPath;
     bool isWorkFile = false;
-    switch (FileTypeOf(path)) {
+    switch (type) {
     case TFileType::Kml:
+    case TFileType::Gpx:
         textPath = path;
         break;
     case TFileType::Kmz:
@@ -66,11 +70,23 @@ TOpenOutcome OpenKmlPath(const QString& path, TKmlTree& tree) {
         outcome.messages.append(ErrorMessage(StatusText(loaded)));
         return outcome;
     }
-    const TParseResult parsed = ParseKml(lines, tree);
+    TParseResult parsed;
+    QString text;
+    if (type == TFileType::Gpx) {
+        // A GPX file without a name of its own is named after the file.
+        const QFileInfo file(path);
+        parsed =
+            ParseGpx(lines, tree,
+                     file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName());
+        text = GpxStatusText(parsed.status);
+    } else {
+        parsed = ParseKml(lines, tree);
+        text = StatusText(parsed.status);
+    }
     outcome.parseResult = parsed;
-    if (parsed.status == TParseStatus::NotXml)
-        outcome.messages.append(ErrorMessage(StatusText(parsed.status)));
-    else if (parsed.status == TParseStatus::NoItems)
-        outcome.messages.append(InformationMessage(StatusText(parsed.status)));
+    if (parsed.status == TParseStatus::NoItems)
+        outcome.messages.append(InformationMessage(text));
+    else if (parsed.status != TParseStatus::Ok)
+        outcome.messages.append(ErrorMessage(text));
     return outcome;
 }

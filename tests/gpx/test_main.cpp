@@ -1,0 +1,14 @@
+// test_gpx runs its test classes one after another; the exit status is non-zero when any of
+// them failed.
+#include "gpx_test_util.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    failed += RunGpxTimeTests(argc, argv);
+    failed += RunGpxReaderTests(argc, argv);
+    failed += RunGpxCorpusTests(argc, argv);
+    return failed == 0 ? 0 : 1;
+}
