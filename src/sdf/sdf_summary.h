@@ -33,5 +33,5 @@ struct TSdfSummary {
 // The summary of list as saved in mode; every total is 0 for an empty list. Nothing when a
 // Lat, Lon or Ele text is not a number (the empty text included), or an elevation or the
 // duration does not fit a 64-bit whole number. Linear in the list, one allocation per
-// vector.
+// vector; a long list is measured on two threads with the same results as on one.
 std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode);

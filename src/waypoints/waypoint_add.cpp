@@ -63,6 +63,15 @@ void appendPathPoints(TWaypointList& list, const TPointList& points) {
         }
         return;
     }
+    if (list.beginNamedApart()) {
+        // "Point 1" ... "Point N" into an empty list: no name can clash.
+        PointName name;
+        for (qsizetype i = 0; i < n; ++i) {
+            name.set(quint64(i) + 1);
+            list.appendPointNamedApart(points.lat(i), points.lon(i), name.view(), points.alt(i));
+        }
+        return;
+    }
     PointName names[2];
     names[0].set(1);
     quint32 hash = FoldedNameHash(names[0].view());

@@ -26,6 +26,20 @@ TWptText TWaypointList::nameOf(Id id) const {
     return WptBlobField(m_slots[id].blob, FieldName);
 }
 
+TNameIndex& TWaypointList::names() const {
+    if (m_namesPending) {
+        m_namesPending = false;
+        m_names.reserve(std::max(m_namesReserve, count()));
+        m_namesReserve = 0;
+        for (Id id : m_order)
+            m_names.insertNew(id, FoldedNameHash(nameOf(id)));
+    } else if (m_namesReserve > 0) {
+        m_names.reserve(m_namesReserve);
+        m_namesReserve = 0;
+    }
+    return m_names;
+}
+
 TWptView TWaypointList::viewOf(Id id) const {
     const Slot& s = m_slots[id];
     const TWptTexts t = UnpackWptBlob(s.blob);
@@ -42,7 +56,7 @@ TWptView TWaypointList::viewOf(Id id) const {
 }
 
 QString TWaypointList::MakeUniqueName(QStringView name) {
-    return m_names.makeUnique(name);
+    return names().makeUnique(name);
 }
 
 TWaypointList::Id TWaypointList::newSlot() {
@@ -60,7 +74,7 @@ void TWaypointList::appendSlot(Id id) {
     if (single)
         m_observer->waypointsAboutToBeAppended(count(), 1);
     m_order.append(id);
-    m_names.insert(id);
+    names().insert(id);
     if (single)
         m_observer->waypointsAppended();
 }
@@ -96,8 +110,9 @@ void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name,
 
 void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
                                       quint32 hash) {
-    if (m_names.contains(name, hash)) {
-        const QString unique = m_names.makeUnique(name.toString());
+    TNameIndex& index = names();
+    if (index.contains(name, hash)) {
+        const QString unique = index.makeUnique(name.toString());
         appendPoint(lat, lon, unique, ele);
         return;
     }
@@ -107,7 +122,29 @@ void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name,
     if (single)
         m_observer->waypointsAboutToBeAppended(count(), 1);
     m_order.append(id);
-    m_names.insertNew(id, hash);
+    index.insertNew(id, hash);
+    if (single)
+        m_observer->waypointsAppended();
+}
+
+bool TWaypointList::beginNamedApart() {
+    if (!isEmpty())
+        return false;
+    m_names.clear();
+    m_namesPending = true;
+    return true;
+}
+
+void TWaypointList::appendPointNamedApart(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
+    if (!m_namesPending) {
+        appendUniquePoint(lat, lon, name, ele);
+        return;
+    }
+    const Id id = packPoint(lat, lon, name, ele);
+    const bool single = m_batchDepth == 0 && m_observer;
+    if (single)
+        m_observer->waypointsAboutToBeAppended(count(), 1);
+    m_order.append(id);
     if (single)
         m_observer->waypointsAppended();
 }
@@ -118,7 +155,7 @@ void TWaypointList::beginAppend(qsizetype n) {
         const size_t total = m_slots.size() + size_t(n);
         if (m_freeSlots.size() < size_t(n) && m_slots.capacity() < total)
             m_slots.reserve(std::max(total, m_slots.capacity() + m_slots.capacity() / 2));
-        m_names.reserve(count() + n);
+        m_namesReserve = count() + n; // made by the first lookup: appends named apart need none
         if (m_observer)
             m_observer->waypointsAboutToBeAppended(count(), n);
     }
@@ -139,12 +176,13 @@ QString TWaypointList::rename(qsizetype row, QStringView newName) {
     const Id id = idAt(row);
     if (TWptText(newName) == nameOf(id))
         return newName.toString();
-    const QString unique = m_names.makeUnique(newName);
-    m_names.remove(id);
+    TNameIndex& index = names();
+    const QString unique = index.makeUnique(newName);
+    index.remove(id);
     TWptTexts texts = UnpackWptBlob(m_slots[id].blob);
     texts[FieldName] = TWptText(unique);
     replaceTexts(id, texts);
-    m_names.insert(id);
+    index.insert(id);
     if (m_observer)
         m_observer->waypointChanged(row);
     return unique;
@@ -168,8 +206,9 @@ void TWaypointList::setRadius(qsizetype row, QStringView radius) {
 void TWaypointList::removeAt(qsizetype row) {
     if (m_observer)
         m_observer->waypointAboutToBeRemoved(row);
+    TNameIndex& index = names();
     const Id id = m_order.removeAt(row);
-    m_names.remove(id);
+    index.remove(id);
     FreeWptBlob(m_slots[id].blob, m_blobs);
     m_slots[id] = Slot{};
     m_freeSlots.push_back(id);
@@ -187,6 +226,8 @@ void TWaypointList::clear() {
     std::vector<Id>().swap(m_freeSlots);
     m_order.clear();
     m_names.clear();
+    m_namesPending = false;
+    m_namesReserve = 0;
     if (m_observer)
         m_observer->listCleared();
 }

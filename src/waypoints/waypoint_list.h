@@ -4,7 +4,9 @@
 // Each waypoint has a row (its place in the list, which moves when an earlier waypoint is
 // deleted) and an id (a number that names it for as long as it is in the list, fit for an
 // item model's internal id). Names are kept unique by MakeUniqueName through an index that
-// every append, rename, deletion and clear keeps true, so none of them walks the list.
+// every append, rename, deletion and clear keeps true, so none of them walks the list. A
+// track appended to an empty list (the whole work of most conversions) leaves the index to
+// be built by the first operation that asks it: a conversion that only saves never does.
 #pragma once
 
 #include "core/records.h"
@@ -78,7 +80,7 @@ public:
     // The name a new or renamed waypoint gets: the first of Name, "Name (1)", "Name (2)", ...
     // that no waypoint has, ignoring the case of A-Z only.
     QString MakeUniqueName(QStringView name);
-    bool containsName(TWptText name) const { return m_names.contains(name); }
+    bool containsName(TWptText name) const { return names().contains(name); }
 
     // AppendWaypointNode: appends the record as it is (its name is not changed).
     void append(const TWpt& wpt);
@@ -91,7 +93,16 @@ public:
     // hide the index's memory latency behind the previous point's work.
     void appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
                            quint32 nameHash);
-    void prefetchName(quint32 nameHash) const { m_names.prefetch(nameHash); }
+    void prefetchName(quint32 nameHash) const { names().prefetch(nameHash); }
+
+    // Starts appending points whose names differ from one another (a path's "Point 1" ...
+    // "Point N") with appendPointNamedApart, without looking them up: true when the list is
+    // empty, so no other name can clash with them. The next operation that needs the index
+    // of names builds it for all of them at once. False: use appendUniquePoint.
+    bool beginNamedApart();
+    // Appends a fresh waypoint (as appendPoint) after beginNamedApart gave true; the name
+    // must differ (ignoring the case of A-Z) from every name appended so since.
+    void appendPointNamedApart(TWptText lat, TWptText lon, TWptText name, TWptText ele);
 
     // Announces count appends that follow as one batch (calls nest; the outermost counts).
     void beginAppend(qsizetype count);
@@ -124,12 +135,18 @@ private:
     Id packPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
     void replaceTexts(Id id, const TWptTexts& texts);
     TWptText nameOf(Id id) const;
+    // The index of names, brought up to date first (built for the waypoints appended named
+    // apart, sized for the batch announced).
+    TNameIndex& names() const;
 
     TBlobArena m_blobs;
     std::vector<Slot> m_slots;
     std::vector<Id> m_freeSlots;
     TRowOrder m_order;
-    TNameIndex m_names;
+    // Logically part of the list's state: names() completes it on first use.
+    mutable TNameIndex m_names;
+    mutable bool m_namesPending = false;  // every waypoint in the list is missing from m_names
+    mutable qsizetype m_namesReserve = 0; // room the index is to make before its next use
     TWaypointListObserver* m_observer = nullptr;
     int m_batchDepth = 0;
 };

@@ -121,6 +121,26 @@ void TestWaypoints::trackAddsPathMembers() {
     QCOMPARE(list.at(5).Lon, QStringLiteral("7.3"));
 }
 
+void TestWaypoints::namesOfAPathIntoAnEmptyListStayUnique() {
+    // A path added to an empty list is stored without looking its names up; every later
+    // operation must still see them.
+    TKmlTree tree;
+    TKmlNode* p = path(tree, nullptr, 4);
+    TWaypointList list;
+    QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 4);
+    QVERIFY(list.containsName(QStringLiteral("POINT 3")));
+    QCOMPARE(list.rename(0, QStringLiteral("point 2")), QStringLiteral("point 2 (1)"));
+    list.removeAt(1); // "Point 2"
+    QCOMPARE(list.MakeUniqueName(QStringLiteral("Point 2")), QStringLiteral("Point 2"));
+    QCOMPARE(list.MakeUniqueName(QStringLiteral("Point 4")), QStringLiteral("Point 4 (1)"));
+    QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 4);
+    QCOMPARE(names(list), (QStringList{"point 2 (1)", "Point 3", "Point 4", "Point 1", "Point 2",
+                                       "Point 3 (1)", "Point 4 (1)"}));
+    list.clear();
+    QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 4);
+    QCOMPARE(list.MakeUniqueName(QStringLiteral("point 1")), QStringLiteral("point 1 (1)"));
+}
+
 void TestWaypoints::pathPointsWithOwnNamesAndTexts() {
     // Points of a GPS route carry names of their own; a recorded track may carry any text.
     TKmlTree tree;

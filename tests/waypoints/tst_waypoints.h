@@ -21,6 +21,7 @@ private Q_SLOTS:
     void waitNoticeAbove300_data();
     void waitNoticeAbove300();
     void trackAddsPathMembers();
+    void namesOfAPathIntoAnEmptyListStayUnique();
     void pathPointsWithOwnNamesAndTexts();
     void trackOfPointMembersGivesMessage();
     void singlePoints();
