@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <array>
+#include <charconv>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,7 +29,41 @@ public:
         m_buf.append(s.toUtf8());
         maybeFlush();
     }
-    void addNumber(qint64 n) { m_buf.append(QByteArray::number(n)); }
+    void addNumber(qint64 n) {
+        char digits[24];
+        m_buf.append(digits,
+                     qsizetype(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+    }
+    void add(const char* s, qsizetype n) { m_buf.append(s, n); }
+    // A tree line's text: escaped as EscapeTreeText does and in UTF-8, straight into the
+    // buffer when it is ASCII (as nearly every node text is).
+    void addEscaped(QStringView s) {
+        for (QChar c : s) {
+            if (c.unicode() >= 0x80) {
+                add(QStringView(EscapeTreeText(s)));
+                return;
+            }
+        }
+        for (QChar c : s) {
+            switch (c.unicode()) {
+            case u'\\':
+                m_buf.append("\\\\", 2);
+                break;
+            case u'\t':
+                m_buf.append("\\t", 2);
+                break;
+            case u'\n':
+                m_buf.append("\\n", 2);
+                break;
+            case u'\r':
+                m_buf.append("\\r", 2);
+                break;
+            default:
+                m_buf.append(char(c.unicode()));
+            }
+        }
+        maybeFlush();
+    }
     void flush() {
         if (!m_buf.isEmpty())
             m_out.write(m_buf);
@@ -153,13 +190,17 @@ QString EscapeTreeText(QStringView text) {
 void WriteTreeLines(const TKmlTree& tree, QIODevice& out) {
     Sink sink(out);
     // Iterative pre-order walk: documents nest deeply and paths hold millions of points.
+    // The line's path ("1.2.3") is one buffer that each level extends and cuts back.
     struct Frame {
         TKmlNodeRef ref;
         qint64 next;
-        QByteArray path;
+        qsizetype pathSize; // the parent's path, with its "." when it has one
     };
     std::vector<Frame> stack;
-    stack.push_back({TKmlNodeRef{}, 0, QByteArray()});
+    stack.push_back({TKmlNodeRef{}, 0, 0});
+    std::string path;
+    // The kind names as bytes, made once each.
+    std::array<QByteArray, 256> kindNames;
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next >= tree.childCount(top.ref)) {
@@ -168,23 +209,28 @@ void WriteTreeLines(const TKmlTree& tree, QIODevice& out) {
         }
         const qint64 row = top.next++;
         const TKmlNodeRef node = tree.child(top.ref, row);
-        QByteArray path = top.path;
-        if (!path.isEmpty())
-            path.append('.');
-        path.append(QByteArray::number(row + 1));
-        sink.add(path);
+        path.resize(size_t(top.pathSize));
+        char digits[24];
+        path.append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+        sink.add(path.data(), qsizetype(path.size()));
         sink.add('\t');
         sink.addNumber(int(tree.image(node)));
         sink.add('\t');
-        if (tree.hasItem(node))
-            sink.add(KindName(tree.kind(node)).toLatin1());
-        else
+        if (tree.hasItem(node)) {
+            QByteArray& kind = kindNames[size_t(tree.kind(node))];
+            if (kind.isEmpty())
+                kind = KindName(tree.kind(node)).toLatin1();
+            sink.add(kind);
+        } else {
             sink.add('-');
+        }
         sink.add('\t');
-        sink.add(QStringView(EscapeTreeText(tree.text(node))));
+        sink.addEscaped(tree.text(node));
         sink.add('\n');
-        if (tree.childCount(node) > 0)
-            stack.push_back({node, 0, std::move(path)});
+        if (tree.childCount(node) > 0) {
+            path.push_back('.');
+            stack.push_back({node, 0, qsizetype(path.size())});
+        }
     }
 }
 
