@@ -6,35 +6,30 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Collects output and hands it to the device in large pieces.
+// Collects output and hands it to the device in large pieces. A plain byte string: a tree
+// line is appended a character at a time, and QByteArray checks more on each append.
 class Sink {
 public:
     explicit Sink(QIODevice& out) : m_out(out) { m_buf.reserve(kChunk + 4096); }
     ~Sink() { flush(); }
-    void add(const QByteArray& b) {
-        m_buf.append(b);
+    void add(const QByteArray& b) { add(b.constData(), b.size()); }
+    void add(const char* s) { add(s, qsizetype(std::strlen(s))); }
+    void add(const char* s, qsizetype n) {
+        m_buf.append(s, size_t(n));
         maybeFlush();
     }
-    void add(const char* s) {
-        m_buf.append(s);
-        maybeFlush();
-    }
-    void add(char c) { m_buf.append(c); }
-    void add(QStringView s) {
-        m_buf.append(s.toUtf8());
-        maybeFlush();
-    }
+    void add(char c) { m_buf.push_back(c); }
+    void add(QStringView s) { add(s.toUtf8()); }
     void addNumber(qint64 n) {
         char digits[24];
-        m_buf.append(digits,
-                     qsizetype(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+        m_buf.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
     }
-    void add(const char* s, qsizetype n) { m_buf.append(s, n); }
     // A tree line's text: escaped as EscapeTreeText does and in UTF-8, straight into the
     // buffer when it is ASCII (as nearly every node text is).
     void addEscaped(QStringView s) {
@@ -59,25 +54,25 @@ public:
                 m_buf.append("\\r", 2);
                 break;
             default:
-                m_buf.append(char(c.unicode()));
+                m_buf.push_back(char(c.unicode()));
             }
         }
         maybeFlush();
     }
     void flush() {
-        if (!m_buf.isEmpty())
-            m_out.write(m_buf);
+        if (!m_buf.empty())
+            m_out.write(m_buf.data(), qint64(m_buf.size()));
         m_buf.clear();
     }
 
 private:
-    static constexpr qsizetype kChunk = 1 << 20;
+    static constexpr size_t kChunk = 1 << 20;
     void maybeFlush() {
         if (m_buf.size() >= kChunk)
             flush();
     }
     QIODevice& m_out;
-    QByteArray m_buf;
+    std::string m_buf;
 };
 
 void addJsonString(Sink& sink, QStringView s) {
