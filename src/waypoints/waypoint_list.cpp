@@ -162,8 +162,12 @@ void TWaypointList::beginAppend(qsizetype n) {
 }
 
 void TWaypointList::endAppend() {
-    if (--m_batchDepth == 0 && m_observer)
+    if (--m_batchDepth == 0 && m_observer) {
+        // A list that is shown gets its index now, while the add's wait notice is up, so
+        // that the first rename after a long track is as quick as the others.
+        names();
         m_observer->waypointsAppended();
+    }
 }
 
 void TWaypointList::replaceTexts(Id id, const TWptTexts& texts) {

@@ -6,7 +6,8 @@
 // item model's internal id). Names are kept unique by MakeUniqueName through an index that
 // every append, rename, deletion and clear keeps true, so none of them walks the list. A
 // track appended to an empty list (the whole work of most conversions) leaves the index to
-// be built by the first operation that asks it: a conversion that only saves never does.
+// be built by the first operation that asks it, or at the end of the batch when an observer
+// shows the list: a conversion that only saves never builds it.
 #pragma once
 
 #include "core/records.h"
