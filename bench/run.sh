@@ -1,12 +1,15 @@
 #!/bin/sh
 # Runs the benchmarks against a build folder (default: build) and prints the numbers.
-#   bench/run.sh [BUILD]
+#   bench/run.sh [BUILD] [REFERENCE]
+# REFERENCE: a trailbeam-convert built before a change; the track SDF and the --tree listing
+# of every input must then come out byte for byte as it writes them.
 # Loading: each input (KML, and a GPX track) is loaded into the tree by kml_load_bench and
 # parsed by `xmllint --noout --huge` (the parse-only floor); the best of three runs of each
 # is shown with the ratio, and the peak resident memory of the load.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
+reference=${2:-}
 out="$here/out"
 runs=3
 
@@ -48,13 +51,17 @@ plain=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kml")
 kmz=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kmz")
 echo "line_1m.kmz $kmz $plain" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (ratio to the plain KML load)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
 
-# End to end: the million points converted to a track SDF by trailbeam-convert, next to
-# xmllint (targets 20x and 450 MB for the KML, 15x for the GPX track).
+# End to end: the million points converted to a track SDF by trailbeam-convert, and listed
+# by --tree, next to xmllint's parse of the same file. Goals: the conversion within 10x the
+# parse and 150 MB, the listing within 12x.
+printf '%-22s %12s %12s %8s %14s %s\n' "end to end" "xmllint s" "s" ratio "peak MB" goal
 for input in line_1m.kml track_1m.gpx; do
     floor=$(best_of xmllint --noout --huge "$out/$input")
     conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
         "$out/$input" -o "$out/convert.sdf")
-    echo "convert_track:$input $floor $conv" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
+    echo "convert_track:$input $floor $conv" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f   10x, 150 MB\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
+    tree=$(best_of "$build/src/cli/trailbeam-convert" --tree "$out/$input")
+    echo "tree:$input $floor $tree" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f   12x\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
 done
 rm -f "$out/convert.sdf"
 
@@ -70,4 +77,27 @@ if [ -x "$build/bench/app_open_bench" ]; then
 fi
 if [ -x "$build/bench/app_list_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$build/bench/app_list_bench" "$out/line_1m.kml"
+fi
+
+# Every output byte as the reference build writes it.
+if [ -n "$reference" ]; then
+    status=0
+    for input in line_1m.kml placemarks_100k.kml track_1m.gpx; do
+        mkdir -p "$out/new" "$out/ref"
+        for side in new ref; do
+            if [ $side = new ]; then bin="$build/src/cli/trailbeam-convert"; else bin=$reference; fi
+            "$bin" --track --start 2026-12-14T10:15:38 "$out/$input" -o "$out/$side/$input.sdf"
+            "$bin" --tree "$out/$input" >"$out/$side/$input.tree"
+        done
+        for kind in sdf tree; do
+            if cmp -s "$out/new/$input.$kind" "$out/ref/$input.$kind"; then
+                echo "same bytes as the reference: $input ($kind)"
+            else
+                echo "DIFFERENT from the reference: $input ($kind)"
+                status=1
+            fi
+        done
+    done
+    rm -rf "$out/new" "$out/ref"
+    exit $status
 fi
