@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace {
@@ -227,8 +228,13 @@ char* WriteTrackTime(char* out, TClockMsecs time) {
         ms += msPerDay;
         --day;
     }
-    int y, m, d;
-    QDate::fromJulianDay(day).getDate(&y, &m, &d);
+    // A track's points share their day for hours on end: the calendar is asked once a day.
+    thread_local qint64 cachedDay = std::numeric_limits<qint64>::min();
+    thread_local int y = 0, m = 0, d = 0;
+    if (day != cachedDay) {
+        QDate::fromJulianDay(day).getDate(&y, &m, &d);
+        cachedDay = day;
+    }
     const int secs = int(ms / 1000);
     const int yy = ((y % 100) + 100) % 100;
     const auto two = [&out](int v) {
