@@ -64,6 +64,51 @@ private Q_SLOTS:
         QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
     }
 
+    // A press whose release never came back to the tree (it went to the popup menu, or to the
+    // drag that carried the node to the list), then a click or a drag beside the nodes: nothing
+    // gets selected.
+    void besideAfterAnUnfinishedPressSelectsNothing_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("dragBeside");
+        QTest::newRow("right-click, then a click") << Qt::RightButton << false;
+        QTest::newRow("right-click, then a drag") << Qt::RightButton << true;
+        QTest::newRow("dragged to the list, then a click") << Qt::LeftButton << false;
+        QTest::newRow("dragged to the list, then a drag") << Qt::LeftButton << true;
+    }
+    void besideAfterAnUnfinishedPressSelectsNothing() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, dragBeside);
+        TWindow w;
+        w.open(m_rich);
+        QWidget* viewport = w.view()->viewport();
+        const QModelIndex point = w.node(QStringLiteral("Doc/Folder"));
+        w.press(point);
+        QTest::mousePress(viewport, button, {}, w.onPicture(point));
+        if (button == Qt::RightButton) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, w.onPicture(point),
+                                   viewport->mapToGlobal(w.onPicture(point)));
+            QCoreApplication::sendEvent(viewport, &menu);
+            QVERIFY(popup(w)->isVisible());
+            popup(w)->close(); // the menu took the release
+        }
+        QCOMPARE(w.selectedText(), QStringLiteral("Folder"));
+
+        const QRect folder = w.view()->visualRect(point);
+        const QRect track = w.view()->visualRect(w.node(QStringLiteral("Doc/Track")));
+        const QPoint beside(folder.right() - 4, folder.center().y());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, beside);
+        QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
+        QPoint end = beside;
+        if (dragBeside) {
+            end = QPoint(track.right() - 4, track.center().y());
+            QTest::mouseMove(viewport, end);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+        QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
+        QVERIFY(w.view()->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(w.form->controls().CmtMemo->tag(), 0);
+    }
+
     void popupOffersTheCommandsOfEachKind_data() {
         QTest::addColumn<QString>("node");
         QTest::addColumn<QStringList>("adds");
