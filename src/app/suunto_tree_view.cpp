@@ -2,7 +2,7 @@
 
 #include <QDragEnterEvent>
 
-TSuuntoTreeView::TSuuntoTreeView(QWidget* parent) : QTreeView(parent) {
+TSuuntoTreeView::TSuuntoTreeView(QWidget* parent) : TPickingTreeView(parent) {
     setObjectName(QStringLiteral("SuuntoTree"));
     setHeaderHidden(true);
     setIndentation(19);

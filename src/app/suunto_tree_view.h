@@ -1,15 +1,16 @@
-// SuuntoTree, the waypoint list's view. Beyond a plain tree view it takes KML tree nodes
-// dragged onto it: the window decides what it accepts (dragOver) and what a drop does
-// (dropped); where in the list the drop lands does not matter.
+// SuuntoTree, the waypoint list's view. Beyond a plain tree view it
+//  - selects only on a node's picture or text, as the KML tree does;
+//  - takes KML tree nodes dragged onto it: the window decides what it accepts (dragOver) and
+//    what a drop does (dropped); where in the list the drop lands does not matter.
 #pragma once
 
-#include <QTreeView>
+#include "app/tree_hit.h"
 
 #include <functional>
 
 class QMimeData;
 
-class TSuuntoTreeView : public QTreeView {
+class TSuuntoTreeView : public TPickingTreeView {
     Q_OBJECT
 public:
     explicit TSuuntoTreeView(QWidget* parent = nullptr);

@@ -120,6 +120,30 @@ private Q_SLOTS:
         QCOMPARE(editArea(w), Nothing);
     }
 
+    // Right of a waypoint's text the row is not the waypoint: the click clears the selection.
+    void clickRightOfTheTextDeselects_data() {
+        QTest::addColumn<int>("selectedBefore");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("nothing selected, left") << -1 << Qt::LeftButton;
+        QTest::newRow("that waypoint selected, left") << 1 << Qt::LeftButton;
+        QTest::newRow("another selected, left") << 0 << Qt::LeftButton;
+        QTest::newRow("another selected, right") << 0 << Qt::RightButton;
+    }
+    void clickRightOfTheTextDeselects() {
+        QFETCH(int, selectedBefore);
+        QFETCH(Qt::MouseButton, button);
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B")});
+        const TMainFormControls& c = w.form->controls();
+        if (selectedBefore >= 0)
+            select(w, listNode(w, selectedBefore));
+        const QRect row = c.SuuntoTree->visualRect(listNode(w, 1));
+        QTest::mouseClick(c.SuuntoTree->viewport(), button, {},
+                          QPoint(row.right() - 4, row.center().y()));
+        QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
+        QCOMPARE(editArea(w), Nothing);
+    }
+
     void closingReleasesTheWaypoints() {
         TWindow w;
         fill(w, {QStringLiteral("P1"), QStringLiteral("P2")});
