@@ -91,8 +91,9 @@ void TKmlTreeCommands::FreeKmlItems() {
 
 TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
     m_parts.utilPanel->hide();
-    if (WaitNoticeNeeded(m_tree.nodeCount()))
-        m_parts.wait->ShowWait();
+    // Every load shows the notice first: reading a large file takes a while even when the
+    // tree it replaces is small, and painting it also clears what the file dialog left.
+    m_parts.wait->ShowWait();
     m_parts.memo->ShowPlaceholder();
     TreeSelected = {};
     TOpenOutcome outcome;

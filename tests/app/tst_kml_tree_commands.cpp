@@ -326,6 +326,8 @@ private Q_SLOTS:
         auto* wait = w.child<QWidget>("WaitPanel");
         w.open(WriteFixture(m_dir.path(), QStringLiteral("small.kml"), PathKml(249))); // 998 nodes
         QCOMPARE(w.form->kmlTree().tree().nodeCount(), 998);
+        RunUntilIdle(); // every load shows the notice while it reads the file
+        QVERIFY(!wait->isVisible());
         w.form->kmlTree().UtilsExpandClick();
         w.form->kmlTree().UtilsContractClick();
         QVERIFY(!wait->isVisible());
