@@ -1,5 +1,6 @@
 // The edit area under the waypoint list: what selecting shows in route and track mode,
 // applying names, types and radii, and the two delete questions.
+#include "app/help_panel.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
@@ -142,6 +143,29 @@ private Q_SLOTS:
                           QPoint(row.right() - 4, row.center().y()));
         QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
         QCOMPARE(editArea(w), Nothing);
+    }
+
+    // F1 shows the help and, like any key in the two fields, enables "Apply changes".
+    void f1InAFieldEnablesApply_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Name") << "NameEdit";
+        QTest::newRow("Radius") << "RadiusEdit";
+    }
+    void f1InAFieldEnablesApply() {
+        QFETCH(QString, field);
+        TWindow w;
+        fill(w, {QStringLiteral("A")});
+        w.form->waypoints().setPointType(0, 1);
+        select(w, listNode(w, 0));
+        w.form->HelpClick();
+        const TMainFormControls& c = w.form->controls();
+        auto* edit = w.child<QLineEdit>(field.toLatin1().constData());
+        QVERIFY(edit->isEnabled());
+        QVERIFY(!c.ApplyItemBt->isEnabled());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        QVERIFY(c.ApplyItemBt->isEnabled());
+        QVERIFY(c.HelpPanel->isVisible());
     }
 
     void closingReleasesTheWaypoints() {
