@@ -124,6 +124,9 @@ void TKmlTreeCommands::KmlTreePopupPopup() {
 }
 
 void TKmlTreeCommands::ShowPopupAt(const QPoint& pos) {
+    // An empty tree has no command to offer: no menu rather than a lone separator.
+    if (m_tree.isEmpty())
+        return;
     m_popup->popup(m_parts.view->viewport()->mapToGlobal(pos));
 }
 

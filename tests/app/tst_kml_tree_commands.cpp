@@ -148,18 +148,22 @@ private Q_SLOTS:
         popup(w)->close();
     }
 
-    void emptyTreeMenuShowsOnlyItsSeparator() {
+    // An empty tree offers no command, and opens no menu rather than a lone separator.
+    void emptyTreeOpensNoMenu() {
         TWindow w;
         w.rightClickAt(QPoint(20, 20));
-        QVERIFY(popup(w)->isVisible());
-        QCOMPARE(shownCommands(popup(w)), QStringList{"N1"});
-        popup(w)->close();
+        QVERIFY(!popup(w)->isVisible());
         w.form->kmlTree().UtilsCountClick();
         QCOMPARE(w.prompts.asked.size(), 1);
         QCOMPARE(w.prompts.asked[0].text, QStringLiteral("No items to count"));
         QCOMPARE(w.prompts.asked[0].caption, QStringLiteral("Trailbeam"));
         QCOMPARE(w.prompts.asked[0].icon, 81);
         QCOMPARE(w.prompts.asked[0].buttons, 4);
+        // Once a file is open the same right-click opens it.
+        w.open(m_rich);
+        w.rightClickAt(QPoint(20, 20));
+        QVERIFY(popup(w)->isVisible());
+        popup(w)->close();
     }
 
     void counts_data() {
