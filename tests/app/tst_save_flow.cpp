@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -103,7 +104,11 @@ private Q_SLOTS:
         QFETCH(int, typeRow);
         QFETCH(int, fileType);
         QTemporaryDir dir;
+        // Qt's own dialog, whatever the desktop offers (the offscreen platform offers none).
+        const bool native = !QApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const auto restore = qScopeGuard(
+            [native] { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, !native); });
         TQtPrompts prompts;
         QStringList seen;
         answerFileDialog(typeRow, QStringLiteral("ridge"), &seen);
