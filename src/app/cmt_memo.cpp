@@ -1,18 +1,31 @@
 #include "app/cmt_memo.h"
 
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QtMath>
+
 TCmtMemo::TCmtMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("CmtMemo"));
     setReadOnly(true);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setMinimumHeight(25);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     setFont(font);
+    // Two whole lines of text, never fewer: with the designed 25 pixels the second line of
+    // the font's real line spacing is cut in half.
+    document()->setDocumentMargin(2);
+    setMinimumHeight(twoLineHeight());
     QPalette pal = palette();
     pal.setColor(QPalette::Base, QColor(244, 248, 250));
     setPalette(pal);
     ShowPlaceholder();
+}
+
+int TCmtMemo::twoLineHeight() const {
+    const QMargins margins = contentsMargins();
+    const qreal text = 2 * QFontMetricsF(font()).lineSpacing() + 2 * document()->documentMargin();
+    return qMax(25, qCeil(text) + margins.top() + margins.bottom() + 1);
 }
 
 void TCmtMemo::setTextColor(const QColor& color) {

@@ -15,6 +15,8 @@ public:
 
     void ShowPlaceholder();
     void ShowInfo(const QString& text);
+    // The height that shows two whole lines of its font (at least the designed 25 pixels).
+    int twoLineHeight() const;
 
 private:
     void setTextColor(const QColor& color);

@@ -91,8 +91,9 @@ void TKmlTreeCommands::FreeKmlItems() {
 
 TOpenOutcome TKmlTreeCommands::LoadFile(const QString& path) {
     m_parts.utilPanel->hide();
-    if (WaitNoticeNeeded(m_tree.nodeCount()))
-        m_parts.wait->ShowWait();
+    // Every load shows the notice first: reading a large file takes a while even when the
+    // tree it replaces is small, and painting it also clears what the file dialog left.
+    m_parts.wait->ShowWait();
     m_parts.memo->ShowPlaceholder();
     TreeSelected = {};
     TOpenOutcome outcome;
@@ -123,6 +124,9 @@ void TKmlTreeCommands::KmlTreePopupPopup() {
 }
 
 void TKmlTreeCommands::ShowPopupAt(const QPoint& pos) {
+    // An empty tree has no command to offer: no menu rather than a lone separator.
+    if (m_tree.isEmpty())
+        return;
     m_popup->popup(m_parts.view->viewport()->mapToGlobal(pos));
 }
 

@@ -15,7 +15,7 @@ QAction* addCommand(QMenu* menu, const char* name, const QString& caption, int p
 
 TKmlTreePopup::TKmlTreePopup(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("KmlTreePopup"));
-    // With nothing to offer the menu still shows its separator, as the list of commands does.
+    // The separator shows with whatever commands there are (an empty tree opens no menu).
     setSeparatorsCollapsible(false);
     UtilsExpand = addCommand(this, "UtilsExpand", QStringLiteral("Expand items"), 0);
     UtilsContract = addCommand(this, "UtilsContract", QStringLiteral("Contract items"), 1);

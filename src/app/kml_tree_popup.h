@@ -21,6 +21,6 @@ public:
     QAction* UtilsAddAllWayOnSegBt;
 
     // KmlTreePopupPopup: shows the commands that fit `selected` in `tree` (the separator
-    // always shows).
+    // always shows; the tree's right-click opens no menu at all while the tree is empty).
     void ShowCommandsFor(const TKmlTree& tree, const TKmlNodeRef& selected);
 };

@@ -1,7 +1,5 @@
 #include "app/kml_tree_view.h"
 
-#include "app/tree_hit.h"
-
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -21,7 +19,7 @@ QStringList DroppedLocalFiles(const QMimeData* data) {
     return paths;
 }
 
-TKmlTreeView::TKmlTreeView(QWidget* parent) : QTreeView(parent) {
+TKmlTreeView::TKmlTreeView(QWidget* parent) : TPickingTreeView(parent) {
     setObjectName(QStringLiteral("KmlTreeView"));
     setHeaderHidden(true);
     setRootIsDecorated(false);
@@ -97,41 +95,20 @@ void TKmlTreeView::KmlTreeViewCollapsing(const QModelIndex& node) {
         expand(node);
 }
 
-QModelIndex TKmlTreeView::nodeAtPictureOrText(const QPoint& pos) const {
-    return ItemAtPictureOrText(this, pos);
-}
-
-// KmlTreeMouseDown: any button selects the node under the pointer when it is on the node's
-// picture or text; anywhere else the selection is cleared (a right-click then opens the menu
-// for the whole tree).
-void TKmlTreeView::mousePressEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    const QModelIndex hit = nodeAtPictureOrText(pos);
-    if (hit.isValid()) {
-        if (event->button() != Qt::LeftButton)
-            setCurrentIndex(hit);
-        QTreeView::mousePressEvent(event); // selects and arms a drag
-        return;
-    }
-    selectionModel()->clear();
-    setFocus(Qt::MouseFocusReason);
-    const QModelIndex row = indexAt(pos);
-    // A press on an expand button still opens or closes its node.
-    if (row.isValid() && pos.x() < visualRect(row).left())
-        QTreeView::mousePressEvent(event);
-    selectionModel()->clear();
-}
+// KmlTreeMouseDown is TPickingTreeView's press: any button selects the node under the pointer
+// when it is on the node's picture or text; anywhere else the selection is cleared (a
+// right-click then opens the menu for the whole tree).
 
 void TKmlTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (refusesCollapse(index) && isExpanded(index)) {
         const bool was = expandsOnDoubleClick();
         setExpandsOnDoubleClick(false);
-        QTreeView::mouseDoubleClickEvent(event);
+        TPickingTreeView::mouseDoubleClickEvent(event);
         setExpandsOnDoubleClick(was);
         return;
     }
-    QTreeView::mouseDoubleClickEvent(event);
+    TPickingTreeView::mouseDoubleClickEvent(event);
 }
 
 void TKmlTreeView::keyPressEvent(QKeyEvent* event) {

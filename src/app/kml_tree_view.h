@@ -4,15 +4,13 @@
 //  - refuses every drop but files from the desktop, and reports those.
 #pragma once
 
-#include <QTreeView>
+#include "app/tree_hit.h"
 
-class TKmlTreeView : public QTreeView {
+class TKmlTreeView : public TPickingTreeView {
     Q_OBJECT
 public:
     explicit TKmlTreeView(QWidget* parent = nullptr);
 
-    // The node whose picture or text is at pos (viewport coordinates), else invalid.
-    QModelIndex nodeAtPictureOrText(const QPoint& pos) const;
     QModelIndex firstNode() const;
     // Expands node and every node below it, laying the rows out once at the end.
     void expandBranch(const QModelIndex& node);
@@ -26,7 +24,6 @@ Q_SIGNALS:
     void nodeChanged(const QModelIndex& node);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -89,9 +89,8 @@ void TMainForm::FormClose() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == m_c.SuuntoTree->viewport())
         SuuntoTreeMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (event->type() == QEvent::KeyPress &&
-        (watched == m_c.NameEdit || watched == m_c.RadiusEdit) &&
-        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+    // Every key, F1 too (which also shows the help).
+    if (event->type() == QEvent::KeyPress && (watched == m_c.NameEdit || watched == m_c.RadiusEdit))
         EditKeyDown();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)

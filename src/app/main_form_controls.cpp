@@ -119,8 +119,13 @@ void buildRight(TMainFormControls& c, QWidget* form) {
     fitWidth(c.AlarmRadio, 260 - 174);
     fitWidth(c.RouteRadio, 151 - 30);
     fitWidth(c.TrackRadio, 270 - 151);
-    for (QLineEdit* e : {c.NameEdit, c.RadiusEdit})
-        setColour(e, QPalette::Base, FieldColour);
+    // Disabled fields keep the style's own background, so that they look disabled.
+    for (QLineEdit* e : {c.NameEdit, c.RadiusEdit}) {
+        QPalette pal = e->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Base, FieldColour);
+        e->setPalette(pal);
+    }
     for (QWidget* w :
          std::initializer_list<QWidget*>{c.NameEdit, c.WayRadio, c.AlarmRadio, c.RadiusEdit,
                                          c.ApplyItemBt, c.DelItemBt, c.DelAllItemsBt})
@@ -166,7 +171,8 @@ void buildLeft(TMainFormControls& c, QWidget* form) {
     c.Splitter1->addWidget(c.CmtMemo);
     c.Splitter1->setStretchFactor(0, 1);
     c.Splitter1->setStretchFactor(1, 0);
-    c.Splitter1->setSizes({416 - 40 - 3 - 25, 25});
+    const int memo = c.CmtMemo->minimumHeight();
+    c.Splitter1->setSizes({416 - 40 - 3 - memo, memo});
 
     column->addWidget(c.TopPanel);
     column->addWidget(c.Splitter1, 1);

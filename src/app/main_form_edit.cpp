@@ -156,7 +156,9 @@ void TMainForm::WayTypeRadioClick() {
             return;
         m_c.RadiusEdit->setText(m_list.view(row).Radius.toString());
         m_c.RadiusEdit->setEnabled(true);
-        m_c.RadiusEdit->setFocus();
+        // Arrow keys moving through the list pass alarm points: the focus stays in the list.
+        if (!m_c.SuuntoTree->movingByKey())
+            m_c.RadiusEdit->setFocus();
     } else if (m_c.RadiusEdit->isEnabled()) {
         m_c.RadiusEdit->setEnabled(false);
         m_c.RadiusEdit->clear();

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,6 +45,17 @@ void TMainForm::ConnectWaypointList() {
     connect(m_c.DelItemBt, &QPushButton::clicked, this, &TMainForm::DelItemBtClick);
     connect(m_c.DelAllItemsBt, &QPushButton::clicked, this, &TMainForm::DelAllItemsBtClick);
     connect(m_c.SaveBt, &QPushButton::clicked, this, &TMainForm::SaveSdfFile);
+    // The list's Delete key and popup menu do what the two delete buttons do, when they could.
+    connect(list, &TSuuntoTreeView::deletePressed, this, [this] {
+        if (m_c.DelItemBt->isEnabled())
+            DelItemBtClick();
+    });
+    connect(list->popup(), &QMenu::aboutToShow, this, [this] {
+        m_c.SuuntoTree->DelItemCmd->setEnabled(m_c.DelItemBt->isEnabled());
+        m_c.SuuntoTree->DelAllItemsCmd->setEnabled(m_c.DelAllItemsBt->isEnabled());
+    });
+    connect(list->DelItemCmd, &QAction::triggered, this, &TMainForm::DelItemBtClick);
+    connect(list->DelAllItemsCmd, &QAction::triggered, this, &TMainForm::DelAllItemsBtClick);
     // A radio's handler runs whenever it becomes checked, by the user or by the code.
     for (QRadioButton* radio : {m_c.WayRadio, m_c.AlarmRadio}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {

@@ -46,3 +46,7 @@ private:
 // The file types of the two dialogs, in Qt's "description (masks)" form.
 QStringList OpenFileTypes();
 QStringList SaveFileTypes();
+// The save dialog's file type (TSaveAnswer::fileType) for the filter it reports as chosen,
+// given whole or, as a dialog that hides the masks reports it, without its "(masks)"; 1 for
+// any other text.
+int SaveFileTypeOf(const QString& chosenFilter);

@@ -25,6 +25,21 @@ QStringList SaveFileTypes() {
             QStringLiteral("All files (*.*) (*)")};
 }
 
+// A filter without its trailing "(masks)": "All files (*.*) (*)" is "All files (*.*)".
+static QString WithoutMasks(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QStringLiteral(" ("));
+    return open > 0 && filter.endsWith(u')') ? filter.left(open) : filter;
+}
+
+int SaveFileTypeOf(const QString& chosenFilter) {
+    const QStringList types = SaveFileTypes();
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        if (chosenFilter == types.at(i) || chosenFilter == WithoutMasks(types.at(i)))
+            return int(i) + 1;
+    }
+    return 1;
+}
+
 TMessageAnswer TQtPrompts::ShowMessageBox(const TMessage& message) {
     return ::ShowMessageBox(m_owner, message);
 }
@@ -61,9 +76,8 @@ TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) 
         return {};
     TSaveAnswer answer;
     answer.path = dialog.selectedFiles().first();
-    answer.fileType = int(types.indexOf(dialog.selectedNameFilter())) + 1;
-    if (answer.fileType < 1)
-        answer.fileType = 1;
+    // With the masks hidden the dialog names the chosen filter by its description alone.
+    answer.fileType = SaveFileTypeOf(dialog.selectedNameFilter());
     return answer;
 }
 

@@ -1,8 +1,11 @@
 #include "app/suunto_tree_view.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QMenu>
 
-TSuuntoTreeView::TSuuntoTreeView(QWidget* parent) : QTreeView(parent) {
+TSuuntoTreeView::TSuuntoTreeView(QWidget* parent)
+    : TPickingTreeView(parent), m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("SuuntoTree"));
     setHeaderHidden(true);
     setIndentation(19);
@@ -14,6 +17,31 @@ TSuuntoTreeView::TSuuntoTreeView(QWidget* parent) : QTreeView(parent) {
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
+
+    m_popup->setObjectName(QStringLiteral("SuuntoTreePopup"));
+    DelItemCmd = m_popup->addAction(QStringLiteral("Delete this item"));
+    DelItemCmd->setObjectName(QStringLiteral("DelItemCmd"));
+    DelAllItemsCmd = m_popup->addAction(QStringLiteral("Delete all items"));
+    DelAllItemsCmd->setObjectName(QStringLiteral("DelAllItemsCmd"));
+    // The press that opens it has run first: a right-click on a node selects it, beside the
+    // nodes it clears the selection.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, m_popup,
+            [this](const QPoint& pos) { m_popup->popup(viewport()->mapToGlobal(pos)); });
+}
+
+void TSuuntoTreeView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT deletePressed();
+        return;
+    }
+    m_movingByKey = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_movingByKey};
+    TPickingTreeView::keyPressEvent(event);
 }
 
 bool TSuuntoTreeView::accepts(QDropEvent* event) const {

@@ -1,5 +1,6 @@
 #include "app/tree_hit.h"
 
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -35,4 +36,72 @@ QModelIndex ItemAtPictureOrText(const QTreeView* view, const QPoint& pos) {
         textCell.left() + view->fontMetrics().horizontalAdvance(option.text) + 2 * margin;
     const int right = qMax(picture.right() + 1, qMin(textRight, textCell.right() + 1));
     return pos.x() < right ? index : QModelIndex();
+}
+
+QModelIndex TPickingTreeView::nodeAtPictureOrText(const QPoint& pos) const {
+    return ItemAtPictureOrText(this, pos);
+}
+
+void TPickingTreeView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex hit = nodeAtPictureOrText(pos);
+    if (hit.isValid()) {
+        m_besideHeld = false;
+        if (event->button() != Qt::LeftButton)
+            setCurrentIndex(hit);
+        QTreeView::mousePressEvent(event); // selects and arms a drag
+        return;
+    }
+    m_besideHeld = true;
+    event->accept();
+    if (selectionModel())
+        selectionModel()->clear();
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex row = indexAt(pos);
+    // A press on an expand button still opens or closes its node.
+    if (row.isValid() && pos.x() < visualRect(row).left()) {
+        QTreeView::mousePressEvent(event);
+        if (selectionModel())
+            selectionModel()->clear();
+    }
+}
+
+void TPickingTreeView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_besideHeld && event->buttons() != Qt::NoButton) {
+        event->accept();
+        return;
+    }
+    m_besideHeld = false; // its release went elsewhere (a popup menu)
+    QTreeView::mouseMoveEvent(event);
+}
+
+void TPickingTreeView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_besideHeld) {
+        if (event->buttons() == Qt::NoButton)
+            m_besideHeld = false;
+        if (state() != NoState)
+            setState(NoState);
+        event->accept();
+        return;
+    }
+    QTreeView::mouseReleaseEvent(event);
+}
+
+// The second press of a double-click beside the nodes is one more press beside them; on a
+// node (or its expand button) it is the view's own double-click.
+void TPickingTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (nodeAtPictureOrText(pos).isValid()) {
+        QTreeView::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QModelIndex row = indexAt(pos);
+    if (row.isValid() && pos.x() < visualRect(row).left()) {
+        m_besideHeld = true;
+        QTreeView::mouseDoubleClickEvent(event);
+        if (selectionModel())
+            selectionModel()->clear();
+        return;
+    }
+    mousePressEvent(event);
 }

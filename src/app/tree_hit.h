@@ -4,8 +4,32 @@
 
 #include <QModelIndex>
 #include <QPoint>
-
-class QTreeView;
+#include <QTreeView>
 
 // The node whose picture or text is at pos (viewport coordinates), else invalid.
 QModelIndex ItemAtPictureOrText(const QTreeView* view, const QPoint& pos);
+
+// A tree view whose mouse selects only a node's picture or text: a press with any button
+// there selects the node (and may start a drag); a press anywhere else clears the selection,
+// and neither dragging on from it nor its release selects a row (an expand button still opens
+// or closes its node).
+class TPickingTreeView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TPickingTreeView(QWidget* parent = nullptr) : QTreeView(parent) {}
+
+    // The node whose picture or text is at pos (viewport coordinates), else invalid.
+    QModelIndex nodeAtPictureOrText(const QPoint& pos) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // A press beside the nodes whose buttons are still down. Its moves and its release are kept
+    // from QAbstractItemView, whose release step would otherwise finish the state of an earlier
+    // press on a node (one whose release went to a popup menu or a drag) and select the row.
+    bool m_besideHeld = false;
+};

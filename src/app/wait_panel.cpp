@@ -19,4 +19,8 @@ void TWaitPanel::ShowWait() {
     show();
     raise();
     QCoreApplication::processEvents();
+    // Painted now, with the window around it: a dialog just closed over the window may not
+    // have had its expose events delivered yet, and would stay on screen while the work runs.
+    if (isVisible())
+        window()->repaint();
 }

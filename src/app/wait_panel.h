@@ -9,7 +9,7 @@ class TWaitPanel : public QLabel {
 public:
     explicit TWaitPanel(QWidget* parent = nullptr);
 
-    // Shows the notice and lets pending events run once, so that it is painted before the
-    // work starts.
+    // Shows the notice, lets pending events run once and paints the window, so that the notice
+    // is on screen before the work starts.
     void ShowWait();
 };

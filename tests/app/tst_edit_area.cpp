@@ -1,13 +1,16 @@
 // The edit area under the waypoint list: what selecting shows in route and track mode,
 // applying names, types and radii, and the two delete questions.
+#include "app/help_panel.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "open/open_file.h"
 
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -118,6 +121,157 @@ private Q_SLOTS:
                           QPoint(row.left() + 10, row.bottom() + 40));
         QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
         QCOMPARE(editArea(w), Nothing);
+    }
+
+    // Right of a waypoint's text the row is not the waypoint: the click clears the selection.
+    void clickRightOfTheTextDeselects_data() {
+        QTest::addColumn<int>("selectedBefore");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("nothing selected, left") << -1 << Qt::LeftButton;
+        QTest::newRow("that waypoint selected, left") << 1 << Qt::LeftButton;
+        QTest::newRow("another selected, left") << 0 << Qt::LeftButton;
+        QTest::newRow("another selected, right") << 0 << Qt::RightButton;
+    }
+    void clickRightOfTheTextDeselects() {
+        QFETCH(int, selectedBefore);
+        QFETCH(Qt::MouseButton, button);
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B")});
+        const TMainFormControls& c = w.form->controls();
+        if (selectedBefore >= 0)
+            select(w, listNode(w, selectedBefore));
+        const QRect row = c.SuuntoTree->visualRect(listNode(w, 1));
+        QTest::mouseClick(c.SuuntoTree->viewport(), button, {},
+                          QPoint(row.right() - 4, row.center().y()));
+        QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
+        QCOMPARE(editArea(w), Nothing);
+    }
+
+    // F1 shows the help and, like any key in the two fields, enables "Apply changes".
+    void f1InAFieldEnablesApply_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Name") << "NameEdit";
+        QTest::newRow("Radius") << "RadiusEdit";
+    }
+    void f1InAFieldEnablesApply() {
+        QFETCH(QString, field);
+        TWindow w;
+        fill(w, {QStringLiteral("A")});
+        w.form->waypoints().setPointType(0, 1);
+        select(w, listNode(w, 0));
+        w.form->HelpClick();
+        const TMainFormControls& c = w.form->controls();
+        auto* edit = w.child<QLineEdit>(field.toLatin1().constData());
+        QVERIFY(edit->isEnabled());
+        QVERIFY(!c.ApplyItemBt->isEnabled());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_F1);
+        QVERIFY(c.ApplyItemBt->isEnabled());
+        QVERIFY(c.HelpPanel->isVisible());
+    }
+
+    // The Delete key in the list asks what "Delete this item" asks, and only when it could.
+    void deleteKeyAsksAsTheButtonDoes_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<TMessageAnswer>("answer");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("Yes") << 1 << TMessageAnswer::Yes << QStringList{"A", "C"};
+        QTest::newRow("No") << 1 << TMessageAnswer::No << QStringList{"A", "B", "C"};
+        QTest::newRow("nothing selected")
+            << -1 << TMessageAnswer::Yes << QStringList{"A", "B", "C"};
+    }
+    void deleteKeyAsksAsTheButtonDoes() {
+        QFETCH(int, selected);
+        QFETCH(TMessageAnswer, answer);
+        QFETCH(QStringList, after);
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        if (selected >= 0)
+            select(w, listNode(w, selected));
+        w.prompts.messageAnswers = {answer};
+        const TMainFormControls& c = w.form->controls();
+        c.SuuntoTree->setFocus();
+        QTest::keyClick(c.SuuntoTree, Qt::Key_Delete);
+        QCOMPARE(w.prompts.asked.size(), selected >= 0 ? 1 : 0);
+        if (selected >= 0) {
+            QCOMPARE(w.prompts.asked[0].text,
+                     QStringLiteral("Are you sure you want to delete this item from the list?"));
+            QCOMPARE(w.prompts.asked[0].buttons, int(ButtonsYesNoCancel));
+        }
+        QCOMPARE(listNames(w), after);
+        QCOMPARE(c.CountLabel->text(), QString::number(after.size()));
+    }
+
+    // A right-click on the list opens a menu with the two delete commands, enabled as the
+    // buttons are; on a waypoint it selects it first, beside the nodes it clears the selection.
+    void listPopupOffersTheDeleteCommands() {
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B")});
+        const TMainFormControls& c = w.form->controls();
+        QMenu* menu = c.SuuntoTree->popup();
+        QWidget* viewport = c.SuuntoTree->viewport();
+        const auto rightClick = [&](const QPoint& at) {
+            QTest::mousePress(viewport, Qt::RightButton, {}, at);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+            QCoreApplication::sendEvent(viewport, &event);
+        };
+        const auto choose = [&](QAction* command) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+        };
+        const QRect b = c.SuuntoTree->visualRect(listNode(w, 1));
+        rightClick(QPoint(b.left() + 10, b.center().y()));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->actions(),
+                 (QList<QAction*>{c.SuuntoTree->DelItemCmd, c.SuuntoTree->DelAllItemsCmd}));
+        QCOMPARE(c.SuuntoTree->DelItemCmd->text(), QStringLiteral("Delete this item"));
+        QCOMPARE(c.SuuntoTree->DelAllItemsCmd->text(), QStringLiteral("Delete all items"));
+        QCOMPARE(c.NameEdit->text(), QStringLiteral("B"));
+        QVERIFY(c.SuuntoTree->DelItemCmd->isEnabled() && c.SuuntoTree->DelAllItemsCmd->isEnabled());
+        w.prompts.messageAnswers = {TMessageAnswer::Yes, TMessageAnswer::Yes};
+        choose(c.SuuntoTree->DelItemCmd);
+        QCOMPARE(listNames(w), QStringList{"A"});
+        QCOMPARE(w.prompts.asked.size(), 1);
+
+        rightClick(QPoint(b.left() + 10, b.bottom() + 40));
+        QVERIFY(menu->isVisible());
+        QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
+        QVERIFY(!c.SuuntoTree->DelItemCmd->isEnabled());
+        QVERIFY(c.SuuntoTree->DelAllItemsCmd->isEnabled());
+        choose(c.SuuntoTree->DelAllItemsCmd);
+        QCOMPARE(w.prompts.asked.size(), 2);
+        QCOMPARE(w.prompts.asked[1].text,
+                 QStringLiteral("Are you sure you want to delete all items from this list?"));
+        QCOMPARE(listNames(w), QStringList());
+
+        rightClick(QPoint(b.left() + 10, b.bottom() + 40));
+        QVERIFY(!c.SuuntoTree->DelItemCmd->isEnabled());
+        QVERIFY(!c.SuuntoTree->DelAllItemsCmd->isEnabled());
+        menu->close();
+    }
+
+    // The arrow keys move on past an alarm point (whose selection fills the radius field);
+    // a click on one still takes the focus into the radius field.
+    void arrowKeysMovePastAnAlarmPoint() {
+        TWindow w;
+        fill(w, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        w.form->waypoints().setPointType(1, 1);
+        w.form->waypoints().setRadius(1, u"250");
+        const TMainFormControls& c = w.form->controls();
+        select(w, listNode(w, 0));
+        c.SuuntoTree->setFocus();
+        QCOMPARE(w.form->focusWidget(), c.SuuntoTree);
+        QTest::keyClick(w.form->focusWidget(), Qt::Key_Down);
+        QCOMPARE(editArea(w), QStringLiteral("name+[B] way+ alarm+* radius+[250] apply del+"));
+        QCOMPARE(w.form->focusWidget(), c.SuuntoTree);
+        QTest::keyClick(w.form->focusWidget(), Qt::Key_Down);
+        QCOMPARE(c.NameEdit->text(), QStringLiteral("C"));
+        QCOMPARE(w.form->focusWidget(), c.SuuntoTree);
+
+        const QRect b = c.SuuntoTree->visualRect(listNode(w, 1));
+        QTest::mouseClick(c.SuuntoTree->viewport(), Qt::LeftButton, {},
+                          QPoint(b.left() + 10, b.center().y()));
+        QCOMPARE(c.NameEdit->text(), QStringLiteral("B"));
+        QCOMPARE(w.form->focusWidget(), c.RadiusEdit);
     }
 
     void closingReleasesTheWaypoints() {

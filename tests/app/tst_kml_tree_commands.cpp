@@ -64,6 +64,51 @@ private Q_SLOTS:
         QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
     }
 
+    // A press whose release never came back to the tree (it went to the popup menu, or to the
+    // drag that carried the node to the list), then a click or a drag beside the nodes: nothing
+    // gets selected.
+    void besideAfterAnUnfinishedPressSelectsNothing_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("dragBeside");
+        QTest::newRow("right-click, then a click") << Qt::RightButton << false;
+        QTest::newRow("right-click, then a drag") << Qt::RightButton << true;
+        QTest::newRow("dragged to the list, then a click") << Qt::LeftButton << false;
+        QTest::newRow("dragged to the list, then a drag") << Qt::LeftButton << true;
+    }
+    void besideAfterAnUnfinishedPressSelectsNothing() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, dragBeside);
+        TWindow w;
+        w.open(m_rich);
+        QWidget* viewport = w.view()->viewport();
+        const QModelIndex point = w.node(QStringLiteral("Doc/Folder"));
+        w.press(point);
+        QTest::mousePress(viewport, button, {}, w.onPicture(point));
+        if (button == Qt::RightButton) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, w.onPicture(point),
+                                   viewport->mapToGlobal(w.onPicture(point)));
+            QCoreApplication::sendEvent(viewport, &menu);
+            QVERIFY(popup(w)->isVisible());
+            popup(w)->close(); // the menu took the release
+        }
+        QCOMPARE(w.selectedText(), QStringLiteral("Folder"));
+
+        const QRect folder = w.view()->visualRect(point);
+        const QRect track = w.view()->visualRect(w.node(QStringLiteral("Doc/Track")));
+        const QPoint beside(folder.right() - 4, folder.center().y());
+        QTest::mousePress(viewport, Qt::LeftButton, {}, beside);
+        QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
+        QPoint end = beside;
+        if (dragBeside) {
+            end = QPoint(track.right() - 4, track.center().y());
+            QTest::mouseMove(viewport, end);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+        QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
+        QVERIFY(w.view()->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(w.form->controls().CmtMemo->tag(), 0);
+    }
+
     void popupOffersTheCommandsOfEachKind_data() {
         QTest::addColumn<QString>("node");
         QTest::addColumn<QStringList>("adds");
@@ -103,18 +148,22 @@ private Q_SLOTS:
         popup(w)->close();
     }
 
-    void emptyTreeMenuShowsOnlyItsSeparator() {
+    // An empty tree offers no command, and opens no menu rather than a lone separator.
+    void emptyTreeOpensNoMenu() {
         TWindow w;
         w.rightClickAt(QPoint(20, 20));
-        QVERIFY(popup(w)->isVisible());
-        QCOMPARE(shownCommands(popup(w)), QStringList{"N1"});
-        popup(w)->close();
+        QVERIFY(!popup(w)->isVisible());
         w.form->kmlTree().UtilsCountClick();
         QCOMPARE(w.prompts.asked.size(), 1);
         QCOMPARE(w.prompts.asked[0].text, QStringLiteral("No items to count"));
         QCOMPARE(w.prompts.asked[0].caption, QStringLiteral("Trailbeam"));
         QCOMPARE(w.prompts.asked[0].icon, 81);
         QCOMPARE(w.prompts.asked[0].buttons, 4);
+        // Once a file is open the same right-click opens it.
+        w.open(m_rich);
+        w.rightClickAt(QPoint(20, 20));
+        QVERIFY(popup(w)->isVisible());
+        popup(w)->close();
     }
 
     void counts_data() {
@@ -281,6 +330,8 @@ private Q_SLOTS:
         auto* wait = w.child<QWidget>("WaitPanel");
         w.open(WriteFixture(m_dir.path(), QStringLiteral("small.kml"), PathKml(249))); // 998 nodes
         QCOMPARE(w.form->kmlTree().tree().nodeCount(), 998);
+        RunUntilIdle(); // every load shows the notice while it reads the file
+        QVERIFY(!wait->isVisible());
         w.form->kmlTree().UtilsExpandClick();
         w.form->kmlTree().UtilsContractClick();
         QVERIFY(!wait->isVisible());

@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 class TestMainForm : public QObject {
@@ -37,17 +40,52 @@ private Q_SLOTS:
         QVERIFY(w.form->FInitialized);
         QVERIFY(!w.form->kmlTree().TreeSelected.isValid());
         QCOMPARE(c.OpenBt->toolTip(), QStringLiteral("Select and open KMZ or KML files..."));
-        // The splitter gives the memo no less than 25 pixels.
-        QCOMPARE(c.CmtMemo->height(), 25);
+        // The splitter gives the memo two lines, never less, and never less than 25 pixels.
+        QVERIFY(c.CmtMemo->twoLineHeight() >= 25);
+        QCOMPARE(c.CmtMemo->height(), c.CmtMemo->twoLineHeight());
         QList<int> sizes = c.Splitter1->sizes();
         c.Splitter1->setSizes({sizes[0] + sizes[1], 0});
-        QCOMPARE(c.CmtMemo->height(), 25);
+        QCOMPARE(c.CmtMemo->height(), c.CmtMemo->twoLineHeight());
         // Resized, the panels over the tree keep their places: UtilPanel and AboutBt at the
         // top right, HelpPanel at the middle.
         w.form->resize(900, 600);
         QCOMPARE(c.BackPanel->width() - c.UtilPanel->geometry().right() - 1, 22);
         QCOMPARE(c.TopPanel->width() - c.AboutBt->geometry().right() - 1, 8);
         QVERIFY(qAbs(c.HelpPanel->geometry().center().x() - c.BackPanel->width() / 2) <= 1);
+    }
+
+    // The information strip at its least height shows two lines of an item's text whole.
+    void infoStripShowsTwoFullLines() {
+        TWindow w;
+        TCmtMemo* memo = w.form->controls().CmtMemo;
+        memo->ShowInfo(QStringLiteral("Short\r\nAbout P1\r\n"));
+        QTextCursor end(memo->document());
+        end.movePosition(QTextCursor::End);
+        const QRect last = memo->cursorRect(end);
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QVERIFY2(last.bottom() < memo->viewport()->height(),
+                 qPrintable(QStringLiteral("second line ends at %1 of %2")
+                                .arg(last.bottom())
+                                .arg(memo->viewport()->height())));
+    }
+
+    // A disabled edit field is drawn unlike an enabled one.
+    void disabledFieldsLookDisabled_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Name") << "NameEdit";
+        QTest::newRow("Radius") << "RadiusEdit";
+    }
+    void disabledFieldsLookDisabled() {
+        QFETCH(QString, field);
+        TWindow w;
+        auto* edit = w.child<QLineEdit>(field.toLatin1().constData());
+        QVERIFY(!edit->isEnabled());
+        const QPoint middle = edit->rect().center();
+        const QColor disabled = edit->grab().toImage().pixelColor(middle);
+        edit->setEnabled(true);
+        const QColor enabled = edit->grab().toImage().pixelColor(middle);
+        QCOMPARE(enabled, QColor(244, 248, 250));
+        QVERIFY2(disabled != enabled, qPrintable(disabled.name()));
     }
 
     void clickAnywhereOnHelpHidesIt_data() {

@@ -4,6 +4,7 @@
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
 #include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
 #include "app_test_util.h"
 
 #include <QMimeData>
@@ -40,6 +41,20 @@ bool dropOn(QWidget* widget, QMimeData* data) {
     QCoreApplication::processEvents(); // the open runs once the drop is over
     return drop.isAccepted();
 }
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -122,6 +137,36 @@ private Q_SLOTS:
     }
 
     // The first type lists every file the program opens; the others one each.
+    // The wait notice is on screen when the loading starts, whatever the tree held before;
+    // the idle moment after the load takes it away.
+    void waitNoticeIsPaintedWhenTheLoadStarts_data() {
+        QTest::addColumn<bool>("openedBefore");
+        QTest::newRow("first file") << false;
+        QTest::newRow("a small tree before") << true;
+    }
+    void waitNoticeIsPaintedWhenTheLoadStarts() {
+        QFETCH(bool, openedBefore);
+        TWindow w;
+        if (openedBefore)
+            w.open(m_rich);
+        RunUntilIdle();
+        TWaitPanel* wait = w.form->controls().WaitPanel;
+        QVERIFY(!wait->isVisible());
+        TPaintCounter counter(wait);
+        bool shown = false;
+        int paints = 0;
+        connect(w.model(), &QAbstractItemModel::modelAboutToBeReset, wait, [&] {
+            shown = wait->isVisible();
+            paints = counter.paints;
+        });
+        w.open(m_rich);
+        QVERIFY(shown);
+        QVERIFY(paints > 0);
+        QCOMPARE(w.topTexts(), QStringList{"Doc"});
+        RunUntilIdle();
+        QVERIFY(!wait->isVisible());
+    }
+
     void dialogFileTypes() {
         QCOMPARE(OpenFileTypes(),
                  (QStringList{"KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) "

@@ -11,13 +11,18 @@
 #include "open/open_file.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +39,39 @@ void fill(TWindow& w, int count) {
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// Answers the next file dialog as a user would: picks the file type `typeRow` places down
+// the type list with the keyboard, puts `name` in the name field and clicks the accept button
+// once the dialog has read the folder and enabled it. `seen` gets the types the dialog lists.
+void answerFileDialog(int typeRow, const QString& name, QStringList* seen) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->deleteLater();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QPushButton* accept = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (!types || !accept) { // not Qt's own dialog: nothing to drive
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < types->count(); ++i)
+            seen->append(types->itemText(i));
+        types->setFocus();
+        for (int i = 0; i < typeRow; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        dialog->selectFile(name);
+        if (!QTest::qWaitFor([accept] { return accept->isEnabled(); }, 5000)) {
+            dialog->reject();
+            return;
+        }
+        QTest::mouseClick(accept, Qt::LeftButton);
+    });
+    timer->start();
 }
 
 } // namespace
@@ -53,6 +91,47 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("|"), dir.path() + QStringLiteral("/|alps.trip")}));
         QVERIFY(w.prompts.asked.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alps.trip.kml"});
+    }
+
+    // The real save dialog (Qt's own, not the desktop's) reports the type the user picked.
+    void saveDialogReportsTheChosenType_data() {
+        QTest::addColumn<int>("typeRow");
+        QTest::addColumn<int>("fileType");
+        QTest::newRow("Suunto Data File") << 0 << 1;
+        QTest::newRow("All files") << 1 << 2;
+    }
+    void saveDialogReportsTheChosenType() {
+        QFETCH(int, typeRow);
+        QFETCH(int, fileType);
+        QTemporaryDir dir;
+        // Qt's own dialog, whatever the desktop offers (the offscreen platform offers none).
+        const bool native = !QApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const auto restore = qScopeGuard(
+            [native] { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, !native); });
+        TQtPrompts prompts;
+        QStringList seen;
+        answerFileDialog(typeRow, QStringLiteral("ridge"), &seen);
+        const TSaveAnswer answer = prompts.AskSavePath(dir.path(), QStringLiteral("alps"));
+        QCOMPARE(seen, (QStringList{"Suunto Data File (.sdf)", "All files (*.*)"}));
+        QCOMPARE(answer.path, dir.path() + QStringLiteral("/ridge"));
+        QCOMPARE(answer.fileType, fileType);
+    }
+
+    void saveFileTypeOfEitherForm_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("fileType");
+        QTest::newRow("SDF, whole") << "Suunto Data File (.sdf) (*.sdf)" << 1;
+        QTest::newRow("SDF, no masks") << "Suunto Data File (.sdf)" << 1;
+        QTest::newRow("all, whole") << "All files (*.*) (*)" << 2;
+        QTest::newRow("all, no masks") << "All files (*.*)" << 2;
+        QTest::newRow("unknown") << "All files" << 1;
+        QTest::newRow("empty") << "" << 1;
+    }
+    void saveFileTypeOfEitherForm() {
+        QFETCH(QString, chosen);
+        QFETCH(int, fileType);
+        QCOMPARE(SaveFileTypeOf(chosen), fileType);
     }
 
     void extensionRules_data() {
