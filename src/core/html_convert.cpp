@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -159,18 +160,30 @@ QString ReplaceNamedEntities(QStringView in) {
 // the search steps back that far. The text is rewritten in place: the output grows behind the
 // read position, and a replacement, always shorter than its reference, is written just before
 // the read position together with the characters the search steps back over.
-void ReplaceCharRefs(QString& text) {
+//
+// With TBadCharRef::Keep a reference that is not valid is copied as written and the search
+// goes on after its ";". A search started over would find it again, whole, and keep it again:
+// so a step back never starts inside a kept reference, but at its "&".
+void ReplaceCharRefs(QString& text, TBadCharRef bad) {
     if (!text.contains(QLatin1StringView("&#")))
         return;
     QChar* b = text.data();
     const qsizetype n = text.size();
     qsizetype w = 0;
     qsizetype r = 0;
+    std::vector<qsizetype> kept; // output positions of the kept references' "&", in order
     while (r < n) {
         if (b[r] == u'&' && r + 1 < n && b[r + 1] == u'#') {
             const qsizetype semicolon = SemicolonInReach(b, n, r);
             if (semicolon >= 0) {
-                const char32_t code = CharRefToCode(QStringView(b + r, semicolon - r + 1));
+                const QStringView reference(b + r, semicolon - r + 1);
+                if (bad == TBadCharRef::Keep && !IsValidCharRef(reference)) {
+                    kept.push_back(w);
+                    while (r <= semicolon)
+                        b[w++] = b[r++];
+                    continue;
+                }
+                const char32_t code = CharRefToCode(reference);
                 qsizetype start = semicolon + 1;
                 if (code > 0xFFFF) {
                     b[--start] = QChar(LowSurrogate(code));
@@ -178,7 +191,13 @@ void ReplaceCharRefs(QString& text) {
                 } else {
                     b[--start] = QChar(char16_t(code));
                 }
-                const qsizetype back = std::min(w, kReferenceReach);
+                qsizetype back = std::min(w, kReferenceReach);
+                // Kept references from the new start on are read again; one that holds the
+                // start is read again from its "&" (it is at most kReferenceReach + 1 long).
+                while (!kept.empty() && kept.back() + kReferenceReach >= w - back) {
+                    back = std::max(back, w - kept.back());
+                    kept.pop_back();
+                }
                 std::memmove(static_cast<void*>(b + start - back), b + w - back,
                              size_t(back) * sizeof(QChar));
                 w -= back;
@@ -193,14 +212,14 @@ void ReplaceCharRefs(QString& text) {
 
 } // namespace
 
-QString HtmlToText(QStringView text) {
+QString HtmlToText(QStringView text, TBadCharRef bad) {
     QString s = text.toString();
     JoinLines(s);
     RemoveTags(s);
     FoldWhiteSpace(s);
     if (s.contains(u'&')) {
         s = ReplaceNamedEntities(s);
-        ReplaceCharRefs(s);
+        ReplaceCharRefs(s, bad);
     }
     return s;
 }
@@ -219,9 +238,10 @@ bool IsCharRefSyntax(QStringView reference) {
     return std::all_of(reference.begin() + 2, reference.end() - 1, IsDecimalDigit);
 }
 
-char32_t CharRefToCode(QStringView reference) {
-    if (!IsCharRefSyntax(reference))
-        ThrowInvalidReference(reference);
+namespace {
+
+// The code of a reference in IsCharRefSyntax form; above 0x10FFFF when too large.
+char32_t CodeOf(QStringView reference) {
     const bool hex = reference[2] == u'x';
     const int base = hex ? 16 : 10;
     char32_t code = 0;
@@ -230,10 +250,25 @@ char32_t CharRefToCode(QStringView reference) {
         // digit strings from overflowing.
         code = std::min<char32_t>(code * base + HexValue(reference[i]), 0x110000);
     }
-    const bool valid =
-        code <= 0x10FFFF &&
-        (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
-    if (!valid)
+    return code;
+}
+
+bool IsValidCode(char32_t code) {
+    return code <= 0x10FFFF &&
+           (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
+}
+
+} // namespace
+
+bool IsValidCharRef(QStringView reference) {
+    return IsCharRefSyntax(reference) && IsValidCode(CodeOf(reference));
+}
+
+char32_t CharRefToCode(QStringView reference) {
+    if (!IsCharRefSyntax(reference))
+        ThrowInvalidReference(reference);
+    const char32_t code = CodeOf(reference);
+    if (!IsValidCode(code))
         ThrowInvalidReference(reference);
     return code;
 }

@@ -16,7 +16,7 @@ std::unique_ptr<TKmlItem> readItem(const TXmlNode& element, TKind kind, const ch
     if (item->Name.isEmpty())
         item->Name = QString::fromLatin1(defaultName);
     item->Time = ReadTimes(element);
-    item->Description = HtmlToText(ChildText("description", element));
+    item->Description = HtmlToText(ChildText("description", element), TBadCharRef::Keep);
     item->Snippet = ChildText("Snippet", element);
     item->Open = ChildText("open", element);
     item->Visibility = ChildText("visibility", element);
@@ -29,7 +29,7 @@ TKmlNode* addItemNode(TKmlTree& tree, TKmlNode* parent, TNodeImage image,
     return tree.addNode(parent, std::move(text), image, std::move(item));
 }
 
-// One Point, LineString or Polygon child y of container (the placemark, or its
+// One Point, LineString, Polygon or track child y of container (the placemark, or its
 // multi-geometry), added under geometryParent; segments is the multi-geometry's item.
 void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
                  TKmlNode* geometryParent, TKmlItem* segments) {
@@ -37,7 +37,7 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
     TKmlItem& item = *owned;
     item.Name = ChildText("name", container);
     item.Time = ReadTimes(container);
-    item.Description = HtmlToText(ChildText("description", container));
+    item.Description = HtmlToText(ChildText("description", container), TBadCharRef::Keep);
     item.Snippet = ChildText("Snippet", container);
     item.Open = ChildText("open", container);
     item.Visibility = ChildText("visibility", container);
@@ -60,8 +60,10 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
         const qsizetype n = item.DataSet ? item.DataSet->Points.size() : 0;
         const bool polygon = shape == ShapePolygon;
         if (item.Name.isEmpty()) {
-            item.Name = (polygon ? QStringLiteral("Polygon (") : QStringLiteral("Path (")) +
-                        QString::number(n) + QStringLiteral(" points)");
+            const QString kind = polygon               ? QStringLiteral("Polygon (")
+                                 : shape == ShapeTrack ? QStringLiteral("Track (")
+                                                       : QStringLiteral("Path (");
+            item.Name = kind + QString::number(n) + QStringLiteral(" points)");
         }
         node->image = polygon ? TNodeImage::Polygon : TNodeImage::Path;
         break;
@@ -75,10 +77,25 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
     node->text = item.Name;
 }
 
+// The first child element of x whose compared name is lowerName.
+TXmlNode firstChildCompared(const TXmlNode& x, const char* lowerName) {
+    for (TXmlNode c = x.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (c.comparedNameIs(lowerName))
+            return c;
+    }
+    return {};
+}
+
 void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
     TXmlNode multi = x.firstChildElement("GeometryCollection");
     if (multi.isNull())
         multi = x.firstChildElement("MultiGeometry");
+    // A multi-track's members are its tracks alone.
+    bool tracksOnly = false;
+    if (multi.isNull()) {
+        multi = firstChildCompared(x, "multitrack");
+        tracksOnly = !multi.isNull();
+    }
     TXmlNode container = x;
     TKmlNode* geometryParent = parent;
     TKmlItem* segments = nullptr;
@@ -91,10 +108,11 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
         container = multi;
     }
     for (TXmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
-        if (y.nameIsCaseless("point") || y.nameIsCaseless("linestring") ||
-            y.nameIsCaseless("polygon")) {
+        if (y.comparedNameIs("track") ||
+            (!tracksOnly && (y.comparedNameIs("point") || y.comparedNameIs("linestring") ||
+                             y.comparedNameIs("polygon")))) {
             addGeometry(tree, y, container, geometryParent, segments);
-        } else if (y.nameIsCaseless("model")) {
+        } else if (!tracksOnly && y.comparedNameIs("model")) {
             // Beside the placemark's node, never under its multi-geometry.
             addItemNode(tree, parent, TNodeImage::Model,
                         readItem(x, TKind::KndNotsupported, "noname (3D model)"));
@@ -110,18 +128,18 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent) {
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
-        if (x.nameIsCaseless("document") || x.nameIsCaseless("folder")) {
-            const bool document = x.nameIsCaseless("document");
+        if (x.comparedNameIs("document") || x.comparedNameIs("folder")) {
+            const bool document = x.comparedNameIs("document");
             TKmlNode* added = addItemNode(
                 tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
             AddKmlNode(tree, x.firstChild(), added);
-        } else if (x.nameIsCaseless("placemark")) {
+        } else if (x.comparedNameIs("placemark")) {
             addPlacemark(tree, x, parent);
-        } else if (x.nameIsCaseless("groundoverlay")) {
+        } else if (x.comparedNameIs("groundoverlay")) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
-        } else if (x.nameIsCaseless("screenoverlay")) {
+        } else if (x.comparedNameIs("screenoverlay")) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
         } else {
@@ -149,7 +167,8 @@ TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
     TParseResult result;
     try {
         TXmlDocument doc; // freed when the walk ends, before the caller goes on
-        if (!doc.parse(lines.utf8))
+        // Files in the wild use prefixes they never declare (xsi:schemaLocation).
+        if (!doc.parse(lines.utf8, true))
             return result;
         const TXmlNode root = doc.documentElement();
         if (root.isNull())

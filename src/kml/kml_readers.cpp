@@ -1,5 +1,6 @@
 #include "kml/kml_readers.h"
 
+#include "core/convert_error.h"
 #include "core/coord_readers.h"
 #include "core/iso8601.h"
 
@@ -27,13 +28,77 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A time that ParseIsoDateTime refuses is absent: what a file's texts hold never fails it.
+TDateTimeZ readTime(const QString& text) {
+    try {
+        return ParseIsoDateTime(text);
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+bool isTrackSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isAscii(QByteArrayView text) {
+    for (char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A track's coord: "lon lat" or "lon lat alt" split on runs of white space, the fields as
+// written. False for fewer than two or more than three fields.
+bool appendTrackCoord(QByteArrayView text, TPointList& points, bool zeroAltitude) {
+    QByteArrayView fields[3];
+    int count = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && isTrackSpace(text[i]))
+            ++i;
+        if (i == n)
+            break;
+        const qsizetype start = i;
+        while (i < n && !isTrackSpace(text[i]))
+            ++i;
+        if (count == 3)
+            return false;
+        fields[count++] = text.sliced(start, i - start);
+    }
+    if (count < 2)
+        return false;
+    const QByteArrayView alt = count == 3 && !zeroAltitude ? fields[2] : QByteArrayView("0");
+    if (isAscii(fields[0]) && isAscii(fields[1]) && isAscii(alt)) {
+        points.append(QLatin1StringView(fields[1]), QLatin1StringView(fields[0]),
+                      QLatin1StringView(alt));
+    } else {
+        points.append(TCoord{QString::fromUtf8(fields[1]), QString::fromUtf8(fields[0]),
+                             QString::fromUtf8(alt)});
+    }
+    return true;
+}
+
+// An element's trimmed text for the track reader, which never fails: empty when it cannot be
+// read (an entity reference).
+QByteArrayView trackText(const TXmlNode& element, QByteArray& storage) {
+    try {
+        return trimmed(element.contentUtf8(storage));
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 QString ChildText(const char* name, const TXmlNode& element) {
     const TXmlNode child = element.firstChildElement(name);
     if (child.isNull())
         return {};
-    return QString::fromUtf8(trimmed(child.textUtf8()));
+    QByteArray storage;
+    return QString::fromUtf8(trimmed(child.contentUtf8(storage)));
 }
 
 TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
@@ -44,7 +109,7 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
 }
 
 int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
-    if (geometry.nameIsCaseless("point")) {
+    if (geometry.comparedNameIs("point")) {
         if (geometry.hasChildNodes()) {
             item.Kind = TKind::KndPoint;
             bool keep = true;
@@ -54,7 +119,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
         }
         return ShapePoint;
     }
-    if (geometry.nameIsCaseless("linestring")) {
+    if (geometry.comparedNameIs("linestring")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
             item.Kind = TKind::KndRoutePoints;
@@ -62,7 +127,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
         }
         return ShapeLineString;
     }
-    if (geometry.nameIsCaseless("polygon")) {
+    if (geometry.comparedNameIs("polygon")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
             const TXmlNode outer = geometry.firstChildElement("outerBoundaryIs");
@@ -73,6 +138,13 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
             }
         }
         return ShapePolygon;
+    }
+    if (geometry.comparedNameIs("track")) {
+        if (geometry.hasChildNodes()) {
+            item.Kind = TKind::KndRoutePoints;
+            ReadTrackPoints(geometry, item.DataSet);
+        }
+        return ShapeTrack;
     }
     return ShapeNone;
 }
@@ -130,7 +202,9 @@ void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list
     const TXmlNode coordinates = element.firstChildElement("coordinates");
     if (coordinates.isNull())
         return;
-    const QByteArray text = NormaliseCoordinateText(coordinates.textUtf8());
+    QByteArray storage;
+    const QByteArray text = NormaliseCoordinateText(coordinates.contentUtf8(storage));
+    storage.clear();
     if (text.isEmpty())
         return;
     TPointList& points = list->Points;
@@ -152,11 +226,68 @@ TKmlDateTime ReadTimes(const TXmlNode& element) {
     TKmlDateTime times;
     const TXmlNode stamp = element.firstChildElement("TimeStamp");
     if (stamp.hasChildNodes())
-        times.TimeWhen = ParseIsoDateTime(ChildText("when", stamp));
+        times.TimeWhen = readTime(ChildText("when", stamp));
     const TXmlNode span = element.firstChildElement("TimeSpan");
     if (span.hasChildNodes()) {
-        times.TimeBegin = ParseIsoDateTime(ChildText("begin", span));
-        times.TimeEnd = ParseIsoDateTime(ChildText("end", span));
+        times.TimeBegin = readTime(ChildText("begin", span));
+        times.TimeEnd = readTime(ChildText("end", span));
     }
     return times;
+}
+
+void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
+    if (!list)
+        list = std::make_shared<TDataSet>();
+    // First the counts (times go with the points only when they pair up one to one) and the
+    // altitude mode; then coords and whens side by side, each list walked once.
+    qsizetype coords = 0;
+    qsizetype whens = 0;
+    TXmlNode mode;
+    for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (c.comparedNameIs("coord"))
+            ++coords;
+        else if (c.comparedNameIs("when"))
+            ++whens;
+        else if (mode.isNull() && c.comparedNameIs("altitudemode"))
+            mode = c;
+    }
+    QByteArray storage;
+    bool zeroAltitude = false;
+    if (!mode.isNull()) {
+        const QByteArrayView m = trackText(mode, storage);
+        zeroAltitude = !m.isEmpty() && m != QByteArrayView("absolute");
+    }
+    const bool timed = whens == coords;
+    TPointList& points = list->Points;
+    points.reserve(points.size() + coords);
+    TXmlNode when = track.firstChild();
+    char16_t buffer[64];
+    for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (!c.comparedNameIs("coord"))
+            continue;
+        TXmlNode paired;
+        if (timed) {
+            while (!when.comparedNameIs("when"))
+                when = when.nextSibling();
+            paired = when;
+            when = when.nextSibling();
+        }
+        if (!appendTrackCoord(trackText(c, storage), points, zeroAltitude) || paired.isNull())
+            continue;
+        const QByteArrayView w = trackText(paired, storage);
+        TDateTimeZ time;
+        if (w.size() <= qsizetype(std::size(buffer)) && isAscii(w)) {
+            // Most times are short ASCII texts: read without a string of their own.
+            for (qsizetype i = 0; i < w.size(); ++i)
+                buffer[i] = char16_t(uchar(w[i]));
+            try {
+                time = ParseIsoDateTime(QStringView(buffer, w.size()));
+            } catch (const EConvertError&) {
+            }
+        } else {
+            time = readTime(QString::fromUtf8(w));
+        }
+        if (time.Exists)
+            points.setTime(points.size() - 1, time);
+    }
 }

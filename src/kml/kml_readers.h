@@ -16,13 +16,14 @@ enum TGeometryShape : int {
     ShapePoint = 1,
     ShapeLineString = 2,
     ShapePolygon = 3,
+    ShapeTrack = 4, // a recorded track (gx:Track, or Track of KML 2.3)
 };
 
 // The trimmed text of element's first child element of that name (TXmlNode::firstChildElement);
 // empty when there is none. Throws EConvertError when that child's content is not plain text.
 QString ChildText(const char* name, const TXmlNode& element);
 
-// Sets item's Kind, Point and DataSet from a Point, LineString or Polygon element.
+// Sets item's Kind, Point and DataSet from a Point, LineString, Polygon or track element.
 int ReadGeometry(const TXmlNode& geometry, TKmlItem& item);
 
 // The coordinate of a Point element; keepAltitude is false when its altitudeMode is given
@@ -33,7 +34,14 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude);
 void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list,
                         bool zeroAltitude);
 
-// The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element.
+// Appends one point per "coord" child of a track element to list (made when null), each with
+// the time of the "when" child at its position when the track has as many of both. A coord
+// that is not "lon lat" or "lon lat alt" is left out with its when; a when that is not a
+// time leaves its point without one. Never throws: a bad track never fails the file.
+void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list);
+
+// The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element. A text that is not
+// a time leaves that time absent.
 TKmlDateTime ReadTimes(const TXmlNode& element);
 
 // The coordinates text after its normalisation (trimmed; CR, LF and TAB made spaces; runs of
