@@ -44,6 +44,8 @@ private Q_SLOTS:
     void externalEntitiesNeverRead();
     void invalidCharacters();
     void mutatedDocuments();
+    void badTracks();
+    void deepTexts();
 };
 
 void TestKmlHostile::malformed_data() {
@@ -281,6 +283,65 @@ void TestKmlHostile::mutatedDocuments() {
         DumpTree(tree);
         FreeKmlItems(tree);
     }
+}
+
+// Tracks that are large or odd in every way: the load goes on, and a bad track never fails
+// the file.
+void TestKmlHostile::badTracks() {
+    const QByteArray head = "<kml xmlns='http://www.opengis.net/kml/2.2' "
+                            "xmlns:gx='http://www.google.com/kml/ext/2.2'><Placemark><gx:Track>";
+    const QByteArray tail = "</gx:Track></Placemark><Folder><name>after</name></Folder></kml>";
+    const qsizetype big = 10 * 1000 * 1000;
+    TKmlTree tree;
+
+    // A coord of 10 MB: one field of digits, then white space between two fields.
+    QCOMPARE(parseBytes(head + "<gx:coord>1 " + QByteArray(big, '2') + "</gx:coord>" + tail, tree),
+             TParseStatus::Ok);
+    QCOMPARE(tree.childCount(TKmlNodeRef{tree.topLevel().at(0).get()}), 1);
+    QCOMPARE(tree.pointCoord(tree.child(TKmlNodeRef{tree.topLevel().at(0).get()}, 0)).Lat.size(),
+             big);
+    QCOMPARE(tree.topLevel().at(1)->text, QStringLiteral("after"));
+    FreeKmlItems(tree);
+    QCOMPARE(parseBytes(head + "<gx:coord>1" + QByteArray(big, ' ') + "2</gx:coord>" + tail, tree),
+             TParseStatus::Ok);
+    QCOMPARE(tree.pointCoord(tree.child(TKmlNodeRef{tree.topLevel().at(0).get()}, 0)),
+             (TCoord{"2", "1", "0"}));
+    FreeKmlItems(tree);
+
+    // 200,000 points whose whens are no times, and one that is.
+    const int n = 200000;
+    QByteArray whens = QByteArray("<when>2020-99-99T00:00:00+zz:zz</when>").repeated(n - 1) +
+                       "<when>2020-01-01T00:00:00Z</when>";
+    QCOMPARE(parseBytes(head + whens + QByteArray("<gx:coord>1 2 3</gx:coord>").repeated(n) + tail,
+                        tree),
+             TParseStatus::Ok);
+    const TKmlNodeRef track{tree.topLevel().at(0).get()};
+    QCOMPARE(tree.childCount(track), n);
+    QVERIFY(!tree.item(tree.child(track, 0)).Time.TimeWhen.Exists);
+    QVERIFY(tree.item(tree.child(track, n - 1)).Time.TimeWhen.Exists);
+    FreeKmlItems(tree);
+
+    // Multi-tracks nested almost to the depth limit: only the outer one's own tracks count.
+    const int depth = TXmlDocument::MaxDepth - 4;
+    const QByteArray level = "<gx:MultiTrack><gx:Track><gx:coord>1 2</gx:coord></gx:Track>";
+    QCOMPARE(parseBytes(head.chopped(10) + level.repeated(depth) +
+                            QByteArray("</gx:MultiTrack>").repeated(depth) + "</Placemark></kml>",
+                        tree),
+             TParseStatus::Ok);
+    QCOMPARE(DumpTree(tree).mid(0, 2),
+             (QStringList{"1|4|KndRouteSegments|noname", "1.1|6|KndRoutePoints|Track (1 points)"}));
+    QCOMPARE(tree.childCount(TKmlNodeRef{tree.topLevel().at(0).get()}), 1);
+}
+
+// A text below elements nested to the depth limit is read without recursion.
+void TestKmlHostile::deepTexts() {
+    const int depth = TXmlDocument::MaxDepth - 4;
+    TKmlTree tree;
+    QCOMPARE(parseBytes("<kml><Folder><name>" + QByteArray("<b>a").repeated(depth) + "z" +
+                            QByteArray("</b>").repeated(depth) + "</name></Folder></kml>",
+                        tree),
+             TParseStatus::Ok);
+    QCOMPARE(tree.topLevel().at(0)->text, QString(depth, u'a') + u'z');
 }
 
 int RunKmlHostileTests(int argc, char** argv) {

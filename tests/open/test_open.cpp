@@ -178,6 +178,40 @@ private Q_SLOTS:
             QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("A"));
     }
 
+    // Real archives and files that were refused before: stored entries, a document deep in
+    // folders, every element with the kml: prefix, an undeclared prefix.
+    void corpusFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("top"); // texts of the first two levels, in tree order
+        QTest::newRow("stored entries")
+            << "simplekml_E05_NetworkLink_KMZ.kmz" << QStringList{"noname"};
+        QTest::newRow("document in a folder of the archive")
+            << "libkml_rumsey_lc01.kmz" << QStringList{"noname", "noname", "noname"};
+        QTest::newRow("kml: prefix")
+            << "dwdparse_MOSMIX_L_LATEST.kmz" << QStringList{"noname", "P0036"};
+        QTest::newRow("undeclared prefix")
+            << "cesium_undeclaredNamespaces.kml" << QStringList{"noname", "Point"};
+    }
+    void corpusFiles() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, top);
+        const QString path = QDir(QStringLiteral(TRAILBEAM_CORPUS)).filePath(file);
+        if (!QFile::exists(path))
+            QSKIP("no corpus of real files beside the checkout");
+        TKmlTree tree;
+        const TOpenOutcome outcome = OpenInputFile(path, tree);
+        QCOMPARE(outcome.messages, QList<TMessage>());
+        QVERIFY(outcome.built());
+        QStringList texts;
+        for (int i = 0; i < tree.childCount({}); ++i) {
+            const TKmlNodeRef node = tree.child({}, i);
+            texts << tree.text(node);
+            for (int k = 0; k < tree.childCount(node); ++k)
+                texts << tree.text(tree.child(node, k));
+        }
+        QCOMPARE(texts, top);
+    }
+
     void missingFiles() {
         TKmlTree tree;
         QCOMPARE(OpenInputFile(m_files.filePath("none.kml"), tree).messages,
