@@ -32,7 +32,7 @@ TKmlNode* addItemNode(TKmlTree& tree, TKmlNode* parent, TNodeImage image,
 // One Point, LineString, Polygon or track child y of container (the placemark, or its
 // multi-geometry), added under geometryParent; segments is the multi-geometry's item.
 void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
-                 TKmlNode* geometryParent, TKmlItem* segments) {
+                 TKmlNode* geometryParent, TKmlItem* segments, const TKmlTrackReader* tracks) {
     auto owned = std::make_unique<TKmlItem>();
     TKmlItem& item = *owned;
     item.Name = ChildText("name", container);
@@ -48,7 +48,7 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
     if (segments)
         segments->DataSet->Members.push_back(&item);
 
-    const int shape = ReadGeometry(y, item);
+    const int shape = ReadGeometry(y, item, tracks);
     switch (item.Kind) {
     case TKind::KndPoint:
         if (item.Name.isEmpty())
@@ -86,7 +86,8 @@ TXmlNode firstChildCompared(const TXmlNode& x, const char* lowerName) {
     return {};
 }
 
-void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
+void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
+                  const TKmlTrackReader* tracks) {
     TXmlNode multi = x.firstChildElement("GeometryCollection");
     if (multi.isNull())
         multi = x.firstChildElement("MultiGeometry");
@@ -111,7 +112,7 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
         if (y.comparedNameIs("track") ||
             (!tracksOnly && (y.comparedNameIs("point") || y.comparedNameIs("linestring") ||
                              y.comparedNameIs("polygon")))) {
-            addGeometry(tree, y, container, geometryParent, segments);
+            addGeometry(tree, y, container, geometryParent, segments, tracks);
         } else if (!tracksOnly && y.comparedNameIs("model")) {
             // Beside the placemark's node, never under its multi-geometry.
             addItemNode(tree, parent, TNodeImage::Model,
@@ -122,7 +123,8 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
 
 } // namespace
 
-void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent) {
+void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
+                const TKmlTrackReader* tracks) {
     // Siblings in a loop, content by recursion: one level of recursion per level of element
     // nesting, which TXmlDocument bounds (MaxDepth).
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
@@ -133,9 +135,9 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent) {
             TKmlNode* added = addItemNode(
                 tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
-            AddKmlNode(tree, x.firstChild(), added);
+            AddKmlNode(tree, x.firstChild(), added, tracks);
         } else if (x.comparedNameIs("placemark")) {
-            addPlacemark(tree, x, parent);
+            addPlacemark(tree, x, parent, tracks);
         } else if (x.comparedNameIs("groundoverlay")) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
@@ -144,7 +146,7 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent) {
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
         } else {
             // Unrecognised elements are looked through: their content joins parent's level.
-            AddKmlNode(tree, x.firstChild(), parent);
+            AddKmlNode(tree, x.firstChild(), parent, tracks);
         }
     }
 }
@@ -166,16 +168,17 @@ QString StatusText(TParseStatus status) {
 TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
     TParseResult result;
     try {
-        TXmlDocument doc; // freed when the walk ends, before the caller goes on
+        TKmlTrackReader tracks; // reads the tracks' points as they are parsed
+        TXmlDocument doc;       // freed when the walk ends, before the caller goes on
         // Files in the wild use prefixes they never declare (xsi:schemaLocation).
-        if (!doc.parse(lines.utf8, true))
+        if (!doc.parse(lines.utf8, true, &tracks))
             return result;
         const TXmlNode root = doc.documentElement();
         if (root.isNull())
             return result;
         result.status = TParseStatus::NoItems;
         if (root.hasChildNodes()) {
-            AddKmlNode(tree, root.firstChild(), nullptr);
+            AddKmlNode(tree, root.firstChild(), nullptr, &tracks);
             result.status = TParseStatus::Ok;
         }
     } catch (const EConvertError& e) {

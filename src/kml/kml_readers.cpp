@@ -37,60 +37,6 @@ TDateTimeZ readTime(const QString& text) {
     }
 }
 
-bool isTrackSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isAscii(QByteArrayView text) {
-    for (char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// A track's coord: "lon lat" or "lon lat alt" split on runs of white space, the fields as
-// written. False for fewer than two or more than three fields.
-bool appendTrackCoord(QByteArrayView text, TPointList& points, bool zeroAltitude) {
-    QByteArrayView fields[3];
-    int count = 0;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n) {
-        while (i < n && isTrackSpace(text[i]))
-            ++i;
-        if (i == n)
-            break;
-        const qsizetype start = i;
-        while (i < n && !isTrackSpace(text[i]))
-            ++i;
-        if (count == 3)
-            return false;
-        fields[count++] = text.sliced(start, i - start);
-    }
-    if (count < 2)
-        return false;
-    const QByteArrayView alt = count == 3 && !zeroAltitude ? fields[2] : QByteArrayView("0");
-    if (isAscii(fields[0]) && isAscii(fields[1]) && isAscii(alt)) {
-        points.append(QLatin1StringView(fields[1]), QLatin1StringView(fields[0]),
-                      QLatin1StringView(alt));
-    } else {
-        points.append(TCoord{QString::fromUtf8(fields[1]), QString::fromUtf8(fields[0]),
-                             QString::fromUtf8(alt)});
-    }
-    return true;
-}
-
-// An element's trimmed text for the track reader, which never fails: empty when it cannot be
-// read (an entity reference).
-QByteArrayView trackText(const TXmlNode& element, QByteArray& storage) {
-    try {
-        return trimmed(element.contentUtf8(storage));
-    } catch (const EConvertError&) {
-        return {};
-    }
-}
-
 } // namespace
 
 QString ChildText(const char* name, const TXmlNode& element) {
@@ -108,7 +54,7 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
     return c;
 }
 
-int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
+int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader* tracks) {
     if (geometry.comparedNameIs("point")) {
         if (geometry.hasChildNodes()) {
             item.Kind = TKind::KndPoint;
@@ -140,7 +86,11 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
         return ShapePolygon;
     }
     if (geometry.comparedNameIs("track")) {
-        if (geometry.hasChildNodes()) {
+        std::shared_ptr<TDataSet> read = tracks ? tracks->pointsOf(geometry) : nullptr;
+        if (read) {
+            item.Kind = TKind::KndRoutePoints;
+            item.DataSet = std::move(read);
+        } else if (geometry.hasChildNodes()) {
             item.Kind = TKind::KndRoutePoints;
             ReadTrackPoints(geometry, item.DataSet);
         }
@@ -233,61 +183,4 @@ TKmlDateTime ReadTimes(const TXmlNode& element) {
         times.TimeEnd = readTime(ChildText("end", span));
     }
     return times;
-}
-
-void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
-    if (!list)
-        list = std::make_shared<TDataSet>();
-    // First the counts (times go with the points only when they pair up one to one) and the
-    // altitude mode; then coords and whens side by side, each list walked once.
-    qsizetype coords = 0;
-    qsizetype whens = 0;
-    TXmlNode mode;
-    for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (c.comparedNameIs("coord"))
-            ++coords;
-        else if (c.comparedNameIs("when"))
-            ++whens;
-        else if (mode.isNull() && c.comparedNameIs("altitudemode"))
-            mode = c;
-    }
-    QByteArray storage;
-    bool zeroAltitude = false;
-    if (!mode.isNull()) {
-        const QByteArrayView m = trackText(mode, storage);
-        zeroAltitude = !m.isEmpty() && m != QByteArrayView("absolute");
-    }
-    const bool timed = whens == coords;
-    TPointList& points = list->Points;
-    points.reserve(points.size() + coords);
-    TXmlNode when = track.firstChild();
-    char16_t buffer[64];
-    for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (!c.comparedNameIs("coord"))
-            continue;
-        TXmlNode paired;
-        if (timed) {
-            while (!when.comparedNameIs("when"))
-                when = when.nextSibling();
-            paired = when;
-            when = when.nextSibling();
-        }
-        if (!appendTrackCoord(trackText(c, storage), points, zeroAltitude) || paired.isNull())
-            continue;
-        const QByteArrayView w = trackText(paired, storage);
-        TDateTimeZ time;
-        if (w.size() <= qsizetype(std::size(buffer)) && isAscii(w)) {
-            // Most times are short ASCII texts: read without a string of their own.
-            for (qsizetype i = 0; i < w.size(); ++i)
-                buffer[i] = char16_t(uchar(w[i]));
-            try {
-                time = ParseIsoDateTime(QStringView(buffer, w.size()));
-            } catch (const EConvertError&) {
-            }
-        } else {
-            time = readTime(QString::fromUtf8(w));
-        }
-        if (time.Exists)
-            points.setTime(points.size() - 1, time);
-    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "kml/track_reader.h"
 #include "kml/xml_doc.h"
 
 #include <QByteArray>
@@ -24,7 +25,8 @@ enum TGeometryShape : int {
 QString ChildText(const char* name, const TXmlNode& element);
 
 // Sets item's Kind, Point and DataSet from a Point, LineString, Polygon or track element.
-int ReadGeometry(const TXmlNode& geometry, TKmlItem& item);
+// tracks holds the points of the tracks read while the document was parsed, if any.
+int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader* tracks = nullptr);
 
 // The coordinate of a Point element; keepAltitude is false when its altitudeMode is given
 // and is not "absolute".
@@ -33,12 +35,6 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude);
 // Appends one point per tuple of element's "coordinates" child to list (made when null).
 void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list,
                         bool zeroAltitude);
-
-// Appends one point per "coord" child of a track element to list (made when null), each with
-// the time of the "when" child at its position when the track has as many of both. A coord
-// that is not "lon lat" or "lon lat alt" is left out with its when; a when that is not a
-// time leaves its point without one. Never throws: a bad track never fails the file.
-void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list);
 
 // The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element. A text that is not
 // a time leaves that time absent.

@@ -56,6 +56,12 @@ bool isKmlNamespace(const xmlChar* uri) {
     };
     if (!uri)
         return false;
+    // Asked for every prefixed element (a million gx:coord), so the exact spellings are tried
+    // before the comparison that ignores letter case.
+    for (const char* k : kml) {
+        if (std::strcmp(asChars(uri), k) == 0)
+            return true;
+    }
     for (const char* k : kml) {
         if (qstricmp(asChars(uri), k) == 0)
             return true;
@@ -465,7 +471,8 @@ TXmlNode TXmlDocument::documentElement() const {
     return m_doc ? TXmlNode(xmlDocGetRootElement(m_doc)) : TXmlNode();
 }
 
-bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes) {
+bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes,
+                         TXmlElementHandler* handler) {
     clear();
     initialiseLibxml();
     if (utf8.isEmpty() || utf8.size() > INT_MAX)
@@ -476,9 +483,15 @@ bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes) {
         return false;
     ParseGuard guard;
     guard.undeclaredPrefixes = undeclaredPrefixes;
+    guard.handler = handler;
     installGuard(ctxt, guard);
     xmlParseDocument(ctxt);
+    const std::exception_ptr thrown = guard.thrown;
     m_doc = finishParse(ctxt, guard);
+    if (thrown) {
+        clear();
+        std::rethrow_exception(thrown);
+    }
     return m_doc != nullptr;
 }
 

@@ -110,7 +110,10 @@ public:
     // past the limit or too many declarations; nothing is fetched from outside the text, ever.
     // With undeclaredPrefixes, a prefix that no declaration binds is no fault: such a name
     // keeps its prefix and stands in no namespace. Every other namespace fault still fails.
-    bool parse(const QByteArray& utf8, bool undeclaredPrefixes = false);
+    // With a handler, each element goes to it as it starts and ends, as in the streamed parse
+    // below (the text is still read from memory in one piece).
+    bool parse(const QByteArray& utf8, bool undeclaredPrefixes = false,
+               TXmlElementHandler* handler = nullptr);
     // The same, streamed: the text is fed to the parser piece by piece and each element is
     // handed to handler as it starts and ends. The document holds afterwards what the handler
     // kept. An exception thrown by the handler ends the parse; it leaves this call once the
