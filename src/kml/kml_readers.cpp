@@ -47,6 +47,13 @@ QString ChildText(const char* name, const TXmlNode& element) {
     return QString::fromUtf8(trimmed(child.contentUtf8(storage)));
 }
 
+QString ChildPlainText(const char* name, const TXmlNode& element) {
+    const TXmlNode child = element.firstChildElement(name);
+    if (child.isNull())
+        return {};
+    return QString::fromUtf8(trimmed(child.textUtf8()));
+}
+
 TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
     const TCoord c = ParseCoordTuple(ChildText("coordinates", point));
     const QString mode = ChildText("altitudeMode", point);
