@@ -121,6 +121,13 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
     }
 }
 
+// A track's coords and whens are texts of its points, never looked through (a parse with
+// TKmlTrackReader frees them as it reads them).
+bool isTrackText(const TXmlNode& x) {
+    return (x.comparedNameIs("coord") || x.comparedNameIs("when")) &&
+           x.parent().comparedNameIs("track");
+}
+
 } // namespace
 
 void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
@@ -144,7 +151,7 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
         } else if (x.comparedNameIs("screenoverlay")) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
-        } else {
+        } else if (!isTrackText(x)) {
             // Unrecognised elements are looked through: their content joins parent's level.
             AddKmlNode(tree, x.firstChild(), parent, tracks);
         }

@@ -388,6 +388,10 @@ TXmlNode TXmlNode::firstChild() const {
     return TXmlNode(skipBlanks(m_node->children));
 }
 
+TXmlNode TXmlNode::parent() const {
+    return m_node ? TXmlNode(m_node->parent) : TXmlNode();
+}
+
 TXmlNode TXmlNode::nextSibling() const {
     if (!m_node)
         return {};

@@ -35,6 +35,8 @@ public:
     bool hasChildNodes() const { return !firstChild().isNull(); }
     TXmlNode firstChild() const;
     TXmlNode nextSibling() const;
+    // The parent node (an element, or the document node for the document element).
+    TXmlNode parent() const;
 
     // The first child element whose name matches (nameMatches) and which is in this
     // element's namespace (compared ignoring letter case); any namespace when this element
