@@ -61,7 +61,7 @@ void ReplaceNamedSlowly(QString& t) {
     }
 }
 
-// With keep, a reference that is not valid stays and the search goes on after it.
+// With keep, a reference that is not valid stays: the search goes on after its "&".
 void ReplaceNumericSlowly(QString& t, bool keep) {
     for (;;) {
         qsizetype found = -1;
@@ -69,10 +69,8 @@ void ReplaceNumericSlowly(QString& t, bool keep) {
              at = t.indexOf(QLatin1StringView("&#"), at + 1)) {
             const qsizetype semi = t.indexOf(u';', at + 1);
             if (semi >= 0 && semi - at <= Reach) {
-                if (keep && !IsValidCharRef(QStringView(t).mid(at, semi - at + 1))) {
-                    at = semi;
+                if (keep && !IsValidCharRef(QStringView(t).mid(at, semi - at + 1)))
                     continue;
-                }
                 found = at;
                 break;
             }

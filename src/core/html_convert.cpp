@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -161,9 +160,9 @@ QString ReplaceNamedEntities(QStringView in) {
 // read position, and a replacement, always shorter than its reference, is written just before
 // the read position together with the characters the search steps back over.
 //
-// With TBadCharRef::Keep a reference that is not valid is copied as written and the search
-// goes on after its ";". A search started over would find it again, whole, and keep it again:
-// so a step back never starts inside a kept reference, but at its "&".
+// With TBadCharRef::Keep a reference that is not valid stays as written: its "&" is taken as
+// a plain character and the search goes on after it, so that a valid reference inside it
+// ("&#1&#65;", or one an entity made) is still replaced and the text never grows.
 void ReplaceCharRefs(QString& text, TBadCharRef bad) {
     if (!text.contains(QLatin1StringView("&#")))
         return;
@@ -171,16 +170,13 @@ void ReplaceCharRefs(QString& text, TBadCharRef bad) {
     const qsizetype n = text.size();
     qsizetype w = 0;
     qsizetype r = 0;
-    std::vector<qsizetype> kept; // output positions of the kept references' "&", in order
     while (r < n) {
         if (b[r] == u'&' && r + 1 < n && b[r + 1] == u'#') {
             const qsizetype semicolon = SemicolonInReach(b, n, r);
             if (semicolon >= 0) {
                 const QStringView reference(b + r, semicolon - r + 1);
                 if (bad == TBadCharRef::Keep && !IsValidCharRef(reference)) {
-                    kept.push_back(w);
-                    while (r <= semicolon)
-                        b[w++] = b[r++];
+                    b[w++] = b[r++];
                     continue;
                 }
                 const char32_t code = CharRefToCode(reference);
@@ -191,13 +187,7 @@ void ReplaceCharRefs(QString& text, TBadCharRef bad) {
                 } else {
                     b[--start] = QChar(char16_t(code));
                 }
-                qsizetype back = std::min(w, kReferenceReach);
-                // Kept references from the new start on are read again; one that holds the
-                // start is read again from its "&" (it is at most kReferenceReach + 1 long).
-                while (!kept.empty() && kept.back() + kReferenceReach >= w - back) {
-                    back = std::max(back, w - kept.back());
-                    kept.pop_back();
-                }
+                const qsizetype back = std::min(w, kReferenceReach);
                 std::memmove(static_cast<void*>(b + start - back), b + w - back,
                              size_t(back) * sizeof(QChar));
                 w -= back;

@@ -7,7 +7,7 @@
 // What HtmlToText does with a numeric character reference that is not valid.
 enum class TBadCharRef : quint8 {
     Fail, // throws EConvertError
-    Keep, // leaves it as written and goes on after it
+    Keep, // leaves it as written: its "&" is a plain character, the search goes on after it
 };
 
 QString HtmlToText(QStringView text, TBadCharRef bad = TBadCharRef::Fail);

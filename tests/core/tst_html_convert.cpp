@@ -12,7 +12,7 @@ namespace {
 // The conversion done the slow, literal way: every step over the whole text, the search for
 // numeric references starting at the beginning after each replacement, the entity table
 // searched row by row. HtmlToText must give the same text or the same error. With keep, a
-// reference that is not valid stays and the search goes on after it.
+// reference that is not valid stays: the search goes on after its "&".
 QString LiteralHtmlToText(QString t, bool keep) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     t.replace(u'\n', u' ');
@@ -65,10 +65,8 @@ QString LiteralHtmlToText(QString t, bool keep) {
              amp = t.indexOf(QStringLiteral("&#"), amp + 1)) {
             semicolon = t.indexOf(u';', amp + 1);
             if (semicolon >= 0 && semicolon - amp <= 9) {
-                if (keep && !IsValidCharRef(QStringView(t).mid(amp, semicolon - amp + 1))) {
-                    amp = semicolon;
+                if (keep && !IsValidCharRef(QStringView(t).mid(amp, semicolon - amp + 1)))
                     continue;
-                }
                 found = amp;
                 break;
             }
@@ -322,8 +320,10 @@ void TestHtmlConvert::htmlToTextKeeping_data() {
                                                 << "&#xD800;A";
     QTest::newRow("capital X") << "&#X41;&#x42;"
                                << "&#X41;B";
-    QTest::newRow("a good one inside a bad one is not looked into") << "&#1&#65;"
-                                                                    << "&#1&#65;";
+    QTest::newRow("a good one inside a bad one is replaced") << "&#1&#65;"
+                                                             << "&#1A";
+    QTest::newRow("an entity inside a bad one") << "&#65&lt;"
+                                                << "&#65<";
     QTest::newRow("made by a replacement") << "&#38;#0;&#38;#65;"
                                            << "&#0;A";
     QTest::newRow("entity makes a bad one") << "&amp;#xFFFE; &amp;"
