@@ -5,6 +5,7 @@
   line_1m.kmz         the same deflated into an archive
   placemarks_100k.kml 100,000 point placemarks with HTML descriptions
   track_1m.gpx        a GPX track of 1,000,000 trkpts with ele and time (about 110 MB)
+  gx_track_1m.kml     the points of line_1m.kml as a gx:Track with a time each (about 83 MB)
 """
 import datetime
 import os
@@ -35,6 +36,34 @@ def write_line(path, points):
                 chunk = []
         f.write(' '.join(chunk))
         f.write('\n</coordinates>\n</LineString>\n</Placemark>\n')
+        f.write(FOOTER)
+
+
+def write_gx_track(path, points):
+    # The points of write_line (the same generator and seed), as Google Earth writes a
+    # recorded track: every when, then every gx:coord, one a line.
+    rng = random.Random(1)
+    lon, lat, alt = 7.0, 46.0, 500.0
+    start = datetime.datetime(2024, 7, 14, 6, 0, 0)
+    coords = []
+    for i in range(points):
+        lon += rng.uniform(-1e-4, 1e-4)
+        lat += rng.uniform(-1e-4, 1e-4)
+        alt += rng.uniform(-2, 2)
+        coords.append('%.7f %.7f %.1f' % (lon, lat, alt))
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(HEADER.replace('<kml xmlns="http://www.opengis.net/kml/2.2">',
+                               '<kml xmlns="http://www.opengis.net/kml/2.2" '
+                               'xmlns:gx="http://www.google.com/kml/ext/2.2">'))
+        f.write('<Placemark>\n<name>Long track</name>\n<gx:Track>\n'
+                '<altitudeMode>absolute</altitudeMode>\n')
+        for base in range(0, points, 10000):
+            f.write(''.join('<when>%s</when>\n'
+                            % (start + datetime.timedelta(seconds=i)).strftime('%Y-%m-%dT%H:%M:%SZ')
+                            for i in range(base, min(points, base + 10000))))
+        for base in range(0, points, 10000):
+            f.write(''.join('<gx:coord>%s</gx:coord>\n' % c for c in coords[base:base + 10000]))
+        f.write('</gx:Track>\n</Placemark>\n')
         f.write(FOOTER)
 
 
@@ -95,6 +124,7 @@ def main():
         z.write(os.path.join(out, 'line_1m.kml'), 'doc.kml')
     write_placemarks(os.path.join(out, 'placemarks_100k.kml'), 100000)
     write_gpx_track(os.path.join(out, 'track_1m.gpx'), 1000000)
+    write_gx_track(os.path.join(out, 'gx_track_1m.kml'), 1000000)
 
 
 if __name__ == '__main__':

@@ -14,7 +14,7 @@ out="$here/out"
 runs=3
 
 if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/placemarks_100k.kml" ] ||
-    [ ! -f "$out/track_1m.gpx" ]; then
+    [ ! -f "$out/track_1m.gpx" ] || [ ! -f "$out/gx_track_1m.kml" ]; then
     python3 "$here/make_inputs.py" "$out"
 fi
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
@@ -51,11 +51,23 @@ plain=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kml")
 kmz=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kmz")
 echo "line_1m.kmz $kmz $plain" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (ratio to the plain KML load)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
 
+# Recorded tracks: the LineString's million points as a gx:Track with a time each. Loading
+# into the tree (target 1.5x the LineString), and adding every point plus saving the track,
+# taken as the track conversion's time less the load's (target 1.3x).
+line_load=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kml")
+gx_load=$(best_of "$build/bench/kml_load_bench" "$out/gx_track_1m.kml")
+line_conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
+    "$out/line_1m.kml" -o "$out/convert.sdf")
+gx_conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
+    "$out/gx_track_1m.kml" -o "$out/convert.sdf")
+echo "gx_track_1m.kml $gx_load $line_load" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (load, ratio to the LineString)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
+echo "gx_track_1m.kml $gx_conv $gx_load $line_conv $line_load" | awk '{gx = $2 - $4; line = $6 - $8; printf "%-22s %12s %12.2f %7.2fx %14.0f   (add all + save, ratio to the LineString)\n", $1, "", gx, (line > 0 ? gx / line : 0), $3 / 1024}'
+
 # End to end: the million points converted to a track SDF by trailbeam-convert, and listed
 # by --tree, next to xmllint's parse of the same file. Goals: the conversion within 10x the
 # parse and 150 MB, the listing within 12x.
 printf '%-22s %12s %12s %8s %14s %s\n' "end to end" "xmllint s" "s" ratio "peak MB" goal
-for input in line_1m.kml track_1m.gpx; do
+for input in line_1m.kml gx_track_1m.kml track_1m.gpx; do
     floor=$(best_of xmllint --noout --huge "$out/$input")
     conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
         "$out/$input" -o "$out/convert.sdf")

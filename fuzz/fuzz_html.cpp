@@ -61,13 +61,16 @@ void ReplaceNamedSlowly(QString& t) {
     }
 }
 
-void ReplaceNumericSlowly(QString& t) {
+// With keep, a reference that is not valid stays: the search goes on after its "&".
+void ReplaceNumericSlowly(QString& t, bool keep) {
     for (;;) {
         qsizetype found = -1;
         for (qsizetype at = t.indexOf(QLatin1StringView("&#")); at >= 0;
              at = t.indexOf(QLatin1StringView("&#"), at + 1)) {
             const qsizetype semi = t.indexOf(u';', at + 1);
             if (semi >= 0 && semi - at <= Reach) {
+                if (keep && !IsValidCharRef(QStringView(t).mid(at, semi - at + 1)))
+                    continue;
                 found = at;
                 break;
             }
@@ -81,7 +84,7 @@ void ReplaceNumericSlowly(QString& t) {
 }
 
 // nullopt when the conversion fails.
-std::optional<QString> HtmlToTextSlowly(QString t) {
+std::optional<QString> HtmlToTextSlowly(QString t, bool keep) {
     t.replace(QLatin1StringView("\r\n"), QLatin1StringView(" "));
     t.replace(u'\n', u' ');
     RemoveTagsSlowly(t);
@@ -90,7 +93,7 @@ std::optional<QString> HtmlToTextSlowly(QString t) {
     t.replace(u'\t', u' ');
     ReplaceNamedSlowly(t);
     try {
-        ReplaceNumericSlowly(t);
+        ReplaceNumericSlowly(t, keep);
     } catch (const EConvertError&) {
         return std::nullopt;
     }
@@ -122,13 +125,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every step removes or replaces by something shorter.
     FUZZ_CHECK(!got || got->size() <= text.size(), Show(text));
     if (text.size() <= MaxReferenceLength) {
-        const std::optional<QString> want = HtmlToTextSlowly(text);
+        const std::optional<QString> want = HtmlToTextSlowly(text, false);
         FUZZ_CHECK(got.has_value() == want.has_value(),
                    QStringLiteral("input  %1\nfast %2 slow %3")
                        .arg(Show(text), got ? QStringLiteral("ok") : QStringLiteral("error"),
                             want ? QStringLiteral("ok") : QStringLiteral("error")));
         FUZZ_CHECK(!got || *got == *want, QStringLiteral("input  %1\nfast   %2\nslow   %3")
                                               .arg(Show(text), Show(*got), Show(*want)));
+    }
+    // Keeping bad references as written (descriptions of KML files): never fails.
+    const QString kept = HtmlToText(text, TBadCharRef::Keep);
+    FUZZ_CHECK(kept.size() <= text.size(), Show(text));
+    FUZZ_CHECK(!got || kept == *got, Show(text));
+    if (text.size() <= MaxReferenceLength) {
+        const std::optional<QString> want = HtmlToTextSlowly(text, true);
+        FUZZ_CHECK(want && kept == *want,
+                   QStringLiteral("input  %1\nfast   %2\nslow   %3")
+                       .arg(Show(text), Show(kept), Show(want.value_or(QString()))));
     }
     return 0;
 }

@@ -159,7 +159,11 @@ QString ReplaceNamedEntities(QStringView in) {
 // the search steps back that far. The text is rewritten in place: the output grows behind the
 // read position, and a replacement, always shorter than its reference, is written just before
 // the read position together with the characters the search steps back over.
-void ReplaceCharRefs(QString& text) {
+//
+// With TBadCharRef::Keep a reference that is not valid stays as written: its "&" is taken as
+// a plain character and the search goes on after it, so that a valid reference inside it
+// ("&#1&#65;", or one an entity made) is still replaced and the text never grows.
+void ReplaceCharRefs(QString& text, TBadCharRef bad) {
     if (!text.contains(QLatin1StringView("&#")))
         return;
     QChar* b = text.data();
@@ -170,7 +174,12 @@ void ReplaceCharRefs(QString& text) {
         if (b[r] == u'&' && r + 1 < n && b[r + 1] == u'#') {
             const qsizetype semicolon = SemicolonInReach(b, n, r);
             if (semicolon >= 0) {
-                const char32_t code = CharRefToCode(QStringView(b + r, semicolon - r + 1));
+                const QStringView reference(b + r, semicolon - r + 1);
+                if (bad == TBadCharRef::Keep && !IsValidCharRef(reference)) {
+                    b[w++] = b[r++];
+                    continue;
+                }
+                const char32_t code = CharRefToCode(reference);
                 qsizetype start = semicolon + 1;
                 if (code > 0xFFFF) {
                     b[--start] = QChar(LowSurrogate(code));
@@ -193,14 +202,14 @@ void ReplaceCharRefs(QString& text) {
 
 } // namespace
 
-QString HtmlToText(QStringView text) {
+QString HtmlToText(QStringView text, TBadCharRef bad) {
     QString s = text.toString();
     JoinLines(s);
     RemoveTags(s);
     FoldWhiteSpace(s);
     if (s.contains(u'&')) {
         s = ReplaceNamedEntities(s);
-        ReplaceCharRefs(s);
+        ReplaceCharRefs(s, bad);
     }
     return s;
 }
@@ -219,9 +228,10 @@ bool IsCharRefSyntax(QStringView reference) {
     return std::all_of(reference.begin() + 2, reference.end() - 1, IsDecimalDigit);
 }
 
-char32_t CharRefToCode(QStringView reference) {
-    if (!IsCharRefSyntax(reference))
-        ThrowInvalidReference(reference);
+namespace {
+
+// The code of a reference in IsCharRefSyntax form; above 0x10FFFF when too large.
+char32_t CodeOf(QStringView reference) {
     const bool hex = reference[2] == u'x';
     const int base = hex ? 16 : 10;
     char32_t code = 0;
@@ -230,10 +240,25 @@ char32_t CharRefToCode(QStringView reference) {
         // digit strings from overflowing.
         code = std::min<char32_t>(code * base + HexValue(reference[i]), 0x110000);
     }
-    const bool valid =
-        code <= 0x10FFFF &&
-        (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
-    if (!valid)
+    return code;
+}
+
+bool IsValidCode(char32_t code) {
+    return code <= 0x10FFFF &&
+           (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
+}
+
+} // namespace
+
+bool IsValidCharRef(QStringView reference) {
+    return IsCharRefSyntax(reference) && IsValidCode(CodeOf(reference));
+}
+
+char32_t CharRefToCode(QStringView reference) {
+    if (!IsCharRefSyntax(reference))
+        ThrowInvalidReference(reference);
+    const char32_t code = CodeOf(reference);
+    if (!IsValidCode(code))
         ThrowInvalidReference(reference);
     return code;
 }

@@ -47,9 +47,9 @@ struct TStaged {
 
 // desc, else cmt, as plain text.
 QString readDescription(const TXmlNode& element) {
-    QString text = ChildText("desc", element);
+    QString text = ChildPlainText("desc", element);
     if (text.isEmpty())
-        text = ChildText("cmt", element);
+        text = ChildPlainText("cmt", element);
     return HtmlToText(text);
 }
 
@@ -222,7 +222,7 @@ private:
         }
         points.setTime(index, ParseGpxTime(childBytes("time", e)));
         if (named)
-            points.setName(index, ChildText("name", e));
+            points.setName(index, ChildPlainText("name", e));
     }
 
     void addWaypoint(const TXmlNode& e) {
@@ -231,15 +231,15 @@ private:
             return;
         auto item = std::make_unique<TKmlItem>();
         item->Kind = TKind::KndPoint;
-        item->Name = ChildText("name", e);
+        item->Name = ChildPlainText("name", e);
         if (item->Name.isEmpty())
             item->Name = QStringLiteral("Point");
         item->Description = readDescription(e);
-        item->Snippet = ChildText("sym", e);
+        item->Snippet = ChildPlainText("sym", e);
         item->Time.TimeWhen = ParseGpxTime(childBytes("time", e));
         item->Point.Lat = QString::fromLatin1(lat);
         item->Point.Lon = QString::fromLatin1(lon);
-        item->Point.Alt = ChildText("ele", e);
+        item->Point.Alt = ChildPlainText("ele", e);
         if (item->Point.Alt.isEmpty())
             item->Point.Alt = QStringLiteral("0");
         staged.push_back(TStaged{std::move(item), TNodeImage::Point, {}});
@@ -250,7 +250,7 @@ private:
         const qsizetype n = route->DataSet->Points.size();
         if (n == 0)
             return;
-        route->Name = ChildText("name", e);
+        route->Name = ChildPlainText("name", e);
         if (route->Name.isEmpty())
             route->Name = QStringLiteral("Route (%1 points)").arg(n);
         route->Description = readDescription(e);
@@ -273,7 +273,7 @@ private:
         std::unique_ptr<TStaged> track = std::move(m_track);
         if (track->segments.empty())
             return;
-        track->item->Name = ChildText("name", e);
+        track->item->Name = ChildPlainText("name", e);
         if (track->item->Name.isEmpty())
             track->item->Name = QStringLiteral("Track");
         track->item->Description = readDescription(e);
@@ -285,8 +285,8 @@ private:
 std::unique_ptr<TKmlItem> readDocument(const TXmlNode& root, const QString& defaultName) {
     const TXmlNode metadata = root.firstChildElement("metadata");
     const auto field = [&](const char* name) {
-        QString text = metadata.isNull() ? QString() : ChildText(name, metadata);
-        return text.isEmpty() ? ChildText(name, root) : text;
+        QString text = metadata.isNull() ? QString() : ChildPlainText(name, metadata);
+        return text.isEmpty() ? ChildPlainText(name, root) : text;
     };
     auto item = std::make_unique<TKmlItem>();
     item->Kind = TKind::KndDocument;

@@ -16,7 +16,7 @@ std::unique_ptr<TKmlItem> readItem(const TXmlNode& element, TKind kind, const ch
     if (item->Name.isEmpty())
         item->Name = QString::fromLatin1(defaultName);
     item->Time = ReadTimes(element);
-    item->Description = HtmlToText(ChildText("description", element));
+    item->Description = HtmlToText(ChildText("description", element), TBadCharRef::Keep);
     item->Snippet = ChildText("Snippet", element);
     item->Open = ChildText("open", element);
     item->Visibility = ChildText("visibility", element);
@@ -29,15 +29,15 @@ TKmlNode* addItemNode(TKmlTree& tree, TKmlNode* parent, TNodeImage image,
     return tree.addNode(parent, std::move(text), image, std::move(item));
 }
 
-// One Point, LineString or Polygon child y of container (the placemark, or its
+// One Point, LineString, Polygon or track child y of container (the placemark, or its
 // multi-geometry), added under geometryParent; segments is the multi-geometry's item.
 void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
-                 TKmlNode* geometryParent, TKmlItem* segments) {
+                 TKmlNode* geometryParent, TKmlItem* segments, const TKmlTrackReader* tracks) {
     auto owned = std::make_unique<TKmlItem>();
     TKmlItem& item = *owned;
     item.Name = ChildText("name", container);
     item.Time = ReadTimes(container);
-    item.Description = HtmlToText(ChildText("description", container));
+    item.Description = HtmlToText(ChildText("description", container), TBadCharRef::Keep);
     item.Snippet = ChildText("Snippet", container);
     item.Open = ChildText("open", container);
     item.Visibility = ChildText("visibility", container);
@@ -48,7 +48,7 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
     if (segments)
         segments->DataSet->Members.push_back(&item);
 
-    const int shape = ReadGeometry(y, item);
+    const int shape = ReadGeometry(y, item, tracks);
     switch (item.Kind) {
     case TKind::KndPoint:
         if (item.Name.isEmpty())
@@ -60,8 +60,10 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
         const qsizetype n = item.DataSet ? item.DataSet->Points.size() : 0;
         const bool polygon = shape == ShapePolygon;
         if (item.Name.isEmpty()) {
-            item.Name = (polygon ? QStringLiteral("Polygon (") : QStringLiteral("Path (")) +
-                        QString::number(n) + QStringLiteral(" points)");
+            const QString kind = polygon               ? QStringLiteral("Polygon (")
+                                 : shape == ShapeTrack ? QStringLiteral("Track (")
+                                                       : QStringLiteral("Path (");
+            item.Name = kind + QString::number(n) + QStringLiteral(" points)");
         }
         node->image = polygon ? TNodeImage::Polygon : TNodeImage::Path;
         break;
@@ -75,10 +77,26 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
     node->text = item.Name;
 }
 
-void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
+// The first child element of x whose compared name is lowerName.
+TXmlNode firstChildCompared(const TXmlNode& x, const char* lowerName) {
+    for (TXmlNode c = x.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (c.comparedNameIs(lowerName))
+            return c;
+    }
+    return {};
+}
+
+void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
+                  const TKmlTrackReader* tracks) {
     TXmlNode multi = x.firstChildElement("GeometryCollection");
     if (multi.isNull())
         multi = x.firstChildElement("MultiGeometry");
+    // A multi-track's members are its tracks alone.
+    bool tracksOnly = false;
+    if (multi.isNull()) {
+        multi = firstChildCompared(x, "multitrack");
+        tracksOnly = !multi.isNull();
+    }
     TXmlNode container = x;
     TKmlNode* geometryParent = parent;
     TKmlItem* segments = nullptr;
@@ -91,10 +109,11 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
         container = multi;
     }
     for (TXmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
-        if (y.nameIsCaseless("point") || y.nameIsCaseless("linestring") ||
-            y.nameIsCaseless("polygon")) {
-            addGeometry(tree, y, container, geometryParent, segments);
-        } else if (y.nameIsCaseless("model")) {
+        if (y.comparedNameIs("track") ||
+            (!tracksOnly && (y.comparedNameIs("point") || y.comparedNameIs("linestring") ||
+                             y.comparedNameIs("polygon")))) {
+            addGeometry(tree, y, container, geometryParent, segments, tracks);
+        } else if (!tracksOnly && y.comparedNameIs("model")) {
             // Beside the placemark's node, never under its multi-geometry.
             addItemNode(tree, parent, TNodeImage::Model,
                         readItem(x, TKind::KndNotsupported, "noname (3D model)"));
@@ -102,31 +121,39 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent) {
     }
 }
 
+// A track's coords and whens are texts of its points, never looked through (a parse with
+// TKmlTrackReader frees them as it reads them).
+bool isTrackText(const TXmlNode& x) {
+    return (x.comparedNameIs("coord") || x.comparedNameIs("when")) &&
+           x.parent().comparedNameIs("track");
+}
+
 } // namespace
 
-void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent) {
+void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
+                const TKmlTrackReader* tracks) {
     // Siblings in a loop, content by recursion: one level of recursion per level of element
     // nesting, which TXmlDocument bounds (MaxDepth).
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
-        if (x.nameIsCaseless("document") || x.nameIsCaseless("folder")) {
-            const bool document = x.nameIsCaseless("document");
+        if (x.comparedNameIs("document") || x.comparedNameIs("folder")) {
+            const bool document = x.comparedNameIs("document");
             TKmlNode* added = addItemNode(
                 tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
-            AddKmlNode(tree, x.firstChild(), added);
-        } else if (x.nameIsCaseless("placemark")) {
-            addPlacemark(tree, x, parent);
-        } else if (x.nameIsCaseless("groundoverlay")) {
+            AddKmlNode(tree, x.firstChild(), added, tracks);
+        } else if (x.comparedNameIs("placemark")) {
+            addPlacemark(tree, x, parent, tracks);
+        } else if (x.comparedNameIs("groundoverlay")) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
-        } else if (x.nameIsCaseless("screenoverlay")) {
+        } else if (x.comparedNameIs("screenoverlay")) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
-        } else {
+        } else if (!isTrackText(x)) {
             // Unrecognised elements are looked through: their content joins parent's level.
-            AddKmlNode(tree, x.firstChild(), parent);
+            AddKmlNode(tree, x.firstChild(), parent, tracks);
         }
     }
 }
@@ -148,15 +175,17 @@ QString StatusText(TParseStatus status) {
 TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
     TParseResult result;
     try {
-        TXmlDocument doc; // freed when the walk ends, before the caller goes on
-        if (!doc.parse(lines.utf8))
+        TKmlTrackReader tracks; // reads the tracks' points as they are parsed
+        TXmlDocument doc;       // freed when the walk ends, before the caller goes on
+        // Files in the wild use prefixes they never declare (xsi:schemaLocation).
+        if (!doc.parse(lines.utf8, true, &tracks))
             return result;
         const TXmlNode root = doc.documentElement();
         if (root.isNull())
             return result;
         result.status = TParseStatus::NoItems;
         if (root.hasChildNodes()) {
-            AddKmlNode(tree, root.firstChild(), nullptr);
+            AddKmlNode(tree, root.firstChild(), nullptr, &tracks);
             result.status = TParseStatus::Ok;
         }
     } catch (const EConvertError& e) {

@@ -3,6 +3,7 @@
 
 #include "kml/kml_text.h"
 #include "kml/kml_tree.h"
+#include "kml/track_reader.h"
 #include "kml/xml_doc.h"
 
 #include <QString>
@@ -34,8 +35,10 @@ struct TParseResult {
 TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree);
 
 // Adds the nodes for node and each of its following siblings, and their content, under
-// parent (top level when null). Throws EConvertError for text it cannot read.
-void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent);
+// parent (top level when null). Throws EConvertError for text it cannot read. tracks holds
+// the points of the tracks read while the document was parsed, if it was parsed so.
+void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
+                const TKmlTrackReader* tracks = nullptr);
 
 // Releases every item and DataSet list of the tree and removes its nodes.
 void FreeKmlItems(TKmlTree& tree);

@@ -1,5 +1,6 @@
 #include "kml/kml_readers.h"
 
+#include "core/convert_error.h"
 #include "core/coord_readers.h"
 #include "core/iso8601.h"
 
@@ -27,9 +28,26 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A time that ParseIsoDateTime refuses is absent: what a file's texts hold never fails it.
+TDateTimeZ readTime(const QString& text) {
+    try {
+        return ParseIsoDateTime(text);
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 QString ChildText(const char* name, const TXmlNode& element) {
+    const TXmlNode child = element.firstChildElement(name);
+    if (child.isNull())
+        return {};
+    QByteArray storage;
+    return QString::fromUtf8(trimmed(child.contentUtf8(storage)));
+}
+
+QString ChildPlainText(const char* name, const TXmlNode& element) {
     const TXmlNode child = element.firstChildElement(name);
     if (child.isNull())
         return {};
@@ -43,8 +61,8 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
     return c;
 }
 
-int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
-    if (geometry.nameIsCaseless("point")) {
+int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader* tracks) {
+    if (geometry.comparedNameIs("point")) {
         if (geometry.hasChildNodes()) {
             item.Kind = TKind::KndPoint;
             bool keep = true;
@@ -54,7 +72,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
         }
         return ShapePoint;
     }
-    if (geometry.nameIsCaseless("linestring")) {
+    if (geometry.comparedNameIs("linestring")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
             item.Kind = TKind::KndRoutePoints;
@@ -62,7 +80,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
         }
         return ShapeLineString;
     }
-    if (geometry.nameIsCaseless("polygon")) {
+    if (geometry.comparedNameIs("polygon")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
             const TXmlNode outer = geometry.firstChildElement("outerBoundaryIs");
@@ -73,6 +91,17 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item) {
             }
         }
         return ShapePolygon;
+    }
+    if (geometry.comparedNameIs("track")) {
+        std::shared_ptr<TDataSet> read = tracks ? tracks->pointsOf(geometry) : nullptr;
+        if (read) {
+            item.Kind = TKind::KndRoutePoints;
+            item.DataSet = std::move(read);
+        } else if (geometry.hasChildNodes()) {
+            item.Kind = TKind::KndRoutePoints;
+            ReadTrackPoints(geometry, item.DataSet);
+        }
+        return ShapeTrack;
     }
     return ShapeNone;
 }
@@ -130,7 +159,9 @@ void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list
     const TXmlNode coordinates = element.firstChildElement("coordinates");
     if (coordinates.isNull())
         return;
-    const QByteArray text = NormaliseCoordinateText(coordinates.textUtf8());
+    QByteArray storage;
+    const QByteArray text = NormaliseCoordinateText(coordinates.contentUtf8(storage));
+    storage.clear();
     if (text.isEmpty())
         return;
     TPointList& points = list->Points;
@@ -152,11 +183,11 @@ TKmlDateTime ReadTimes(const TXmlNode& element) {
     TKmlDateTime times;
     const TXmlNode stamp = element.firstChildElement("TimeStamp");
     if (stamp.hasChildNodes())
-        times.TimeWhen = ParseIsoDateTime(ChildText("when", stamp));
+        times.TimeWhen = readTime(ChildText("when", stamp));
     const TXmlNode span = element.firstChildElement("TimeSpan");
     if (span.hasChildNodes()) {
-        times.TimeBegin = ParseIsoDateTime(ChildText("begin", span));
-        times.TimeEnd = ParseIsoDateTime(ChildText("end", span));
+        times.TimeBegin = readTime(ChildText("begin", span));
+        times.TimeEnd = readTime(ChildText("end", span));
     }
     return times;
 }

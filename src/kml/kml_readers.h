@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "kml/track_reader.h"
 #include "kml/xml_doc.h"
 
 #include <QByteArray>
@@ -16,14 +17,20 @@ enum TGeometryShape : int {
     ShapePoint = 1,
     ShapeLineString = 2,
     ShapePolygon = 3,
+    ShapeTrack = 4, // a recorded track (gx:Track, or Track of KML 2.3)
 };
 
 // The trimmed text of element's first child element of that name (TXmlNode::firstChildElement);
-// empty when there is none. Throws EConvertError when that child's content is not plain text.
+// empty when there is none. The text is that of TXmlNode::contentUtf8: text and CDATA pieces
+// of the child and its descendants. Throws EConvertError for an entity reference in it.
 QString ChildText(const char* name, const TXmlNode& element);
+// The same, but the child must hold one text or CDATA node or none (TXmlNode::textUtf8);
+// throws EConvertError for any other content. The GPX reader reads its texts so.
+QString ChildPlainText(const char* name, const TXmlNode& element);
 
-// Sets item's Kind, Point and DataSet from a Point, LineString or Polygon element.
-int ReadGeometry(const TXmlNode& geometry, TKmlItem& item);
+// Sets item's Kind, Point and DataSet from a Point, LineString, Polygon or track element.
+// tracks holds the points of the tracks read while the document was parsed, if any.
+int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader* tracks = nullptr);
 
 // The coordinate of a Point element; keepAltitude is false when its altitudeMode is given
 // and is not "absolute".
@@ -33,7 +40,8 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude);
 void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list,
                         bool zeroAltitude);
 
-// The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element.
+// The TimeStamp's "when" and the TimeSpan's "begin" and "end" of element. A text that is not
+// a time leaves that time absent.
 TKmlDateTime ReadTimes(const TXmlNode& element);
 
 // The coordinates text after its normalisation (trimmed; CR, LF and TAB made spaces; runs of

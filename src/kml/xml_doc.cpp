@@ -46,6 +46,29 @@ bool asciiCaselessEqual(const xmlChar* a, const char* b) {
     return *a == 0 && *b == 0;
 }
 
+// Files in the wild write KML elements with a prefix (kml:Placemark, gx:Track); these
+// namespaces make it no part of the compared name.
+bool isKmlNamespace(const xmlChar* uri) {
+    static const char* const kml[] = {
+        "http://www.opengis.net/kml/2.2",    "http://earth.google.com/kml/2.0",
+        "http://earth.google.com/kml/2.1",   "http://earth.google.com/kml/2.2",
+        "http://www.google.com/kml/ext/2.2",
+    };
+    if (!uri)
+        return false;
+    // Asked for every prefixed element (a million gx:coord), so the exact spellings are tried
+    // before the comparison that ignores letter case.
+    for (const char* k : kml) {
+        if (std::strcmp(asChars(uri), k) == 0)
+            return true;
+    }
+    for (const char* k : kml) {
+        if (qstricmp(asChars(uri), k) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Nothing outside the text is ever read: DTDs and external entities are neither loaded nor
 // validated by the options, and this loader refuses whatever might still ask.
 xmlParserInputPtr refuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) {
@@ -68,6 +91,9 @@ struct ParseGuard {
     quint64 entityText = 0;
     quint64 declarations = 0;
     bool refused = false;
+    // Prefixes that no declaration binds are let pass; any other namespace fault is noted.
+    bool undeclaredPrefixes = false;
+    bool namespaceFault = false;
     // A streamed parse's reader, and what it threw.
     TXmlElementHandler* handler = nullptr;
     std::exception_ptr thrown;
@@ -75,6 +101,15 @@ struct ParseGuard {
 
 ParseGuard* guardOf(void* ctx) {
     return static_cast<ParseGuard*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
+}
+
+// The parser's errors, unshown. A namespace error other than an undeclared prefix is noted:
+// libxml2 marks every namespace fault alike, and only that one is let pass on request.
+void noteError(void*, xmlErrorPtr error) {
+    if (!error || error->domain != XML_FROM_NAMESPACE || error->level < XML_ERR_ERROR ||
+        error->code == XML_NS_ERR_UNDEFINED_NAMESPACE || !error->ctxt)
+        return;
+    guardOf(error->ctxt)->namespaceFault = true;
 }
 
 void refuse(void* ctx) {
@@ -249,7 +284,7 @@ void installGuard(xmlParserCtxtPtr ctxt, ParseGuard& guard) {
     sax->notationDecl = guardedNotationDecl;
     sax->elementDecl = guardedElementDecl;
     sax->attributeDecl = guardedAttributeDecl;
-    sax->serror = silentStructured;
+    sax->serror = noteError;
     sax->error = silentGeneric;
     sax->warning = silentGeneric;
     ctxt->_private = &guard;
@@ -262,7 +297,9 @@ void installGuard(xmlParserCtxtPtr ctxt, ParseGuard& guard) {
 xmlDocPtr finishParse(xmlParserCtxtPtr ctxt, const ParseGuard& guard) {
     xmlDocPtr doc = ctxt->myDoc;
     ctxt->myDoc = nullptr;
-    const bool ok = doc && ctxt->wellFormed && ctxt->nsWellFormed && !guard.refused;
+    const bool namespacesOk =
+        ctxt->nsWellFormed || (guard.undeclaredPrefixes && !guard.namespaceFault);
+    const bool ok = doc && ctxt->wellFormed && namespacesOk && !guard.refused;
     xmlFreeParserCtxt(ctxt);
     if (!ok && doc) {
         xmlFreeDoc(doc);
@@ -298,9 +335,13 @@ QString TXmlNode::name() const {
     }
 }
 
-bool TXmlNode::nameIsCaseless(const char* lowerName) const {
-    // A prefixed name as written holds a colon, so it never equals a plain name.
-    if (!isElement() || (m_node->ns && m_node->ns->prefix))
+bool TXmlNode::comparedNameIs(const char* lowerName) const {
+    if (!isElement())
+        return false;
+    // A prefix bound to another namespace stays part of the compared name, which then holds
+    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
+    // stores ("x:Track", in no namespace), so it stays too.
+    if (m_node->ns && m_node->ns->prefix && !isKmlNamespace(m_node->ns->href))
         return false;
     return asciiCaselessEqual(m_node->name, lowerName);
 }
@@ -347,6 +388,10 @@ TXmlNode TXmlNode::firstChild() const {
     return TXmlNode(skipBlanks(m_node->children));
 }
 
+TXmlNode TXmlNode::parent() const {
+    return m_node ? TXmlNode(m_node->parent) : TXmlNode();
+}
+
 TXmlNode TXmlNode::nextSibling() const {
     if (!m_node)
         return {};
@@ -383,6 +428,34 @@ QByteArrayView TXmlNode::textUtf8() const {
     throw EConvertError(QStringLiteral("Element \"%1\" does not hold plain text.").arg(name()));
 }
 
+QByteArrayView TXmlNode::contentUtf8(QByteArray& storage) const {
+    storage.clear();
+    if (!m_node || !m_node->children)
+        return {};
+    const xmlNode* only = m_node->children;
+    if (!only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
+        return only->content ? QByteArrayView(asChars(only->content)) : QByteArrayView();
+    // Descendants in document order, without recursion: down to the first child, else on to
+    // the next sibling, else up until an ancestor below this element has one.
+    const xmlNode* n = m_node->children;
+    while (n) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            if (n->content)
+                storage.append(asChars(n->content));
+        } else if (n->type == XML_ENTITY_REF_NODE) {
+            throw EConvertError(
+                QStringLiteral("Element \"%1\" does not hold plain text.").arg(name()));
+        } else if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n != m_node && !n->next)
+            n = n->parent;
+        n = n == m_node ? nullptr : n->next;
+    }
+    return storage;
+}
+
 QString TXmlNode::text() const {
     return QString::fromUtf8(textUtf8());
 }
@@ -402,7 +475,8 @@ TXmlNode TXmlDocument::documentElement() const {
     return m_doc ? TXmlNode(xmlDocGetRootElement(m_doc)) : TXmlNode();
 }
 
-bool TXmlDocument::parse(const QByteArray& utf8) {
+bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes,
+                         TXmlElementHandler* handler) {
     clear();
     initialiseLibxml();
     if (utf8.isEmpty() || utf8.size() > INT_MAX)
@@ -412,9 +486,16 @@ bool TXmlDocument::parse(const QByteArray& utf8) {
     if (!ctxt)
         return false;
     ParseGuard guard;
+    guard.undeclaredPrefixes = undeclaredPrefixes;
+    guard.handler = handler;
     installGuard(ctxt, guard);
     xmlParseDocument(ctxt);
+    const std::exception_ptr thrown = guard.thrown;
     m_doc = finishParse(ctxt, guard);
+    if (thrown) {
+        clear();
+        std::rethrow_exception(thrown);
+    }
     return m_doc != nullptr;
 }
 

@@ -23,8 +23,10 @@ public:
     // The name as written, with its prefix; "#text", "#cdata-section", "#comment", ... for
     // the other node types.
     QString name() const;
-    // An element whose name as written, with its ASCII letters lower-cased, is lowerName.
-    bool nameIsCaseless(const char* lowerName) const;
+    // An element whose compared name is lowerName: its name as written with its ASCII letters
+    // lower-cased, and without its prefix when that prefix is bound to a KML namespace or to
+    // Google's extension namespace. Any other prefix stays part of the compared name.
+    bool comparedNameIs(const char* lowerName) const;
     // An element whose name as written, or without its prefix, is name (case significant).
     bool nameMatches(const char* name) const;
     // The namespace name, empty when the node is in none.
@@ -33,6 +35,8 @@ public:
     bool hasChildNodes() const { return !firstChild().isNull(); }
     TXmlNode firstChild() const;
     TXmlNode nextSibling() const;
+    // The parent node (an element, or the document node for the document element).
+    TXmlNode parent() const;
 
     // The first child element whose name matches (nameMatches) and which is in this
     // element's namespace (compared ignoring letter case); any namespace when this element
@@ -50,6 +54,12 @@ public:
     QString text() const;
     // The same as UTF-8 bytes that live as long as the document.
     QByteArrayView textUtf8() const;
+    // The element's text as the KML reader takes it: the text and CDATA pieces of the element
+    // and of all its descendants, joined in document order; comments and processing
+    // instructions add nothing. Throws EConvertError for an entity reference (whose expansion
+    // is never looked into). A text of one piece is viewed where it lies; else the pieces are
+    // joined into storage. The view lives as long as the document and storage.
+    QByteArrayView contentUtf8(QByteArray& storage) const;
 
     _xmlNode* raw() const { return m_node; }
     bool operator==(const TXmlNode&) const = default;
@@ -100,7 +110,12 @@ public:
     // Parses UTF-8 text (any encoding the document declares is ignored). False when it is
     // not well-formed XML with namespaces, nests too deep, declares entities that expand
     // past the limit or too many declarations; nothing is fetched from outside the text, ever.
-    bool parse(const QByteArray& utf8);
+    // With undeclaredPrefixes, a prefix that no declaration binds is no fault: such a name
+    // keeps its prefix and stands in no namespace. Every other namespace fault still fails.
+    // With a handler, each element goes to it as it starts and ends, as in the streamed parse
+    // below (the text is still read from memory in one piece).
+    bool parse(const QByteArray& utf8, bool undeclaredPrefixes = false,
+               TXmlElementHandler* handler = nullptr);
     // The same, streamed: the text is fed to the parser piece by piece and each element is
     // handed to handler as it starts and ends. The document holds afterwards what the handler
     // kept. An exception thrown by the handler ends the parse; it leaves this call once the

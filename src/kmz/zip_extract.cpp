@@ -66,6 +66,24 @@ qint64 OutputLimit(const QString& outputPath) {
     return qMax<qint64>(0, qMin(MaxInflatedSize, storage.bytesAvailable() - DiskReserve));
 }
 
+// Copies the count bytes at the archive's position into out, piece by piece. False when they
+// cannot all be read or written, or pass maxOutput bytes. Leaves out at position 0.
+bool CopyToFile(TArchiveFile& archive, qint64 count, QIODevice& out, qint64 maxOutput) {
+    if (count > maxOutput)
+        return false;
+    constexpr qint64 Piece = 1 << 20;
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size_t(qMin(count, Piece)) + 1]);
+    if (!buffer)
+        return false;
+    for (qint64 left = count; left > 0;) {
+        const qint64 n = qMin(left, Piece);
+        if (!archive.readExact(buffer.get(), n) || out.write(buffer.get(), n) != n)
+            return false;
+        left -= n;
+    }
+    return out.seek(0);
+}
+
 // Creates the output file and reports its path; returns a descriptor or -1.
 using OutputCreator = std::function<int(QString& path)>;
 
@@ -93,7 +111,8 @@ TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry
         return TExtractStatus::UnknownHeader;
     if (entry->Attrib == 0x10 || entry->Name.isEmpty())
         return TExtractStatus::NotAFile;
-    if (LoadLe16(h + 8) != 8)
+    const quint16 method = LoadLe16(h + 8);
+    if (method != ZipMethodStored && method != ZipMethodDeflated)
         return TExtractStatus::MethodUnsupported;
 
     const int fd = create(outputPath);
@@ -113,7 +132,13 @@ TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry
     // An archive cut short inside the compressed data, or a size that lies, fails here
     // before any memory is taken for it.
     const qint64 cmpSize = entry->CmpSize;
-    if (cmpSize > 0 && cmpSize <= archive.size() - archive.pos()) {
+    if (method == ZipMethodStored) {
+        // Stored data are the entry itself: their size is the uncompressed size.
+        if (cmpSize == qint64(entry->Size) && cmpSize <= archive.size() - archive.pos() &&
+            CopyToFile(archive, cmpSize, output, OutputLimit(outputPath)))
+            result =
+                FileCrcMatches(output, entry->Crc) ? TExtractStatus::Ok : TExtractStatus::CrcError;
+    } else if (cmpSize > 0 && cmpSize <= archive.size() - archive.pos()) {
         std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size_t(cmpSize)]);
         if (block && archive.readExact(block.get(), cmpSize)) {
             const QByteArrayView view(block.get(), cmpSize);

@@ -1,4 +1,5 @@
-// Extracting one deflated entry of a ZIP (KMZ) archive into a file, checked by its CRC-32.
+// Extracting one stored or deflated entry of a ZIP (KMZ) archive into a file, checked by its
+// CRC-32.
 #pragma once
 
 #include "kmz/zip_records.h"
@@ -15,9 +16,9 @@ enum class TExtractStatus : int {
     CannotOpen = 3,        // the archive cannot be opened for reading
     UnknownHeader = 4,     // no local header at the entry's offset
     NotAFile = 5,          // a folder entry, or an entry without a name
-    MethodUnsupported = 6, // not deflated
+    MethodUnsupported = 6, // neither stored nor deflated
     CannotCreate = 7,      // the output file cannot be made
-    CannotDecompress = 8,  // the data do not inflate
+    CannotDecompress = 8,  // the data do not inflate, or a stored entry's sizes differ
     CrcError = 9,          // the written data's CRC-32 differs from the entry's
 };
 

@@ -9,6 +9,10 @@ inline constexpr quint32 ZipEcdSignature = 0x06054B50; // "PK\5\6"
 inline constexpr quint32 ZipCfhSignature = 0x02014B50; // "PK\1\2"
 inline constexpr quint32 ZipLfhSignature = 0x04034B50; // "PK\3\4"
 
+// The compression methods the reader extracts; every other one is refused.
+inline constexpr quint16 ZipMethodStored = 0;
+inline constexpr quint16 ZipMethodDeflated = 8;
+
 inline constexpr int ZipEcdFixedSize = 22;
 inline constexpr int ZipCfhFixedSize = 46;
 inline constexpr int ZipLfhFixedSize = 30;

@@ -38,6 +38,7 @@ struct TOpenOutcome {
 TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree);
 
 // The archive steps of opening a .kmz: lists the archive, extracts its first root-level
-// ".kml" entry into a new work file (workPath), and appends the messages for each failure.
+// ".kml" entry (else its first ".kml" entry in a folder) into a new work file (workPath), and
+// appends the messages for each failure.
 // False when no work file remains.
 bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages);

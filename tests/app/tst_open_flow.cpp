@@ -75,10 +75,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<TMessage>>("messages");
         QTest::addColumn<QStringList>("top");
         QTest::addColumn<bool>("loaded");
+        // The second placemark's name holds an entity reference, which is never read.
         const QByteArray partial =
-            "<kml><Document><name>A</name><Placemark><name>P</name><Point>"
-            "<coordinates>1,2</coordinates></Point></Placemark><Placemark>"
-            "<name>Q<!--c-->x</name><Point><coordinates>1,2</coordinates></Point>"
+            "<!DOCTYPE kml [<!ENTITY e 'x'>]><kml><Document><name>A</name><Placemark><name>P"
+            "</name><Point><coordinates>1,2</coordinates></Point></Placemark><Placemark>"
+            "<name>Q&e;</name><Point><coordinates>1,2</coordinates></Point>"
             "</Placemark></Document></kml>";
         QTest::newRow("kml") << "b.kml" << RichKml() << QList<TMessage>() << QStringList{"Doc"}
                              << true;

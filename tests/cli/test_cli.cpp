@@ -270,7 +270,8 @@ private Q_SLOTS:
     void reasonFollowsTheMessage() {
         QTemporaryDir dir;
         const QString bad = dir.filePath(QStringLiteral("bad.kml"));
-        writeFile(bad, "<kml><Folder><name>a<b/>c</name></Folder></kml>");
+        writeFile(bad, "<!DOCTYPE kml [<!ENTITY e 'x'>]><kml><Folder><name>a&e;c</name></Folder>"
+                       "</kml>");
         int code = -1;
         QByteArray err;
         runConvert({"--tree", "bad.kml"}, &code, &err, dir.path());
@@ -407,6 +408,51 @@ private Q_SLOTS:
                  QByteArray("{\"result\": 2, \"nodes\": []}\n"));
         QCOMPARE(code, 1);
         QCOMPARE(err, kml.toUtf8() + ": Selected file is not a valid GPX file.\n");
+    }
+
+    // Recorded tracks (tests/data/kml/track.kml) work as paths in every mode; their points'
+    // times show in the JSON.
+    void tracksInEveryMode() {
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("ride.kml"));
+        QVERIFY(QFile::copy(QStringLiteral(TRAILBEAM_TESTDATA "/kml/track.kml"), kml));
+        int code = -1;
+        QByteArray err;
+        const QList<QByteArray> tree = runConvert({"--tree", kml}, &code, &err).split('\n');
+        QCOMPARE(code, 0);
+        QCOMPARE(err, QByteArray());
+        QVERIFY(tree.contains("1.2\t6\tKndRoutePoints\tRide"));
+        QVERIFY(tree.contains("1.2.2.3\t9\t-\tAlt: 505.5"));
+        QVERIFY(tree.contains("1.3\t4\tKndRouteSegments\tTwo legs"));
+        QVERIFY(tree.contains("1.3.1\t6\tKndRoutePoints\tTrack (2 points)"));
+
+        const QJsonObject json =
+            QJsonDocument::fromJson(runConvert({"--json", kml}, &code, &err)).object();
+        const QJsonArray ride = json.value(u"nodes")[0][u"children"][1][u"children"].toArray();
+        QCOMPARE(ride.size(), 3);
+        QCOMPARE(ride[1][u"item"][u"TimeWhen"][u"DateTime"].toString(),
+                 QStringLiteral("2024-05-01T07:00:10.000"));
+        QVERIFY(!ride[2][u"item"][u"TimeWhen"][u"Exists"].toBool());
+        const QJsonObject leg =
+            json.value(u"nodes")[0][u"children"][2][u"children"][0][u"children"][1][u"item"]
+                .toObject();
+        QCOMPARE(leg.value(u"TimeWhen")[u"DateTime"].toString(),
+                 QStringLiteral("2024-05-01T08:01:00.000"));
+        QCOMPARE(leg.value(u"TimeWhen")[u"TimeZone"].toInt(), 120);
+
+        // The track alone, and the multi-track's members, as a path and a multi-geometry.
+        const QString out = dir.filePath(QStringLiteral("o.sdf"));
+        runConvert({"--add", "1.2", "--add", "1.3", kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(err, QByteArray());
+        QVERIFY(readFile(out).endsWith(
+            "[POINTS]\r\n\"WP\",\"Point 1\",46.2000,7.5000,500\r\n"
+            "\"WP\",\"Point 2\",46.2010,7.5010,506\r\n\"WP\",\"Point 3\",46.2020,7.5020,511\r\n"
+            "\"WP\",\"Point 1 (1)\",46.3,7.6,0\r\n\"WP\",\"Point 2 (1)\",46.4,7.7,0\r\n"
+            "\"WP\",\"Point 1 (2)\",46.5,7.8,0\r\n"));
+        runConvert({"--track", "--start", "2026-12-14T10:15:38", kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(readFile(out).count("\"TP\""), 7);
     }
 
     void exitStatusForBadUsage() {

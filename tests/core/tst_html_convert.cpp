@@ -11,8 +11,9 @@ namespace {
 
 // The conversion done the slow, literal way: every step over the whole text, the search for
 // numeric references starting at the beginning after each replacement, the entity table
-// searched row by row. HtmlToText must give the same text or the same error.
-QString LiteralHtmlToText(QString t) {
+// searched row by row. HtmlToText must give the same text or the same error. With keep, a
+// reference that is not valid stays: the search goes on after its "&".
+QString LiteralHtmlToText(QString t, bool keep) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     t.replace(u'\n', u' ');
 
@@ -64,6 +65,8 @@ QString LiteralHtmlToText(QString t) {
              amp = t.indexOf(QStringLiteral("&#"), amp + 1)) {
             semicolon = t.indexOf(u';', amp + 1);
             if (semicolon >= 0 && semicolon - amp <= 9) {
+                if (keep && !IsValidCharRef(QStringView(t).mid(amp, semicolon - amp + 1)))
+                    continue;
                 found = amp;
                 break;
             }
@@ -89,6 +92,18 @@ QString Fast(QString text) {
     return HtmlToText(text);
 }
 
+QString Literal(QString text) {
+    return LiteralHtmlToText(text, false);
+}
+
+QString FastKeep(QString text) {
+    return HtmlToText(text, TBadCharRef::Keep);
+}
+
+QString LiteralKeep(QString text) {
+    return LiteralHtmlToText(text, true);
+}
+
 } // namespace
 
 class TestHtmlConvert : public QObject {
@@ -100,6 +115,9 @@ private Q_SLOTS:
     void htmlToTextFails_data();
     void htmlToTextFails();
     void htmlToTextMatchesLiteralSteps();
+    void htmlToTextKeeping_data();
+    void htmlToTextKeeping();
+    void htmlToTextKeepingMatchesLiteralSteps();
     void htmlToTextOnLongText();
     void isCharRefSyntax_data();
     void isCharRefSyntax();
@@ -262,7 +280,10 @@ void TestHtmlConvert::htmlToTextFails() {
     }
 }
 
-void TestHtmlConvert::htmlToTextMatchesLiteralSteps() {
+namespace {
+
+// Random texts of references, entities, tags and their pieces through both conversions.
+void CompareWithLiteralSteps(QString (*fast)(QString), QString (*literal)(QString)) {
     const QStringList alphabet = {
         "&",  "&",      "#",      "#",      ";",      ";",     "x",     "3",     "8",      "5",
         "6",  "0",      "1",      "9",      "<",      ">",     " ",     " ",     "\t",     "\r",
@@ -275,12 +296,49 @@ void TestHtmlConvert::htmlToTextMatchesLiteralSteps() {
         const int length = random.bounded(0, 22);
         for (int k = 0; k < length; ++k)
             text += alphabet[random.bounded(alphabet.size())];
-        const QString expected = Outcome(LiteralHtmlToText, text);
-        if (Outcome(Fast, text) != expected) {
+        const QString expected = Outcome(literal, text);
+        if (Outcome(fast, text) != expected) {
             QFAIL(qPrintable(QStringLiteral("differs for \"") + text + QStringLiteral("\": ") +
-                             Outcome(Fast, text) + QStringLiteral(" instead of ") + expected));
+                             Outcome(fast, text) + QStringLiteral(" instead of ") + expected));
         }
     }
+}
+
+} // namespace
+
+void TestHtmlConvert::htmlToTextMatchesLiteralSteps() {
+    CompareWithLiteralSteps(Fast, Literal);
+}
+
+// A description's bad reference stays as written; the search goes on after it.
+void TestHtmlConvert::htmlToTextKeeping_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << "a &#0; b"
+                          << "a &#0; b";
+    QTest::newRow("surrogate, then a good one") << "&#xD800;&#65;"
+                                                << "&#xD800;A";
+    QTest::newRow("capital X") << "&#X41;&#x42;"
+                               << "&#X41;B";
+    QTest::newRow("a good one inside a bad one is replaced") << "&#1&#65;"
+                                                             << "&#1A";
+    QTest::newRow("an entity inside a bad one") << "&#65&lt;"
+                                                << "&#65<";
+    QTest::newRow("made by a replacement") << "&#38;#0;&#38;#65;"
+                                           << "&#0;A";
+    QTest::newRow("entity makes a bad one") << "&amp;#xFFFE; &amp;"
+                                            << "&#xFFFE; &";
+    QTest::newRow("good text unchanged") << "<b>Caf&eacute;</b> &#65;"
+                                         << "Caf\u00e9 A";
+}
+
+void TestHtmlConvert::htmlToTextKeeping() {
+    QFETCH(QString, text);
+    QTEST(HtmlToText(text, TBadCharRef::Keep), "expected");
+}
+
+void TestHtmlConvert::htmlToTextKeepingMatchesLiteralSteps() {
+    CompareWithLiteralSteps(FastKeep, LiteralKeep);
 }
 
 void TestHtmlConvert::htmlToTextOnLongText() {

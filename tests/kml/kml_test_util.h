@@ -19,3 +19,4 @@ int RunKmlReaderTests(int argc, char** argv);
 int RunKmlParserTests(int argc, char** argv);
 int RunKmlHostileTests(int argc, char** argv);
 int RunKmlCorpusTests(int argc, char** argv);
+int RunKmlTrackTests(int argc, char** argv);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestKmlCorpus : public QObject {
@@ -50,14 +51,34 @@ void TestKmlCorpus::knownFiles() {
         return int(ParseKml(lines, tree).status);
     };
     TKmlTree tree;
-    // Repeated namespace declarations; an undeclared prefix: not well-formed with namespaces.
-    for (const char* name : {"cesium_duplicateNamespace.kml", "cesium_undeclaredNamespaces.kml"}) {
-        const int result = load(name, tree);
-        QVERIFY2(result == int(TParseStatus::NotXml) || result == -100, name);
-        QVERIFY(tree.isEmpty());
+    // Repeated namespace declarations: not well-formed.
+    int result = load("cesium_duplicateNamespace.kml", tree);
+    QVERIFY(result == int(TParseStatus::NotXml) || result == -100);
+    QVERIFY(tree.isEmpty());
+    // An xsi:schemaLocation whose prefix is never declared: the file opens.
+    result = load("cesium_undeclaredNamespaces.kml", tree);
+    if (result != -100) {
+        QCOMPARE(result, int(TParseStatus::Ok));
+        const QStringList dump = DumpTree(tree);
+        QCOMPARE(dump.mid(0, 2), (QStringList{"1|0|KndDocument|noname", "1.1|2|KndPoint|Point"}));
+        FreeKmlItems(tree);
+    }
+    // Every element with the kml: prefix: read as plain KML.
+    result = load("cesium_namespaced.kml", tree);
+    if (result != -100) {
+        QCOMPARE(result, int(TParseStatus::Ok));
+        const QStringList dump = DumpTree(tree);
+        // The nodes of the first two levels.
+        QCOMPARE(dump.filter(QRegularExpression(QStringLiteral("^[0-9]+(\\.[0-9]+)?\\|"))),
+                 (QStringList{"1|0|KndDocument|Namespaced", "1.1|10|KndRoutePoints|Foo",
+                              "1.2|10|KndRoutePoints|Another"}));
+        const TKmlNodeRef foo = tree.child(tree.child(TKmlNodeRef(), 0), 0);
+        QCOMPARE(tree.childCount(foo), 9);
+        QCOMPARE(tree.storedItem(foo)->Description, QStringLiteral("Bar"));
+        FreeKmlItems(tree);
     }
     // Thirty doublings of an entity referenced in content: the reference stays a node.
-    int result = load("libkml_billion.kml", tree);
+    result = load("libkml_billion.kml", tree);
     if (result != -100) {
         QCOMPARE(result, int(TParseStatus::Ok));
         QVERIFY(tree.isEmpty());

@@ -1,4 +1,5 @@
 // Bad and hostile input: whatever the bytes, loading ends with a documented result.
+#include "core/convert_error.h"
 #include "kml_test_util.h"
 
 #include <QFile>
@@ -30,6 +31,44 @@ QString lolDtd(const QString& root) {
     return dtd + QStringLiteral("]>\n");
 }
 
+// ParseKml without the track reader: the walk over the whole document.
+TParseStatus parseWholeDocument(const QByteArray& bytes, TKmlTree& tree) {
+    TKmlLines lines;
+    if (DecodeKmlBytes(bytes, lines) != TLoadStatus::Ok)
+        return TParseStatus::NotXml;
+    TXmlDocument doc;
+    if (!doc.parse(lines.utf8, true) || doc.documentElement().isNull())
+        return TParseStatus::NotXml;
+    if (!doc.documentElement().hasChildNodes())
+        return TParseStatus::NoItems;
+    try {
+        AddKmlNode(tree, doc.documentElement().firstChild(), nullptr);
+    } catch (const EConvertError&) {
+        return TParseStatus::NotXml;
+    }
+    return TParseStatus::Ok;
+}
+
+// DumpTree with each path point's time.
+QStringList DumpWithTimes(const TKmlTree& tree) {
+    QStringList lines = DumpTree(tree);
+    std::vector<TKmlNodeRef> stack{TKmlNodeRef()};
+    while (!stack.empty()) {
+        const TKmlNodeRef ref = stack.back();
+        stack.pop_back();
+        for (int i = tree.childCount(ref) - 1; i >= 0; --i) {
+            const TKmlNodeRef c = tree.child(ref, i);
+            if (tree.hasItem(c) && tree.kind(c) == TKind::KndRtePoint) {
+                const TDateTimeZ t = tree.item(c).Time.TimeWhen;
+                lines << QStringLiteral("%1 %2").arg(t.Exists).arg(t.DateTime, 0, 'g', 17);
+            } else {
+                stack.push_back(c);
+            }
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestKmlHostile : public QObject {
@@ -44,6 +83,8 @@ private Q_SLOTS:
     void externalEntitiesNeverRead();
     void invalidCharacters();
     void mutatedDocuments();
+    void badTracks();
+    void deepTexts();
 };
 
 void TestKmlHostile::malformed_data() {
@@ -235,7 +276,7 @@ void TestKmlHostile::invalidCharacters() {
 }
 
 void TestKmlHostile::mutatedDocuments() {
-    const QByteArray seed = Kml(R"(<Document><name>D</name>
+    const QByteArray placemarks = Kml(R"(<Document><name>D</name>
 <Folder><name>F &amp; G</name><description><![CDATA[<b>x</b>&#65;]]></description>
 <Placemark><name>P</name><TimeStamp><when>2020-01-02T03:04:05Z</when></TimeStamp>
 <Point><altitudeMode>absolute</altitudeMode><coordinates>7.1,46.2,300</coordinates></Point></Placemark>
@@ -243,13 +284,22 @@ void TestKmlHostile::mutatedDocuments() {
 7,8,9</coordinates></LineString><Polygon><outerBoundaryIs><LinearRing><coordinates>0,0 1,1 0,0
 </coordinates></LinearRing></outerBoundaryIs></Polygon><Model/></MultiGeometry></Placemark>
 <GroundOverlay><name>O</name></GroundOverlay></Folder></Document>)")
-                                .toUtf8();
+                                      .toUtf8();
+    const QByteArray tracks =
+        R"(<kml xmlns="http://www.opengis.net/kml/2.2" xmlns:gx="http://www.google.com/kml/ext/2.2">
+<Document><gx:Track><when>2020-01-01T00:00:00Z</when><gx:coord>1 2 3</gx:coord></gx:Track>
+<Placemark><name>T</name><gx:Track><altitudeMode>absolute</altitudeMode>
+<when>2020-01-01T00:00:00Z</when><when>2020-01-01T00:00:01+02:00</when><when>x</when>
+<gx:coord>1 2 3</gx:coord><!-- c --><gx:coord>4 5 6</gx:coord><gx:coord>7 8 9</gx:coord></gx:Track>
+<gx:Track><gx:coord>1 2 3</gx:coord><gx:altitudeMode>clampToGround</gx:altitudeMode></gx:Track>
+</Placemark><Placemark><gx:MultiTrack><gx:Track><when>2020-01-01T00:00:00Z</when><gx:coord>1 2</gx:coord>
+</gx:Track><gx:Track/></gx:MultiTrack></Placemark></Document></kml>)";
     QRandomGenerator rng(4242);
     static const char bytesUsed[] =
         "<>/&;#!-[]\"' =\r\n\t,.0123456789aeE\x00\x80\xc3\xa9\xef\xbb\xbf\xff";
     const QByteArray alphabet(bytesUsed, sizeof bytesUsed - 1);
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray bytes = seed;
+    for (int round = 0; round < 6000; ++round) {
+        QByteArray bytes = round % 2 ? tracks : placemarks;
         const int edits = 1 + int(rng.bounded(8));
         for (int e = 0; e < edits; ++e) {
             const qsizetype at = qsizetype(rng.bounded(quint32(bytes.size() + 1)));
@@ -278,9 +328,73 @@ void TestKmlHostile::mutatedDocuments() {
                      *status == TParseStatus::NoItems,
                  qPrintable(QString::number(int(status.value_or(TParseStatus::Ok)))));
         tree.nodeCount();
-        DumpTree(tree);
+        // Tracks read while parsing and tracks read from the whole document agree.
+        if (status) {
+            TKmlTree whole;
+            QCOMPARE(parseWholeDocument(bytes, whole), *status);
+            QCOMPARE(DumpWithTimes(whole), DumpWithTimes(tree));
+        }
         FreeKmlItems(tree);
     }
+}
+
+// Tracks that are large or odd in every way: the load goes on, and a bad track never fails
+// the file.
+void TestKmlHostile::badTracks() {
+    const QByteArray head = "<kml xmlns='http://www.opengis.net/kml/2.2' "
+                            "xmlns:gx='http://www.google.com/kml/ext/2.2'><Placemark><gx:Track>";
+    const QByteArray tail = "</gx:Track></Placemark><Folder><name>after</name></Folder></kml>";
+    const qsizetype big = 10 * 1000 * 1000;
+    TKmlTree tree;
+
+    // A coord of 10 MB: one field of digits, then white space between two fields.
+    QCOMPARE(parseBytes(head + "<gx:coord>1 " + QByteArray(big, '2') + "</gx:coord>" + tail, tree),
+             TParseStatus::Ok);
+    QCOMPARE(tree.childCount(TKmlNodeRef{tree.topLevel().at(0).get()}), 1);
+    QCOMPARE(tree.pointCoord(tree.child(TKmlNodeRef{tree.topLevel().at(0).get()}, 0)).Lat.size(),
+             big);
+    QCOMPARE(tree.topLevel().at(1)->text, QStringLiteral("after"));
+    FreeKmlItems(tree);
+    QCOMPARE(parseBytes(head + "<gx:coord>1" + QByteArray(big, ' ') + "2</gx:coord>" + tail, tree),
+             TParseStatus::Ok);
+    QCOMPARE(tree.pointCoord(tree.child(TKmlNodeRef{tree.topLevel().at(0).get()}, 0)),
+             (TCoord{"2", "1", "0"}));
+    FreeKmlItems(tree);
+
+    // 200,000 points whose whens are no times, and one that is.
+    const int n = 200000;
+    QByteArray whens = QByteArray("<when>2020-99-99T00:00:00+zz:zz</when>").repeated(n - 1) +
+                       "<when>2020-01-01T00:00:00Z</when>";
+    QCOMPARE(parseBytes(head + whens + QByteArray("<gx:coord>1 2 3</gx:coord>").repeated(n) + tail,
+                        tree),
+             TParseStatus::Ok);
+    const TKmlNodeRef track{tree.topLevel().at(0).get()};
+    QCOMPARE(tree.childCount(track), n);
+    QVERIFY(!tree.item(tree.child(track, 0)).Time.TimeWhen.Exists);
+    QVERIFY(tree.item(tree.child(track, n - 1)).Time.TimeWhen.Exists);
+    FreeKmlItems(tree);
+
+    // Multi-tracks nested almost to the depth limit: only the outer one's own tracks count.
+    const int depth = TXmlDocument::MaxDepth - 4;
+    const QByteArray level = "<gx:MultiTrack><gx:Track><gx:coord>1 2</gx:coord></gx:Track>";
+    QCOMPARE(parseBytes(head.chopped(10) + level.repeated(depth) +
+                            QByteArray("</gx:MultiTrack>").repeated(depth) + "</Placemark></kml>",
+                        tree),
+             TParseStatus::Ok);
+    QCOMPARE(DumpTree(tree).mid(0, 2),
+             (QStringList{"1|4|KndRouteSegments|noname", "1.1|6|KndRoutePoints|Track (1 points)"}));
+    QCOMPARE(tree.childCount(TKmlNodeRef{tree.topLevel().at(0).get()}), 1);
+}
+
+// A text below elements nested to the depth limit is read without recursion.
+void TestKmlHostile::deepTexts() {
+    const int depth = TXmlDocument::MaxDepth - 4;
+    TKmlTree tree;
+    QCOMPARE(parseBytes("<kml><Folder><name>" + QByteArray("<b>a").repeated(depth) + "z" +
+                            QByteArray("</b>").repeated(depth) + "</name></Folder></kml>",
+                        tree),
+             TParseStatus::Ok);
+    QCOMPARE(tree.topLevel().at(0)->text, QString(depth, u'a') + u'z');
 }
 
 int RunKmlHostileTests(int argc, char** argv) {

@@ -114,9 +114,36 @@ void TestKmlParser::trees_data() {
                        "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
     QTest::newRow("Name is not name") << Kml("<Folder><Name>F</Name></Folder>") << TParseStatus::Ok
                                       << QStringList{"1|1|KndFolder|noname"};
-    QTest::newRow("prefixed elements are looked through")
+    // A prefix bound to a KML namespace is no part of the compared name.
+    QTest::newRow("KML prefix")
         << "<kml:kml xmlns:kml='http://www.opengis.net/kml/2.2'><kml:Document><kml:name>D"
            "</kml:name><Folder><name>in</name></Folder></kml:Document></kml:kml>"
+        << TParseStatus::Ok << QStringList{"1|0|KndDocument|D", "1.1|1|KndFolder|in"};
+    QTest::newRow("KML prefixes of every version")
+        << "<k:kml xmlns:k='http://www.opengis.net/kml/2.2' xmlns:a='http://earth.google.com/"
+           "kml/2.0' xmlns:b='http://earth.google.com/kml/2.1' xmlns:c='http://earth.google.com/"
+           "kml/2.2' xmlns:gx='http://www.google.com/kml/ext/2.2'><a:FOLDER><a:name>A</a:name>"
+           "</a:FOLDER><b:Folder><b:name>B</b:name></b:Folder><c:Folder><c:name>C</c:name>"
+           "</c:Folder><gx:Folder><gx:name>G</gx:name></gx:Folder></k:kml>"
+        << TParseStatus::Ok
+        << QStringList{"1|1|KndFolder|A", "2|1|KndFolder|B", "3|1|KndFolder|C", "4|1|KndFolder|G"};
+    QTest::newRow("prefixed placemark and geometry")
+        << "<kml:kml xmlns:kml='http://www.opengis.net/kml/2.2'><kml:Placemark><kml:name>P"
+           "</kml:name><kml:Point><kml:coordinates>1,2,3</kml:coordinates></kml:Point>"
+           "</kml:Placemark></kml:kml>"
+        << TParseStatus::Ok
+        << QStringList{"1|2|KndPoint|P", "1.1|8|-|Lat: 2", "1.2|8|-|Lon: 1", "1.3|9|-|Alt: 3"};
+    // Any other prefix stays: such elements are looked through.
+    QTest::newRow("prefix of another namespace is looked through")
+        << "<kml:kml xmlns:kml='http://www.opengis.net/kml/2.21'><kml:Document><kml:name>D"
+           "</kml:name><Folder><name>in</name></Folder></kml:Document></kml:kml>"
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|in"};
+    QTest::newRow("atom prefix is looked through")
+        << Kml("<atom:Folder xmlns:atom='http://www.w3.org/2005/Atom'><atom:name>x</atom:name>"
+               "<Folder><name>in</name></Folder></atom:Folder>")
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|in"};
+    QTest::newRow("undeclared prefix is looked through")
+        << Kml("<kml:Folder><kml:name>x</kml:name><Folder><name>in</name></Folder></kml:Folder>")
         << TParseStatus::Ok << QStringList{"1|1|KndFolder|in"};
     QTest::newRow("document with only a name")
         << Kml("<Document><name>A</name></Document>") << TParseStatus::Ok
@@ -173,22 +200,51 @@ void TestKmlParser::trees_data() {
         << TParseStatus::Ok
         << QStringList{"1|2|KndPoint|a", "1.1|8|-|Lat: 2", "1.2|8|-|Lon: 1", "1.3|9|-|Alt: 0",
                        "2|1|KndFolder|f"};
+    // What a well-formed file's texts hold never makes it "not valid XML".
     QTest::newRow("markup in a description")
         << Kml("<Folder><name>F</name><description>a<br/>b</description></Folder>")
-        << TParseStatus::NotXml << QStringList();
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|F"};
     QTest::newRow("markup in a name")
         << Kml("<Folder><name>F</name></Folder><Folder><name>a<b>c</b></name></Folder>")
-        << TParseStatus::NotXml << QStringList{"1|1|KndFolder|F"};
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|F", "2|1|KndFolder|ac"};
+    QTest::newRow("comment and CDATA in a name")
+        << Kml("<Folder><name>a<!-- b --><![CDATA[c]]><?pi x?>d</name></Folder>")
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|acd"};
+    QTest::newRow("comments between coordinate tuples")
+        << Kml("<Placemark><LineString><coordinates>1,2,3\n<!-- fix 1 -->\n4,5,6<!-- fix 2 -->"
+               "</coordinates></LineString></Placemark>")
+        << TParseStatus::Ok
+        << QStringList{"1|6|KndRoutePoints|Path (2 points)",
+                       "1.1|5|KndRtePoint|Point 1",
+                       "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1",
+                       "1.1.3|9|-|Alt: 3",
+                       "1.2|5|KndRtePoint|Point 2",
+                       "1.2.1|8|-|Lat: 5",
+                       "1.2.2|8|-|Lon: 4",
+                       "1.2.3|9|-|Alt: 6"};
     QTest::newRow("invalid character reference in a description")
-        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>")
-        << TParseStatus::NotXml << QStringList();
+        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>") << TParseStatus::Ok
+        << QStringList{"1|1|KndFolder|noname"};
     QTest::newRow("bad time zone")
         << Kml("<Folder><TimeStamp><when>2020-01-01T00:00:00+ab:00</when></TimeStamp></Folder>")
+        << TParseStatus::Ok << QStringList{"1|1|KndFolder|noname"};
+    QTest::newRow("entity reference in a name")
+        << "<!DOCTYPE kml [<!ENTITY e 'x'>]><kml><Folder><name>&e;</name></Folder></kml>"
         << TParseStatus::NotXml << QStringList();
     QTest::newRow("not well-formed")
         << Kml("<Folder><name>F</name>") << TParseStatus::NotXml << QStringList();
-    QTest::newRow("undeclared prefix") << "<kml><Folder x:a='1'><name>F</name></Folder></kml>"
-                                       << TParseStatus::NotXml << QStringList();
+    QTest::newRow("undeclared attribute prefix")
+        << "<kml><Document xsi:schemaLocation='x'><name>F</name></Document></kml>"
+        << TParseStatus::Ok << QStringList{"1|0|KndDocument|F"};
+    QTest::newRow("prefix bound twice")
+        << "<kml xmlns:x='a' xmlns:x='b'><Folder/></kml>" << TParseStatus::NotXml << QStringList();
+    QTest::newRow("prefix without local name")
+        << "<kml><x:><Folder><name>F</name></Folder></x:></kml>" << TParseStatus::NotXml
+        << QStringList();
+    QTest::newRow("empty namespace bound to a prefix")
+        << "<kml xmlns:x=''><Folder><name>F</name></Folder></kml>" << TParseStatus::NotXml
+        << QStringList();
     QTest::newRow("empty text") << "" << TParseStatus::NotXml << QStringList();
     QTest::newRow("white space text") << " \r\n\t" << TParseStatus::NotXml << QStringList();
     QTest::newRow("text without element")
@@ -287,10 +343,10 @@ void TestKmlParser::multiGeometryMembers() {
 
 void TestKmlParser::failureKeepsEarlierNodes() {
     TKmlTree tree;
-    QCOMPARE(ParseText(Kml("<Folder><name>ok</name></Folder>"
-                           "<Placemark><name>p</name><Point><coordinates>1,2</coordinates>"
-                           "</Point><LineString><coordinates>1,2<x/></coordinates></LineString>"
-                           "</Placemark><Folder><name>never</name></Folder>"),
+    QCOMPARE(ParseText("<!DOCTYPE kml [<!ENTITY e '1,2'>]><kml><Folder><name>ok</name></Folder>"
+                       "<Placemark><name>p</name><Point><coordinates>1,2</coordinates>"
+                       "</Point><LineString><coordinates>&e;</coordinates></LineString>"
+                       "</Placemark><Folder><name>never</name></Folder></kml>",
                        tree)
                  .status,
              TParseStatus::NotXml);
@@ -303,15 +359,10 @@ void TestKmlParser::failureKeepsEarlierNodes() {
 void TestKmlParser::failureKeepsItsReason_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("markup in a description")
-        << Kml("<Folder><name>F</name><description>a<br/>b</description></Folder>")
+    QTest::newRow("entity reference in a description")
+        << "<!DOCTYPE kml [<!ENTITY e 'x'>]><kml><Folder><name>F</name><description>a&e;"
+           "</description></Folder></kml>"
         << "Element \"description\" does not hold plain text.";
-    QTest::newRow("invalid character reference")
-        << Kml("<Folder><description>x &amp;#xD800; y</description></Folder>")
-        << "&#xD800; is not a valid XmlCharRef value.";
-    QTest::newRow("bad time zone")
-        << Kml("<Folder><TimeStamp><when>2020-01-01T00:00:00+ab:00</when></TimeStamp></Folder>")
-        << "'ab' is not a valid integer value";
     // The parser's own failures carry no reason.
     QTest::newRow("not well-formed") << Kml("<Folder><name>F</name>") << "";
     QTest::newRow("empty text") << ""

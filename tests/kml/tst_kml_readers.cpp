@@ -1,6 +1,7 @@
 // Child texts, geometry, coordinates and times of KML elements.
 #include "core/convert_error.h"
 #include "core/coord_readers.h"
+#include "core/iso8601.h"
 #include "kml/kml_readers.h"
 #include "kml_test_util.h"
 #include "support/reference_readers.h"
@@ -172,27 +173,41 @@ void TestKmlReaders::childText_data() {
     QTest::newRow("child without namespace under one") << "<e xmlns='u'><name xmlns=''>x</name></e>"
                                                        << "name"
                                                        << "";
+    // Whatever a well-formed element holds, its text reads: the text and CDATA pieces of it
+    // and its descendants in document order, without comments and processing instructions.
     QTest::newRow("markup") << "<e><name>a<b/>c</name></e>"
                             << "name"
-                            << "!";
+                            << "ac";
+    QTest::newRow("markup with text") << "<e><name> a <b>b<i>c</i></b> <![CDATA[d]]> </name></e>"
+                                      << "name"
+                                      << "a bc d";
     QTest::newRow("comment after text") << "<e><name>a<!--c--></name></e>"
                                         << "name"
-                                        << "!";
+                                        << "a";
+    QTest::newRow("comment between pieces") << "<e><name>a<!--c-->b</name></e>"
+                                            << "name"
+                                            << "ab";
     QTest::newRow("comment alone") << "<e><name><!--c--></name></e>"
                                    << "name"
-                                   << "!";
+                                   << "";
     QTest::newRow("text and cdata") << "<e><name>a<![CDATA[b]]></name></e>"
                                     << "name"
-                                    << "!";
+                                    << "ab";
     QTest::newRow("processing instruction") << "<e><name><?p x?></name></e>"
                                             << "name"
-                                            << "!";
+                                            << "";
+    // An entity's expansion is never looked into.
     QTest::newRow("entity reference") << "<!DOCTYPE e [<!ENTITY x 'ex'>]><e><name>&x;</name></e>"
                                       << "name"
                                       << "!";
-    QTest::newRow("failing child is never reached") << "<e><name>a</name><name><b/></name></e>"
-                                                    << "name"
-                                                    << "a";
+    QTest::newRow("entity reference below an element")
+        << "<!DOCTYPE e [<!ENTITY x 'ex'>]><e><name>a<b>&x;</b></name></e>"
+        << "name"
+        << "!";
+    QTest::newRow("failing child is never reached")
+        << "<!DOCTYPE e [<!ENTITY x 'ex'>]><e><name>a</name><name>&x;</name></e>"
+        << "name"
+        << "a";
 }
 
 void TestKmlReaders::childText() {
@@ -226,7 +241,7 @@ void TestKmlReaders::whiteSpaceNodesDoNotCount() {
     QVERIFY(d.documentElement().hasChildNodes()); // white-space CDATA stays
     QCOMPARE(d.documentElement().name(), QStringLiteral("k:e"));
     QCOMPARE(d.documentElement().namespaceUri(), QByteArrayView("u"));
-    QVERIFY(!d.documentElement().nameIsCaseless("e"));
+    QVERIFY(!d.documentElement().comparedNameIs("e"));
 }
 
 void TestKmlReaders::geometry_data() {
@@ -469,9 +484,20 @@ void TestKmlReaders::times() {
     t = ReadTimes(d.documentElement());
     QVERIFY(!t.TimeWhen.Exists);
 
-    QVERIFY(d.parse(doc("<e><TimeStamp><when>2020-05-17T10:20:30+0x:00</when></TimeStamp></e>")));
-    QVERIFY_THROWS_EXCEPTION(EConvertError, ReadTimes(d.documentElement()));
-    QVERIFY(d.parse(doc("<e><TimeStamp><when>2020<b/></when></TimeStamp></e>")));
+    // A time that does not read is absent; the others stay.
+    QVERIFY(d.parse(doc("<e><TimeStamp><when>2020-05-17T10:20:30+0x:00</when></TimeStamp>"
+                        "<TimeSpan><begin>2020-05-17T10:20:30Z</begin>"
+                        "<end>2020-05-17T10:20:30+ab:cd</end></TimeSpan></e>")));
+    t = ReadTimes(d.documentElement());
+    QVERIFY(!t.TimeWhen.Exists && t.TimeBegin.Exists && !t.TimeEnd.Exists);
+    // Markup inside a time: its text is read.
+    QVERIFY(d.parse(doc("<e><TimeStamp><when>2020-05-17<!--c-->T10:20:30<b>Z</b></when>"
+                        "</TimeStamp></e>")));
+    t = ReadTimes(d.documentElement());
+    QVERIFY(t.TimeWhen.Exists);
+    QCOMPARE(t.TimeWhen.DateTime, ParseIsoDateTime(u"2020-05-17T10:20:30Z").DateTime);
+    QVERIFY(d.parse(doc("<!DOCTYPE e [<!ENTITY x 'ex'>]><e><TimeStamp><when>&x;</when>"
+                        "</TimeStamp></e>")));
     QVERIFY_THROWS_EXCEPTION(EConvertError, ReadTimes(d.documentElement()));
 }
 

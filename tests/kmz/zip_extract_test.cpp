@@ -76,8 +76,23 @@ void TestKmz::extractionResults_data() {
     row("deflated", one(SmallKml), TExtractStatus::Ok);
     row("large: many windows", one(LargeKml()), TExtractStatus::Ok);
     row("empty entry, CRC 0", one(QByteArray()), TExtractStatus::Ok);
-    row("stored (method 0)", one(SmallKml, 0), TExtractStatus::MethodUnsupported);
+    // Stored entries (method 0): the same checks as deflated ones.
+    row("stored (method 0)", one(SmallKml, 0), TExtractStatus::Ok);
+    row("stored, large: many pieces", one(LargeKml(), 0), TExtractStatus::Ok);
+    row("stored, empty entry", one(QByteArray(), 0), TExtractStatus::Ok);
+    row("stored, altered CRC", one(SmallKml, 0), TExtractStatus::CrcError,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Crc ^= 1; });
+    row("stored, sizes differ", one(SmallKml, 0), TExtractStatus::CannotDecompress,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.Size -= 1; });
+    row("stored, archive cut short inside the data", one(SmallKml, 0),
+        TExtractStatus::CannotDecompress, [](TZipFileInfo& e, const ZipBuilt&) {
+            e.CmpSize += 1 << 20;
+            e.Size += 1 << 20;
+        });
+    row("stored, a size that lies", one(SmallKml, 0), TExtractStatus::CannotDecompress,
+        [](TZipFileInfo& e, const ZipBuilt&) { e.CmpSize = e.Size = 0xFFFFFFF0; });
     row("other method", one(SmallKml, 12), TExtractStatus::MethodUnsupported);
+    row("method 9 (deflate64)", one(SmallKml, 9), TExtractStatus::MethodUnsupported);
     row("altered CRC", one(SmallKml), TExtractStatus::CrcError,
         [](TZipFileInfo& e, const ZipBuilt&) { e.Crc ^= 1; });
 

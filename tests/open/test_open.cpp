@@ -77,10 +77,28 @@ private Q_SLOTS:
         QTest::newRow("kmz first root kml")
             << "f.KMZ" << good.build().bytes << QList<TMessage>() << 0 << 1;
 
+        // Without a .kml at the root, the first one in any folder, in directory order.
         ZipBuilder inFolder;
         inFolder.add("files/doc.kml", kPoint);
         QTest::newRow("kml only in folder")
-            << "g.kmz" << inFolder.build().bytes << errors({"KML file not found."}) << -1 << 0;
+            << "g.kmz" << inFolder.build().bytes << QList<TMessage>() << 0 << 1;
+        ZipBuilder deepFolders;
+        deepFolders.add("z/a.txt", "x").add("z/y/doc.kml", kPoint).add("b/b.kml", "<kml/>");
+        QTest::newRow("first kml in folders, in directory order")
+            << "ga.kmz" << deepFolders.build().bytes << QList<TMessage>() << 0 << 1;
+        ZipBuilder rootWins;
+        rootWins.add("a/a.kml", "<kml/>").add("doc.kml", kPoint).add("b/b.kml", "<kml/>");
+        QTest::newRow("root kml wins over folders")
+            << "gb.kmz" << rootWins.build().bytes << QList<TMessage>() << 0 << 1;
+        // Names outside the archive's folders are never its document.
+        ZipBuilder outside;
+        outside.add("../up.kml", kPoint).add("/abs/x.kml", kPoint).add("C:x/y.kml", kPoint);
+        QTest::newRow("no folder of the archive")
+            << "gc.kmz" << outside.build().bytes << errors({"KML file not found."}) << -1 << 0;
+        ZipBuilder storedInFolder;
+        storedInFolder.add("files/", "", 0).add("files/doc.kml", kPoint, 0);
+        QTest::newRow("stored kml in a folder")
+            << "gd.kmz" << storedInFolder.build().bytes << QList<TMessage>() << 0 << 1;
 
         QTest::newRow("not an archive")
             << "h.kmz" << kPoint << errors({"KMZ structure error", "KML file not found."}) << -1
@@ -88,8 +106,18 @@ private Q_SLOTS:
 
         ZipBuilder stored;
         stored.add("doc.kml", kPoint, 0);
-        QTest::newRow("stored entry") << "i.kmz" << stored.build().bytes
-                                      << errors({"Compression method not supported"}) << -1 << 0;
+        QTest::newRow("stored entry")
+            << "i.kmz" << stored.build().bytes << QList<TMessage>() << 0 << 1;
+        ZipBuilder storedSizes;
+        storedSizes.add("doc.kml", kPoint, 0);
+        storedSizes.entries[0].stored = kPoint + "more";
+        QTest::newRow("stored entry, sizes differ")
+            << "ia.kmz" << storedSizes.build().bytes << errors({"Cannot decompress file"}) << -1
+            << 0;
+        ZipBuilder bzip2;
+        bzip2.add("doc.kml", kPoint, 12);
+        QTest::newRow("bzip2 entry") << "ib.kmz" << bzip2.build().bytes
+                                     << errors({"Compression method not supported"}) << -1 << 0;
 
         ZipBuilder badCrc;
         badCrc.add("doc.kml", kPoint);
@@ -148,6 +176,40 @@ private Q_SLOTS:
                  !messages.isEmpty() && messages.first().severity == TMessageSeverity::Error);
         if (topNodes > 0)
             QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("A"));
+    }
+
+    // Real archives and files that were refused before: stored entries, a document deep in
+    // folders, every element with the kml: prefix, an undeclared prefix.
+    void corpusFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("top"); // texts of the first two levels, in tree order
+        QTest::newRow("stored entries")
+            << "simplekml_E05_NetworkLink_KMZ.kmz" << QStringList{"noname"};
+        QTest::newRow("document in a folder of the archive")
+            << "libkml_rumsey_lc01.kmz" << QStringList{"noname", "noname", "noname"};
+        QTest::newRow("kml: prefix")
+            << "dwdparse_MOSMIX_L_LATEST.kmz" << QStringList{"noname", "P0036"};
+        QTest::newRow("undeclared prefix")
+            << "cesium_undeclaredNamespaces.kml" << QStringList{"noname", "Point"};
+    }
+    void corpusFiles() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, top);
+        const QString path = QDir(QStringLiteral(TRAILBEAM_CORPUS)).filePath(file);
+        if (!QFile::exists(path))
+            QSKIP("no corpus of real files beside the checkout");
+        TKmlTree tree;
+        const TOpenOutcome outcome = OpenInputFile(path, tree);
+        QCOMPARE(outcome.messages, QList<TMessage>());
+        QVERIFY(outcome.built());
+        QStringList texts;
+        for (int i = 0; i < tree.childCount({}); ++i) {
+            const TKmlNodeRef node = tree.child({}, i);
+            texts << tree.text(node);
+            for (int k = 0; k < tree.childCount(node); ++k)
+                texts << tree.text(tree.child(node, k));
+        }
+        QCOMPARE(texts, top);
     }
 
     void missingFiles() {

@@ -1,0 +1,231 @@
+#include "kml/track_reader.h"
+
+#include "core/convert_error.h"
+#include "core/iso8601.h"
+
+#include <libxml/tree.h>
+
+#include <iterator>
+
+namespace {
+
+QByteArrayView trimmed(QByteArrayView text) {
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && uchar(text[b]) <= 0x20)
+        ++b;
+    while (e > b && uchar(text[e - 1]) <= 0x20)
+        --e;
+    return text.sliced(b, e - b);
+}
+
+bool isTrackSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isAscii(QByteArrayView text) {
+    for (char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// A coord: "lon lat" or "lon lat alt" split on runs of white space, the fields as written.
+// False for fewer than two or more than three fields.
+bool appendCoord(QByteArrayView text, TPointList& points, bool zeroAltitude) {
+    QByteArrayView fields[3];
+    int count = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && isTrackSpace(text[i]))
+            ++i;
+        if (i == n)
+            break;
+        const qsizetype start = i;
+        while (i < n && !isTrackSpace(text[i]))
+            ++i;
+        if (count == 3)
+            return false;
+        fields[count++] = text.sliced(start, i - start);
+    }
+    if (count < 2)
+        return false;
+    const QByteArrayView alt = count == 3 && !zeroAltitude ? fields[2] : QByteArrayView("0");
+    if (isAscii(fields[0]) && isAscii(fields[1]) && isAscii(alt)) {
+        points.append(QLatin1StringView(fields[1]), QLatin1StringView(fields[0]),
+                      QLatin1StringView(alt));
+    } else {
+        points.append(TCoord{QString::fromUtf8(fields[1]), QString::fromUtf8(fields[0]),
+                             QString::fromUtf8(alt)});
+    }
+    return true;
+}
+
+// An element's trimmed text; empty when it cannot be read (an entity reference).
+QByteArrayView textOf(const TXmlNode& element, QByteArray& storage) {
+    try {
+        return trimmed(element.contentUtf8(storage));
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+// A when's time; absent when the text is not one.
+TDateTimeZ timeOf(QByteArrayView text) {
+    try {
+        char16_t buffer[64];
+        if (text.size() <= qsizetype(std::size(buffer)) && isAscii(text)) {
+            // Most times are short ASCII texts: read without a string of their own.
+            for (qsizetype i = 0; i < text.size(); ++i)
+                buffer[i] = char16_t(uchar(text[i]));
+            return ParseIsoDateTime(QStringView(buffer, text.size()));
+        }
+        return ParseIsoDateTime(QString::fromUtf8(text));
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+// The altitude-mode rule over a mode's text.
+bool zeroesAltitude(QByteArrayView mode) {
+    return !mode.isEmpty() && mode != QByteArrayView("absolute");
+}
+
+bool isTrack(const xmlNode* n) {
+    return n && TXmlNode(const_cast<xmlNode*>(n)).comparedNameIs("track");
+}
+
+} // namespace
+
+void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
+    if (!list)
+        list = std::make_shared<TDataSet>();
+    // First the counts (times go with the points only when they pair up one to one) and the
+    // altitude mode; then coords and whens side by side, each list walked once.
+    qsizetype coords = 0;
+    qsizetype whens = 0;
+    TXmlNode mode;
+    for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (c.comparedNameIs("coord"))
+            ++coords;
+        else if (c.comparedNameIs("when"))
+            ++whens;
+        else if (mode.isNull() && c.comparedNameIs("altitudemode"))
+            mode = c;
+    }
+    QByteArray storage;
+    const bool zeroAltitude = !mode.isNull() && zeroesAltitude(textOf(mode, storage));
+    const bool timed = whens == coords;
+    TPointList& points = list->Points;
+    points.reserve(points.size() + coords);
+    TXmlNode when = track.firstChild();
+    for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (!c.comparedNameIs("coord"))
+            continue;
+        TXmlNode paired;
+        if (timed) {
+            while (!when.comparedNameIs("when"))
+                when = when.nextSibling();
+            paired = when;
+            when = when.nextSibling();
+        }
+        if (!appendCoord(textOf(c, storage), points, zeroAltitude) || paired.isNull())
+            continue;
+        const TDateTimeZ time = timeOf(textOf(paired, storage));
+        if (time.Exists)
+            points.setTime(points.size() - 1, time);
+    }
+}
+
+TKmlTrackReader::TTrack& TKmlTrackReader::trackOf(xmlNode* track) {
+    // A track's children come one after another: the last track asked for is the likely one.
+    if (track != m_last) {
+        m_lastTrack = &m_tracks[track];
+        m_last = track;
+    }
+    return *m_lastTrack;
+}
+
+void TKmlTrackReader::elementStarted(const TXmlNode& element) {
+    // A track freed with its parent (inside a coord) leaves its address to another element;
+    // only a track is ever looked up.
+    if (!m_tracks.empty() && element.comparedNameIs("track")) {
+        m_tracks.erase(element.raw());
+        m_last = nullptr;
+    }
+}
+
+TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
+    xmlNode* n = element.raw();
+    xmlNode* parent = n->parent;
+    if (isTrack(n)) {
+        const auto found = m_tracks.find(n);
+        if (found != m_tracks.end())
+            finish(found->second);
+        return TXmlStep::Keep;
+    }
+    if (!parent || parent->type != XML_ELEMENT_NODE || !isTrack(parent))
+        return TXmlStep::Keep;
+    QByteArray storage;
+    if (element.comparedNameIs("coord")) {
+        TTrack& track = trackOf(parent);
+        const bool zero = track.modeSeen && track.zeroAltitude;
+        const bool kept = appendCoord(textOf(element, storage), track.points->Points, zero);
+        track.kept.push_back(kept);
+        track.altitudesKept = track.altitudesKept || (kept && !track.modeSeen);
+        return TXmlStep::Free;
+    }
+    if (element.comparedNameIs("when")) {
+        trackOf(parent).times.push_back(timeOf(textOf(element, storage)));
+        return TXmlStep::Free;
+    }
+    if (element.comparedNameIs("altitudemode")) {
+        TTrack& track = trackOf(parent);
+        if (!track.modeSeen) {
+            track.modeSeen = true;
+            track.zeroAltitude = zeroesAltitude(textOf(element, storage));
+        }
+    }
+    return TXmlStep::Keep;
+}
+
+// Once a track has ended: altitudes zeroed by a mode that came after some coords, and the
+// times when they pair up with the coords.
+void TKmlTrackReader::finish(TTrack& track) {
+    TPointList& points = track.points->Points;
+    if (track.zeroAltitude && track.altitudesKept) {
+        TPointList zeroed;
+        zeroed.reserve(points.size());
+        const QLatin1StringView zero("0");
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (points.isWide(i)) {
+                TCoord c = points.coord(i);
+                c.Alt = zero;
+                zeroed.append(c);
+            } else {
+                zeroed.append(points.lat(i), points.lon(i), zero);
+            }
+        }
+        points = std::move(zeroed);
+    }
+    if (track.times.size() == track.kept.size()) {
+        qsizetype point = 0;
+        for (size_t c = 0; c < track.kept.size(); ++c) {
+            if (!track.kept[c])
+                continue;
+            if (track.times[c].Exists)
+                points.setTime(point, track.times[c]);
+            ++point;
+        }
+    }
+    track.times = {};
+    track.kept = {};
+}
+
+std::shared_ptr<TDataSet> TKmlTrackReader::pointsOf(const TXmlNode& track) const {
+    // A track is here once a coord, when or altitude mode of it has ended.
+    const auto found = m_tracks.find(track.raw());
+    return found == m_tracks.end() ? nullptr : found->second.points;
+}
