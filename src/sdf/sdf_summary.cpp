@@ -3,7 +3,8 @@
 #include "sdf/geodesy.h"
 #include "sdf/sdf_numbers.h"
 
-std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode) {
+std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode,
+                                        std::vector<TSdfRowPoint>* points) {
     const bool track = mode == TSdfMode::Track;
     const size_t n = size_t(list.count());
     TSdfSummary s;
@@ -11,6 +12,10 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
     s.rowElevations.reserve(n);
     if (track)
         s.rowHeadings.reserve(n);
+    if (points) {
+        points->clear();
+        points->reserve(n);
+    }
 
     // The file's lowest altitude is a float that a lower elevation replaces, and its
     // highest starts from that lowest; since narrowing to a float keeps the order of
@@ -27,6 +32,8 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
             !ParseSdfNumber(w.Ele, e) || !RoundHalfEven(e, rounded))
             return std::nullopt;
         s.rowElevations.push_back(rounded);
+        if (points)
+            points->push_back({double(lat), double(lon), double(e)});
         const TGeoPoint here = GeoPoint(lat, lon);
         if (s.rowDistances.empty()) {
             lowest = highest = e;

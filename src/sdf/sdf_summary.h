@@ -30,8 +30,17 @@ struct TSdfSummary {
     std::vector<float> rowHeadings;
 };
 
+// A row's coordinates and elevation as the summary parsed them, for views that draw the list.
+struct TSdfRowPoint {
+    double lat = 0.0; // degrees
+    double lon = 0.0; // degrees
+    double ele = 0.0; // metres
+};
+
 // The summary of list as saved in mode; every total is 0 for an empty list. Nothing when a
 // Lat, Lon or Ele text is not a number (the empty text included), or an elevation or the
 // duration does not fit a 64-bit whole number. Linear in the list, one allocation per
-// vector.
-std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode);
+// vector. With points, the parsed numbers of every row go there too (in row order), so a
+// view reads each text once.
+std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode,
+                                        std::vector<TSdfRowPoint>* points = nullptr);

@@ -1,0 +1,331 @@
+// The preview picture: the summary is the writer's, the plan and the profile put the points
+// where they belong, long lists keep their extremes, clicks find the nearest row.
+#include "preview/decimate.h"
+#include "preview/preview_data.h"
+#include "preview/preview_picture.h"
+#include "preview/preview_text.h"
+#include "sdf/sdf_writer.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+struct TPt {
+    TPt(const char* lat_, const char* lon_, const char* ele_, qint16 type_ = 0,
+        const char* radius_ = "")
+        : lat(lat_), lon(lon_), ele(ele_), type(type_), radius(radius_) {}
+    QString lat, lon, ele;
+    qint16 type = 0;
+    QString radius;
+};
+using TPts = QList<TPt>;
+
+void fill(TWaypointList& list, const TPts& points) {
+    int i = 0;
+    for (const TPt& p : points) {
+        TWpt w;
+        w.Name = QStringLiteral("P%1").arg(++i);
+        w.Lat = p.lat;
+        w.Lon = p.lon;
+        w.Ele = p.ele;
+        w.PointType = p.type;
+        w.Radius = p.radius;
+        list.append(w);
+    }
+}
+
+QByteArray header(const QByteArray& file, const char* key) {
+    for (const QByteArray& line : file.split('\n')) {
+        const QByteArray l = line.trimmed();
+        if (l.startsWith(QByteArray(key) + '='))
+            return l.mid(qsizetype(qstrlen(key)) + 1);
+    }
+    return "<none>";
+}
+
+std::shared_ptr<const TPreviewData> prepared(const TWaypointList& list,
+                                             TSdfMode mode = TSdfMode::Route) {
+    return std::make_shared<const TPreviewData>(PreparePreview(list, mode));
+}
+
+// The square of 0.01 degrees around (0, 0): south-west, north-west, north-east, south-east and
+// back to the start.
+TPts square() {
+    return {{"-0.005", "-0.005", "0"},
+            {"0.005", "-0.005", "0"},
+            {"0.005", "0.005", "0"},
+            {"-0.005", "0.005", "0"},
+            {"-0.005", "-0.005", "0"}};
+}
+
+bool isBackground(const QImage& image, QPoint at) {
+    return image.pixelColor(at) == kPreviewBackground;
+}
+
+// Within d pixels of at, a pixel of the path's colour (anti-aliased edges aside).
+bool pathNear(const QImage& image, QPointF at, int d) {
+    const QPoint c = at.toPoint();
+    for (int y = c.y() - d; y <= c.y() + d; ++y)
+        for (int x = c.x() - d; x <= c.x() + d; ++x)
+            if (image.rect().contains(x, y) && image.pixelColor(x, y) == kPreviewPathColour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void summaryIsTheHeader_data();
+    void summaryIsTheHeader();
+    void placeholders();
+    void lengths_data();
+    void lengths();
+    void squareCorners();
+    void selectedMarker();
+    void alarmRadiusToScale();
+    void decimationKeepsRunExtremes();
+    void millionPointsKeepExtremes();
+    void clickSelectsNearest();
+    void acrossTheDateLine();
+};
+
+// Distance, ascent, descent, lowest and highest (and a track's duration) read as the header of
+// the file that the same list saves states them.
+void TestPreview::summaryIsTheHeader_data() {
+    QTest::addColumn<TPts>("points");
+    QTest::newRow("flat") << TPts{
+        {"46.5", "7.25", "500"}, {"46.51", "7.27", "500"}, {"46.52", "7.3", "500"}};
+    QTest::newRow("one climb") << TPts{
+        {"46.5", "7.25", "1200.4"}, {"46.51", "7.27", "1315.6"}, {"46.52", "7.28", "2250"}};
+    QTest::newRow("out and back") << TPts{{"46.5", "7.25", "1000"},
+                                          {"46.55", "7.3", "1800"},
+                                          {"46.6", "7.35", "2500.5"},
+                                          {"46.55", "7.3", "1800"},
+                                          {"46.5", "7.25", "1000"}};
+    QTest::newRow("single point") << TPts{{"46.5", "7.25", "1200.4"}};
+    QTest::newRow("without altitude")
+        << TPts{{"60.1", "24.9", "0"}, {"60.2", "25.0", "0"}, {"60.25", "25.2", "0"}};
+    QTest::newRow("long track") << TPts{{"0", "0", "-10.5"}, {"0", "1", "3.5"}, {"1", "1", "2.5"}};
+}
+
+void TestPreview::summaryIsTheHeader() {
+    QFETCH(TPts, points);
+    TWaypointList list;
+    fill(list, points);
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(WriteSdf(list, mode, QDateTime(QDate(2026, 12, 14), QTime(10, 0)), "t", buffer));
+        const QByteArray file = buffer.data();
+
+        TPreviewPicture picture;
+        picture.setData(prepared(list, mode));
+        QStringList expected{
+            "Distance: " + PreviewLength(header(file, "DISTANCE").toDouble()),
+            "Ascent: " + header(file, "TOTASC") + " m",
+            "Descent: " + header(file, "TOTDSC") + " m",
+            "Lowest: " + header(file, "MINALT") + " m",
+            "Highest: " + header(file, "MAXALT") + " m",
+        };
+        if (mode == TSdfMode::Track)
+            expected << "Duration: " + PreviewDuration(header(file, "DURATION").toLongLong());
+        QCOMPARE(picture.summaryTexts(), expected);
+        QCOMPARE(picture.data()->summary->distance, header(file, "DISTANCE").toFloat());
+    }
+}
+
+void TestPreview::placeholders() {
+    TPreviewPicture picture;
+    QCOMPARE(picture.summaryTexts(), QStringList{PreviewEmptyText()});
+    TWaypointList list;
+    picture.setData(prepared(list));
+    QCOMPARE(picture.summaryTexts(), QStringList{PreviewEmptyText()});
+    QCOMPARE(picture.rowAt(QPointF(100, 100)), qsizetype(-1));
+    fill(list, {{"46.5", "7.25", "100"}, {"north", "7.25", "100"}});
+    picture.setData(prepared(list));
+    QCOMPARE(picture.summaryTexts(), QStringList{PreviewNotNumberText()});
+    QCOMPARE(picture.rowAt(picture.planArea().center()), qsizetype(-1));
+    // Nothing of a path is drawn, only the text.
+    const QImage image = picture.render();
+    for (int y = int(picture.planArea().top()); y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            QVERIFY(isBackground(image, QPoint(x, y)));
+}
+
+void TestPreview::lengths_data() {
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("metres") << 850.4 << "850 m";
+    QTest::newRow("one km") << 1000.0 << "1 km";
+    QTest::newRow("two decimals") << 1894.05 << "1.89 km";
+    QTest::newRow("one decimal") << 12360.0 << "12.4 km";
+    QTest::newRow("whole") << 250400.0 << "250 km";
+    QTest::newRow("below sea") << -20.0 << "-20 m";
+}
+
+void TestPreview::lengths() {
+    QFETCH(double, metres);
+    QFETCH(QString, text);
+    QCOMPARE(PreviewLength(metres), text);
+}
+
+// North up, the same scale on both axes: the square's corners at the corners of the largest
+// centred square of the plan's box, its middle empty.
+void TestPreview::squareCorners() {
+    TWaypointList list;
+    fill(list, square());
+    TPreviewPicture picture;
+    picture.setSize(QSize(1200, 800));
+    picture.setData(prepared(list));
+    const QImage image = picture.render();
+    QCOMPARE(image.size(), QSize(1200, 800));
+
+    const QRectF area = picture.planArea();
+    const double half = std::min(area.width(), area.height()) / 2.0;
+    const QPointF c = area.center();
+    const QPointF sw(c.x() - half, c.y() + half), nw(c.x() - half, c.y() - half),
+        ne(c.x() + half, c.y() - half), se(c.x() + half, c.y() + half);
+    QVERIFY(QLineF(picture.planPoint(1), nw).length() < 1.0);
+    QVERIFY(QLineF(picture.planPoint(3), se).length() < 1.0);
+    // Start and end markers cover the south-west corner; the path shows at the three others
+    // and along each side.
+    for (QPointF corner : {nw, ne, se})
+        QVERIFY2(pathNear(image, corner, 2),
+                 qPrintable(QString("corner %1,%2").arg(corner.x()).arg(corner.y())));
+    QVERIFY(!isBackground(image, sw.toPoint()));
+    for (QPointF mid : {(sw + nw) / 2, (nw + ne) / 2, (ne + se) / 2, (se + sw) / 2})
+        QVERIFY(pathNear(image, mid, 2));
+    QVERIFY(isBackground(image, c.toPoint()));
+    // Outside the square, beside it, nothing.
+    QVERIFY(isBackground(image, QPointF(c.x() - half - 12, c.y()).toPoint()));
+    QVERIFY(isBackground(image, QPointF(c.x(), c.y() - half - 12).toPoint()));
+    // The square is 0.01 degrees (1113 m) across: the scale agrees.
+    QVERIFY(std::fabs(picture.planMetresPerPixel() * 2 * half - 0.01 * kPreviewMetresPerDegree) <
+            1.0);
+}
+
+void TestPreview::selectedMarker() {
+    TWaypointList list;
+    fill(list, {{"46.5", "7.25", "1000"}, {"46.51", "7.26", "1500"}, {"46.52", "7.25", "1200"}});
+    TPreviewPicture picture;
+    picture.setSize(QSize(800, 600));
+    picture.setData(prepared(list));
+    const QImage plain = picture.render();
+    picture.setSelectedRow(1);
+    QCOMPARE(picture.selectedRow(), qsizetype(1));
+    const QImage marked = picture.render();
+    for (QPointF at : {picture.planPoint(1), picture.profilePoint(1)}) {
+        QCOMPARE(marked.pixelColor(at.toPoint()), kPreviewSelectedColour);
+        QVERIFY(plain.pixelColor(at.toPoint()) != kPreviewSelectedColour);
+    }
+    // The highest point is at the top of the profile, the first at its left.
+    QCOMPARE(picture.profilePoint(0).x(), picture.profileArea().left());
+    QVERIFY(picture.profilePoint(1).y() < picture.profilePoint(2).y());
+    QVERIFY(picture.profilePoint(2).y() < picture.profilePoint(0).y());
+    // A row beyond the list marks nothing.
+    picture.setSelectedRow(3);
+    QCOMPARE(picture.selectedRow(), qsizetype(-1));
+}
+
+void TestPreview::alarmRadiusToScale() {
+    TWaypointList list;
+    // Two points 0.02 degrees apart; the first an alarm point of 300 m, the second of the
+    // writer's default radius (empty), a third with a radius that is no number.
+    fill(list,
+         {{"0", "0", "0", 1, "300"}, {"0", "0.02", "0", 1, ""}, {"0.001", "0.01", "0", 1, "x"}});
+    TPreviewPicture picture;
+    picture.setSize(QSize(1000, 700));
+    picture.setData(prepared(list));
+    QCOMPARE(picture.data()->alarms.size(), size_t(2));
+    const QImage image = picture.render();
+    const double mpp = picture.planMetresPerPixel();
+    for (auto [row, metres] : {std::pair{0, 300.0}, std::pair{1, 100.0}}) {
+        const QPointF c = picture.planPoint(row);
+        const double r = metres / mpp;
+        // Inside the circle (below the path) tinted, well outside it background.
+        QVERIFY(!isBackground(image, (c + QPointF(0, r - 3)).toPoint()));
+        QVERIFY(isBackground(image, (c + QPointF(0, r + 4)).toPoint()));
+    }
+    // A track has no alarm points.
+    QVERIFY(prepared(list, TSdfMode::Track)->alarms.empty());
+}
+
+void TestPreview::decimationKeepsRunExtremes() {
+    // x: columns 0,0,0,0,0 | 1 | 2,2,2; y with a low and a high inside the first run.
+    const std::vector<double> xs{0.1, 0.5, 0.6, 0.7, 0.9, 1.2, 2.0, 2.5, 2.9};
+    const std::vector<double> ys{5, 1, 9, 4, 6, 3, 7, 7, 2};
+    const std::vector<qsizetype> kept =
+        DecimateByColumn(qsizetype(xs.size()), [&](qsizetype i, double& x, double& y) {
+            x = xs[size_t(i)];
+            y = ys[size_t(i)];
+        });
+    QCOMPARE(QList<qsizetype>(kept.begin(), kept.end()), (QList<qsizetype>{0, 1, 2, 4, 5, 6, 8}));
+    QVERIFY(DecimateByColumn(0, [](qsizetype, double&, double&) {}).empty());
+}
+
+// A million points: the drawn curve reaches the highest and the lowest elevation.
+void TestPreview::millionPointsKeepExtremes() {
+    const qsizetype n = 1000000;
+    const qsizetype top = 612345, bottom = 87654;
+    TWaypointList list;
+    list.beginAppend(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const double ele = i == top ? 4807.0 : i == bottom ? -12.0 : 1000.0 + (i % 97);
+        const QString lat = QString::number(45.0 + double(i) * 1e-6, 'f', 6);
+        list.appendPoint(TWptText(lat), TWptText(QStringLiteral("7.0")),
+                         TWptText(QString::number(i)), TWptText(QString::number(ele)));
+    }
+    list.endAppend();
+    TPreviewPicture picture;
+    picture.setSize(QSize(1200, 800));
+    picture.setData(prepared(list));
+    QCOMPARE(picture.data()->highest, 4807.0);
+    QCOMPARE(picture.data()->lowest, -12.0);
+    const std::vector<qsizetype> kept = DecimateByColumn(n, [&](qsizetype i, double& x, double& y) {
+        const QPointF p = picture.profilePoint(i);
+        x = p.x();
+        y = p.y();
+    });
+    QVERIFY(kept.size() < 5000);
+    QVERIFY(std::binary_search(kept.begin(), kept.end(), top));
+    QVERIFY(std::binary_search(kept.begin(), kept.end(), bottom));
+    // In the picture: the curve's pixels at both extremes.
+    const QImage image = picture.render();
+    QVERIFY(pathNear(image, picture.profilePoint(top), 1));
+    QVERIFY(pathNear(image, picture.profilePoint(bottom), 1));
+}
+
+void TestPreview::clickSelectsNearest() {
+    TWaypointList list;
+    fill(list, {{"46.5", "7.25", "1000"},
+                {"46.51", "7.26", "1500"},
+                {"46.52", "7.25", "1200"},
+                {"46.53", "7.27", "900"}});
+    TPreviewPicture picture;
+    picture.setSize(QSize(600, 500));
+    picture.setData(prepared(list));
+    for (qsizetype row = 0; row < 4; ++row) {
+        QCOMPARE(picture.rowAt(picture.planPoint(row) + QPointF(3, -2)), row);
+        QCOMPARE(picture.rowAt(picture.profilePoint(row) + QPointF(2, 30)), row);
+    }
+    QCOMPARE(picture.rowAt(QPointF(-5, -5)), qsizetype(-1));
+    QCOMPARE(picture.rowAt(picture.summaryRect().center()), qsizetype(-1));
+}
+
+// Points on both sides of the 180th meridian stay together on the plan.
+void TestPreview::acrossTheDateLine() {
+    TWaypointList list;
+    fill(list, {{"-17", "179.99", "0"}, {"-17", "-179.99", "0"}});
+    const auto d = prepared(list);
+    QVERIFY(d->planBounds.width() < 0.03);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
