@@ -41,6 +41,13 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--plot") == 0) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
+            // stderr carries the tool's own messages; the platform's notes about the
+            // session it runs in (no XDG_RUNTIME_DIR and the like) concern no file.
+            qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                    if (type == QtCriticalMsg || type == QtFatalMsg)
+                        std::fprintf(stderr, "trailbeam-convert: %s\n", text.toUtf8().constData());
+                });
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }

@@ -135,7 +135,7 @@ void TPreviewPicture::relayout() {
     }
     double labelWidth = 0.0;
     for (double v : {m_eleMin, m_eleMax})
-        labelWidth = std::max(labelWidth, fm.horizontalAdvance(PreviewLength(v)));
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(PreviewElevation(v)));
     m_profileArea = m_profileRect.adjusted(labelWidth + kTick + 4.0, fm.height() / 2.0,
                                            -fm.horizontalAdvance(QStringLiteral("00.00 km")) / 2.0,
                                            -(fm.height() + kTick + 2.0));
@@ -290,7 +290,7 @@ void TPreviewPicture::paintProfile(QPainter& p) const {
         p.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
         p.setPen(QPen(kPreviewTextColour, 1.0));
         p.drawLine(QPointF(a.left() - kTick, y), QPointF(a.left(), y));
-        const QString label = PreviewLength(v);
+        const QString label = PreviewElevation(v);
         p.drawText(QPointF(a.left() - kTick - 3.0 - fm.horizontalAdvance(label),
                            y + fm.ascent() / 2.0 - 1.0),
                    label);

@@ -30,6 +30,10 @@ QString PreviewLength(double metres) {
     return text + QStringLiteral(" km");
 }
 
+QString PreviewElevation(double metres) {
+    return QString::number(qRound64(metres)) + QStringLiteral(" m");
+}
+
 QString PreviewDuration(qint64 seconds) {
     const qint64 h = seconds / 3600;
     const qint64 m = seconds / 60 % 60;

@@ -17,6 +17,9 @@ QStringList PreviewSummaryTexts(const TSdfSummary& summary, TSdfMode mode);
 // decimals as the step needs ("1.5 km", "12 km").
 QString PreviewLength(double metres);
 
+// An elevation for the profile's axis, in whole metres: "2200 m".
+QString PreviewElevation(double metres);
+
 // Hours, minutes and seconds: "0:10:31", "27:00:05".
 QString PreviewDuration(qint64 seconds);
 

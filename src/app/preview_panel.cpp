@@ -1,0 +1,80 @@
+#include "app/preview_panel.h"
+
+#include "app/waypoint_list_model.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
+    : QWidget(parent), m_model(model) {
+    setObjectName(QStringLiteral("PreviewPanel"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::CrossCursor);
+    m_picture.setFont(font());
+    // Every change of the list comes as one of these, a batch of appends as one insertion.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&model, signal, this, [this](const QModelIndex& parent) {
+            if (!parent.isValid())
+                listChanged();
+        });
+    connect(&model, &QAbstractItemModel::dataChanged, this, &TPreviewPanel::listChanged);
+    connect(&model, &QAbstractItemModel::modelReset, this, &TPreviewPanel::listChanged);
+}
+
+void TPreviewPanel::setMode(TSdfMode mode) {
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    listChanged();
+}
+
+void TPreviewPanel::setSelectedRow(qsizetype row) {
+    m_selected = row;
+    update();
+}
+
+const TPreviewPicture& TPreviewPanel::picture() {
+    refresh();
+    return m_picture;
+}
+
+void TPreviewPanel::listChanged() {
+    m_stale = true;
+    update(); // painted (and worked out) at most once per pass of the event loop
+}
+
+void TPreviewPanel::refresh() {
+    if (m_stale) {
+        m_stale = false;
+        m_picture.setData(
+            std::make_shared<const TPreviewData>(PreparePreview(m_model.list(), m_mode)));
+    }
+    m_picture.setSelectedRow(m_selected);
+}
+
+void TPreviewPanel::paintEvent(QPaintEvent*) {
+    refresh();
+    QPainter p(this);
+    m_picture.paint(p);
+}
+
+void TPreviewPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_picture.setSize(size());
+}
+
+void TPreviewPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_picture.setFont(font());
+}
+
+void TPreviewPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    refresh();
+    const qsizetype row = m_picture.rowAt(event->position());
+    if (row >= 0)
+        Q_EMIT rowClicked(row);
+}
