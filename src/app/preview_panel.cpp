@@ -12,14 +12,36 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
     m_picture.setFont(font());
-    // Every change of the list comes as one of these, a batch of appends as one insertion.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(&model, signal, this, [this](const QModelIndex& parent) {
-            if (!parent.isValid())
+    // Every change of the list comes as one of these, a batch of appends as one insertion;
+    // the detail lines under a waypoint are no rows of the list.
+    connect(&model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid()) {
+                    m_source.rowsInserted(first, last - first + 1);
+                    listChanged();
+                }
+            });
+    connect(&model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid()) {
+                    m_source.rowsRemoved(first, last - first + 1);
+                    listChanged();
+                }
+            });
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                const qsizetype first = m_model.waypointRow(topLeft);
+                const qsizetype last = m_model.waypointRow(bottomRight);
+                if (first >= 0 && last >= first)
+                    m_source.rowsChanged(first, last - first + 1);
                 listChanged();
-        });
-    connect(&model, &QAbstractItemModel::dataChanged, this, &TPreviewPanel::listChanged);
-    connect(&model, &QAbstractItemModel::modelReset, this, &TPreviewPanel::listChanged);
+            });
+    const auto reset = [this] {
+        m_source.reset();
+        listChanged();
+    };
+    connect(&model, &QAbstractItemModel::modelReset, this, reset);
+    connect(&model, &QAbstractItemModel::layoutChanged, this, reset);
 }
 
 void TPreviewPanel::setMode(TSdfMode mode) {
@@ -48,7 +70,7 @@ void TPreviewPanel::refresh() {
     if (m_stale) {
         m_stale = false;
         m_picture.setData(
-            std::make_shared<const TPreviewData>(PreparePreview(m_model.list(), m_mode)));
+            std::make_shared<const TPreviewData>(m_source.prepare(m_model.list(), m_mode)));
     }
     m_picture.setSelectedRow(m_selected);
 }

@@ -4,6 +4,7 @@
 // changed; a click selects the nearest waypoint.
 #pragma once
 
+#include "preview/preview_data.h"
 #include "preview/preview_picture.h"
 #include "sdf/sdf_format.h"
 
@@ -41,6 +42,7 @@ private:
     void refresh();
 
     const TWaypointListModel& m_model;
+    TPreviewSource m_source;
     TPreviewPicture m_picture;
     TSdfMode m_mode = TSdfMode::Route;
     qsizetype m_selected = -1;

@@ -48,3 +48,28 @@ template <class Project> std::vector<qsizetype> DecimateByColumn(qsizetype n, Pr
     closeRun(n - 1);
     return kept;
 }
+
+// The indices (ascending) of the points of 0..n-1 that lie at least one pixel (in x or y)
+// from the point kept before them, with the first and the last point and every index that
+// mustKeep(i) names (the plan's outermost points) kept whatever their place. Dropped points
+// lie within a pixel of a drawn corner, inside the stroke of any pen a pixel wide or more.
+template <class Project, class MustKeep>
+std::vector<qsizetype> DecimateByPixel(qsizetype n, Project project, MustKeep mustKeep) {
+    std::vector<qsizetype> kept;
+    if (n <= 0)
+        return kept;
+    double lastX = 0.0, lastY = 0.0;
+    project(0, lastX, lastY);
+    kept.push_back(0);
+    for (qsizetype i = 1; i < n; ++i) {
+        double x, y;
+        project(i, x, y);
+        if (std::fabs(x - lastX) >= 1.0 || std::fabs(y - lastY) >= 1.0 || mustKeep(i) ||
+            i == n - 1) {
+            kept.push_back(i);
+            lastX = x;
+            lastY = y;
+        }
+    }
+    return kept;
+}

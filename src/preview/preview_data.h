@@ -33,6 +33,8 @@ struct TPreviewData {
     std::vector<double> planX;
     std::vector<double> planY;
     QRectF planBounds; // x, y of the smallest box around all points (y grows north)
+    // The rows of the westernmost, easternmost, southernmost and northernmost points.
+    qsizetype planExtremes[4] = {0, 0, 0, 0};
 
     // The profile: metres along the list (the sum of the writer's row distances) and the
     // elevation in metres.
@@ -48,5 +50,35 @@ struct TPreviewData {
     bool drawable() const { return summary.has_value() && count > 0; }
 };
 
-// Linear in the list; reads every text once.
+// The preview's data of one list, worked out again after each change: it keeps every row's
+// numbers as ReadSdfRow read them and the distance and heading from the row before, so after
+// a change only the rows that changed are read and only the pairs they belong to go through
+// the geodesy again; the totals are folded anew each time (TSdfSummaryFold, as the writer
+// folds them). Its owner tells it of every change by rows, as the list's model reports them.
+class TPreviewSource {
+public:
+    void rowsInserted(qsizetype first, qsizetype count);
+    void rowsRemoved(qsizetype first, qsizetype count);
+    // The texts of the rows may have changed.
+    void rowsChanged(qsizetype first, qsizetype count);
+    void reset();
+
+    // Linear in the list, with the geodesy only for new pairs. A list of another length than
+    // the changes told of is read afresh.
+    TPreviewData prepare(const TWaypointList& list, TSdfMode mode);
+
+private:
+    struct TRow {
+        TSdfRow sdf;
+        float distance = 0.0f; // from the row before
+        float heading = 0.0f;
+        bool read = false;   // sdf holds the row's texts
+        bool paired = false; // distance is that from the row before
+        bool headed = false; // heading is that from the row before
+    };
+    void unpair(qsizetype row);
+    std::vector<TRow> m_rows;
+};
+
+// The data of list from scratch.
 TPreviewData PreparePreview(const TWaypointList& list, TSdfMode mode);

@@ -34,6 +34,18 @@ double NiceBelow(double value) {
     return power;
 }
 
+// A long polyline stroked in pieces: the stroker's cost grows faster than the number of
+// points of one path, a wide pen's pieces join without a seam where they share a point.
+void StrokeInPieces(QPainter& p, const QPolygonF& line) {
+    constexpr qsizetype kPiece = 128;
+    for (qsizetype from = 0; from + 1 < line.size(); from += kPiece) {
+        const qsizetype count = std::min(kPiece + 1, line.size() - from);
+        p.drawPolyline(line.constData() + from, int(count));
+    }
+    if (line.size() == 1)
+        p.drawPoint(line.first());
+}
+
 void Marker(QPainter& p, QPointF at, const QColor& fill, double radius) {
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(fill);
@@ -227,7 +239,10 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
         x = c.x() + (d.planX[size_t(i)] - m_planCentre.x()) * m_planScale;
         y = c.y() - (d.planY[size_t(i)] - m_planCentre.y()) * m_planScale;
     };
-    const std::vector<qsizetype> kept = DecimateByColumn(n, project);
+    const qsizetype* extremes = d.planExtremes;
+    const std::vector<qsizetype> kept = DecimateByPixel(n, project, [extremes](qsizetype i) {
+        return i == extremes[0] || i == extremes[1] || i == extremes[2] || i == extremes[3];
+    });
     QPolygonF line;
     line.reserve(qsizetype(kept.size()));
     for (qsizetype i : kept) {
@@ -237,7 +252,7 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
     }
     p.setPen(QPen(kPreviewPathColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(line);
+    StrokeInPieces(p, line);
     if (n <= kDotLimit) {
         p.setPen(Qt::NoPen);
         p.setBrush(kPreviewPathColour);
@@ -330,10 +345,7 @@ void TPreviewPicture::paintProfile(QPainter& p) const {
     p.drawPolygon(area);
     p.setPen(QPen(kPreviewPathColour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    if (curve.size() == 1)
-        p.drawPoint(curve.first());
-    else
-        p.drawPolyline(curve);
+    StrokeInPieces(p, curve);
 
     if (m_selected >= 0) {
         const QPointF s = profilePoint(m_selected);

@@ -4,6 +4,7 @@
 #include "preview/preview_data.h"
 #include "preview/preview_picture.h"
 #include "preview/preview_text.h"
+#include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 
 #include <QBuffer>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void millionPointsKeepExtremes();
     void clickSelectsNearest();
     void acrossTheDateLine();
+    void sourceFollowsChanges();
 };
 
 // Distance, ascent, descent, lowest and highest (and a track's duration) read as the header of
@@ -325,6 +327,85 @@ void TestPreview::acrossTheDateLine() {
     fill(list, {{"-17", "179.99", "0"}, {"-17", "-179.99", "0"}});
     const auto d = prepared(list);
     QVERIFY(d->planBounds.width() < 0.03);
+}
+
+namespace {
+
+// The summary and the drawn numbers as exact bits.
+QByteArray fingerprint(const TPreviewData& d) {
+    QByteArray out;
+    auto put = [&](const void* p, size_t n) {
+        out.append(static_cast<const char*>(p), qsizetype(n));
+    };
+    put(&d.count, sizeof d.count);
+    if (!d.summary)
+        return out + "no summary";
+    const TSdfSummary& s = *d.summary;
+    for (float f : {s.distance, s.ascent, s.descent, s.minAltitude, s.maxAltitude})
+        put(&f, sizeof f);
+    put(&s.durationSeconds, sizeof s.durationSeconds);
+    put(s.rowDistances.data(), s.rowDistances.size() * sizeof(float));
+    put(s.rowHeadings.data(), s.rowHeadings.size() * sizeof(float));
+    put(s.rowElevations.data(), s.rowElevations.size() * sizeof(qint64));
+    put(d.planX.data(), d.planX.size() * sizeof(double));
+    put(d.planY.data(), d.planY.size() * sizeof(double));
+    put(d.along.data(), d.along.size() * sizeof(double));
+    for (const TPreviewAlarm& a : d.alarms)
+        put(&a, sizeof a);
+    return out;
+}
+
+} // namespace
+
+// Told of each change, the source keeps what did not change and comes to the same bits as a
+// fresh reading of the list, and the same summary as the writer's.
+void TestPreview::sourceFollowsChanges() {
+    TWaypointList list;
+    TPreviewSource source;
+    auto check = [&](TSdfMode mode) {
+        const TPreviewData kept = source.prepare(list, mode);
+        QCOMPARE(fingerprint(kept), fingerprint(PreparePreview(list, mode)));
+        const std::optional<TSdfSummary> written = SummariseSdf(list, mode);
+        QCOMPARE(kept.summary.has_value(), written.has_value());
+        if (written)
+            QCOMPARE(kept.summary->rowDistances, written->rowDistances);
+    };
+    check(TSdfMode::Route);
+    fill(list,
+         {{"46.5", "7.25", "1200.4"}, {"46.51", "7.27", "1315.6", 1}, {"46.52", "7.2", "900"}});
+    source.rowsInserted(0, 3);
+    check(TSdfMode::Route);
+    check(TSdfMode::Track);
+    // Appended at the end, removed in the middle, at the front and at the end.
+    fill(list, {{"46.6", "7.3", "1500"}, {"46.61", "7.31", "1510"}});
+    source.rowsInserted(3, 2);
+    check(TSdfMode::Track);
+    list.removeAt(2);
+    source.rowsRemoved(2, 1);
+    check(TSdfMode::Track);
+    check(TSdfMode::Route);
+    list.removeAt(0);
+    source.rowsRemoved(0, 1);
+    check(TSdfMode::Track);
+    list.removeAt(list.count() - 1);
+    source.rowsRemoved(list.count(), 1);
+    check(TSdfMode::Route);
+    // A radius changed, a text that is not a number and its repair.
+    list.setRadius(0, QStringLiteral("40"));
+    source.rowsChanged(0, 1);
+    check(TSdfMode::Route);
+    fill(list, {{"x", "7.3", "1500"}});
+    source.rowsInserted(list.count() - 1, 1);
+    check(TSdfMode::Route);
+    list.removeAt(list.count() - 1);
+    source.rowsRemoved(list.count(), 1);
+    check(TSdfMode::Track);
+    // A list that changed untold is read afresh; so is a cleared one.
+    fill(list, {{"47", "8", "10"}});
+    check(TSdfMode::Track);
+    list.clear();
+    source.reset();
+    check(TSdfMode::Route);
 }
 
 QTEST_MAIN(TestPreview)
