@@ -92,6 +92,7 @@ private Q_SLOTS:
     void selectedMarker();
     void alarmRadiusToScale();
     void decimationKeepsRunExtremes();
+    void planThinningKeepsOutermost();
     void millionPointsKeepExtremes();
     void clickSelectsNearest();
     void acrossTheDateLine();
@@ -270,6 +271,39 @@ void TestPreview::decimationKeepsRunExtremes() {
         });
     QCOMPARE(QList<qsizetype>(kept.begin(), kept.end()), (QList<qsizetype>{0, 1, 2, 4, 5, 6, 8}));
     QVERIFY(DecimateByColumn(0, [](qsizetype, double&, double&) {}).empty());
+}
+
+// The plan keeps a point a pixel away from the last kept one, the ends, and the points
+// named outermost even when they lie closer.
+void TestPreview::planThinningKeepsOutermost() {
+    const std::vector<double> xs{0.0, 0.3, 0.6, 1.7, 1.9, 1.95, 2.0, 2.2};
+    const std::vector<double> ys{0.0, 0.2, 0.1, 0.0, 0.9, 0.95, 0.8, 0.5};
+    auto project = [&](qsizetype i, double& x, double& y) {
+        x = xs[size_t(i)];
+        y = ys[size_t(i)];
+    };
+    const qsizetype n = qsizetype(xs.size());
+    std::vector<qsizetype> kept = DecimateByPixel(n, project, [](qsizetype) { return false; });
+    QCOMPARE(QList<qsizetype>(kept.begin(), kept.end()), (QList<qsizetype>{0, 3, 7}));
+    kept = DecimateByPixel(n, project, [](qsizetype i) { return i == 5; });
+    QCOMPARE(QList<qsizetype>(kept.begin(), kept.end()), (QList<qsizetype>{0, 3, 5, 7}));
+
+    // On the picture: a hair-thin spike to the north, a hundredth of a pixel wide, stays.
+    TWaypointList list;
+    TPts points;
+    for (int i = 0; i < 2000; ++i)
+        points.append(TPt("46.5", "7.0", "0"));
+    for (int i = 0; i < 2000; ++i)
+        points[i].lon = QString::number(7.0 + i * 1e-5, 'f', 5);
+    points[1000].lat = QStringLiteral("46.52");
+    fill(list, points);
+    const auto d = prepared(list);
+    QCOMPARE(d->planExtremes[3], qsizetype(1000));
+    TPreviewPicture picture;
+    picture.setSize(QSize(800, 600));
+    picture.setData(d);
+    QVERIFY(std::fabs(picture.planPoint(1000).y() - picture.planArea().top()) < 0.01);
+    QVERIFY(pathNear(picture.render(), picture.planPoint(1000) + QPointF(0, 3), 1));
 }
 
 // A million points: the drawn curve reaches the highest and the lowest elevation.
