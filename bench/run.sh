@@ -15,7 +15,7 @@ if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/pl
     python3 "$here/make_inputs.py" "$out"
 fi
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
-cmake --build "$build" --target app_open_bench app_list_bench sdf_bench >/dev/null 2>&1 || true
+cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -60,6 +60,12 @@ rm -f "$out/convert.sdf"
 
 if [ -x "$build/bench/sdf_bench" ]; then
     "$build/bench/sdf_bench"
+fi
+
+# The preview of the output list: the first showing, a change, the drawing, and the redraw
+# after a change against its targets.
+if [ -x "$build/bench/preview_bench" ]; then
+    "$build/bench/preview_bench"
 fi
 
 # The window, offscreen: opening and expanding the million-point file, and the waypoint list

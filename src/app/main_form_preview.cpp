@@ -52,6 +52,12 @@ void TMainForm::PreviewBtClick(bool shown) {
         if (s)
             grow = qMax(m_preview->minimumSizeHint().width(),
                         qMin(grow, s->availableGeometry().width() - frameGeometry().width()));
+        // The KML tree keeps its width and the panel gets what the window gains; later
+        // resizing shares out in the same proportion.
+        if (auto* row = qobject_cast<QBoxLayout*>(layout())) {
+            row->setStretchFactor(m_c.BackPanel, qMax(1, m_c.BackPanel->width()));
+            row->setStretchFactor(m_preview, grow);
+        }
         m_preview->show();
         if (sized) {
             m_previewGrowth = grow;
@@ -65,6 +71,8 @@ void TMainForm::PreviewBtClick(bool shown) {
         }
     } else {
         m_preview->hide();
+        if (auto* row = qobject_cast<QBoxLayout*>(layout()))
+            row->setStretchFactor(m_c.BackPanel, 1);
         if (sized && m_previewGrowth > 0)
             resize(qMax(minimumWidth(), width() - m_previewGrowth), height());
         m_previewGrowth = 0;
