@@ -1,13 +1,16 @@
 // The preview picture: the summary is the writer's, the plan and the profile put the points
 // where they belong, long lists keep their extremes, clicks find the nearest row.
+#include "open/open_file.h"
 #include "preview/decimate.h"
 #include "preview/preview_data.h"
 #include "preview/preview_picture.h"
 #include "preview/preview_text.h"
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
+#include "waypoints/waypoint_add.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void clickSelectsNearest();
     void acrossTheDateLine();
     void sourceFollowsChanges();
+    void everyCorpusFile();
 };
 
 // Distance, ascent, descent, lowest and highest (and a track's duration) read as the header of
@@ -440,6 +444,45 @@ void TestPreview::sourceFollowsChanges() {
     list.clear();
     source.reset();
     check(TSdfMode::Route);
+}
+
+// Every real file of the shared corpus, all its points in the list: the preview's summary is
+// the writer's, the picture paints, every row is a click away.
+void TestPreview::everyCorpusFile() {
+    const QDir dir(QStringLiteral(TRAILBEAM_CORPUS));
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.kml"), QStringLiteral("*.kmz"), QStringLiteral("*.gpx")},
+                      QDir::Files, QDir::Name);
+    if (!dir.exists() || files.isEmpty())
+        QSKIP("no corpus of real files beside the checkout");
+    int drawn = 0;
+    for (const QString& name : files) {
+        TKmlTree tree;
+        if (OpenInputFile(dir.filePath(name), tree).hasError())
+            continue;
+        TWaypointList list;
+        AddAllTreePoints(list, tree);
+        for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+            TPreviewPicture picture;
+            picture.setSize(QSize(600, 400));
+            picture.setData(prepared(list, mode));
+            const std::optional<TSdfSummary> written = SummariseSdf(list, mode);
+            QCOMPARE(picture.data()->summary.has_value(), written.has_value());
+            if (written && !list.isEmpty()) {
+                QCOMPARE(picture.summaryTexts(), PreviewSummaryTexts(*written, mode));
+                const qsizetype last = list.count() - 1;
+                QVERIFY2(picture.rowAt(picture.planPoint(last)) >= 0, qPrintable(name));
+                // The last point lies where its profile point is; another row only when it
+                // has the same distance and elevation.
+                const qsizetype row = picture.rowAt(picture.profilePoint(last));
+                QVERIFY2(picture.data()->along[size_t(row)] == picture.data()->along[size_t(last)],
+                         qPrintable(name));
+                ++drawn;
+            }
+            QVERIFY(!picture.render().isNull());
+        }
+    }
+    QVERIFY(drawn > 0);
 }
 
 QTEST_MAIN(TestPreview)
