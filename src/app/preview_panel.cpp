@@ -3,6 +3,7 @@
 #include "app/waypoint_list_model.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,17 +17,15 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     // the detail lines under a waypoint are no rows of the list.
     connect(&model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid()) {
+                if (!parent.isValid() && isVisible())
                     m_source.rowsInserted(first, last - first + 1);
-                    listChanged();
-                }
+                listChanged();
             });
     connect(&model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid()) {
+                if (!parent.isValid() && isVisible())
                     m_source.rowsRemoved(first, last - first + 1);
-                    listChanged();
-                }
+                listChanged();
             });
     connect(&model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
@@ -64,6 +63,17 @@ const TPreviewPicture& TPreviewPanel::picture() {
 void TPreviewPanel::listChanged() {
     m_stale = true;
     update(); // painted (and worked out) at most once per pass of the event loop
+}
+
+void TPreviewPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return; // the window minimised: the panel comes back as it was
+    // Hidden, the panel holds nothing and follows nothing: it reads the list afresh when it
+    // is shown again.
+    m_source.reset();
+    m_picture.setData(nullptr);
+    m_stale = true;
 }
 
 void TPreviewPanel::refresh() {

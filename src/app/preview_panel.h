@@ -1,7 +1,8 @@
 // PreviewPanel: the preview of the output list beside it (plan view, elevation profile and
-// the summary of the SDF header), drawn by TPreviewPicture. It follows the list through its
-// model's signals and works out the picture's data only when it is shown and the list has
-// changed; a click selects the nearest waypoint.
+// the summary of the SDF header), drawn by TPreviewPicture. Shown, it follows the list through
+// its model's signals (TPreviewSource keeps what a change leaves alone) and works out the
+// picture's data when it paints after a change; hidden, it keeps nothing. A click selects
+// the nearest waypoint.
 #pragma once
 
 #include "preview/preview_data.h"
@@ -36,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void listChanged();

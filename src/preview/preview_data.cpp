@@ -55,7 +55,7 @@ void TPreviewSource::rowsChanged(qsizetype first, qsizetype count) {
 }
 
 void TPreviewSource::reset() {
-    m_rows.clear();
+    std::vector<TRow>().swap(m_rows); // the memory too: a million rows hold about 100 MB
 }
 
 TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {

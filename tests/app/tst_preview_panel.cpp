@@ -6,6 +6,7 @@
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "preview/preview_text.h"
+#include "sdf/sdf_summary.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -74,6 +75,9 @@ private Q_SLOTS:
 
         w.form->waypoints().removeAt(2);
         QCOMPARE(panel->picture().data()->count, qsizetype(3));
+        // The distance from Hut now leads to Lake, as the writer computes it.
+        QCOMPARE(panel->picture().data()->summary->rowDistances,
+                 SummariseSdf(w.form->waypoints(), TSdfMode::Route)->rowDistances);
         QCOMPARE(panel->picture().summaryTexts().value(4), QStringLiteral("Highest: 1800 m"));
 
         w.form->waypoints().setPointType(1, 1);
