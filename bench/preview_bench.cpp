@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -125,5 +126,8 @@ int main(int argc, char** argv) {
                     static_cast<long long>(n), first, prepare, drawBig, drawPanel, redraw, summary,
                     target, redraw <= target ? "ok" : "OVER");
     }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    std::printf("peak resident: %ld MB\n", u.ru_maxrss / 1024);
     return 0;
 }
