@@ -99,8 +99,13 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         return d;
 
     double latSum = 0.0;
-    for (const TRow& r : m_rows)
+    for (const TRow& r : m_rows) {
+        if (!(std::fabs(r.sdf.lat) <= 90.0 && std::fabs(r.sdf.lon) <= 180.0)) {
+            d.onGlobe = false;
+            return d;
+        }
         latSum += r.sdf.lat;
+    }
     const double cosLat = std::cos(latSum / double(n) * 3.14159265358979323846 / 180.0);
     const bool shift = ShiftWest(m_rows, n);
 

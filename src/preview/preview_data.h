@@ -47,7 +47,11 @@ struct TPreviewData {
     // default, one that is not a number has no circle).
     std::vector<TPreviewAlarm> alarms;
 
-    bool drawable() const { return summary.has_value() && count > 0; }
+    // Every latitude within 90 degrees and every longitude within 180 (the writer saves any
+    // number; the plan draws only points on the globe).
+    bool onGlobe = true;
+
+    bool drawable() const { return summary.has_value() && count > 0 && onGlobe; }
 };
 
 // The preview's data of one list, worked out again after each change: it keeps every row's

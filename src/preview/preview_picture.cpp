@@ -18,6 +18,7 @@ constexpr double kPlanPadding = 14.0; // room for markers and circles around the
 constexpr double kTextGap = 24.0;     // between the summary's texts on a line
 constexpr double kTick = 4.0;
 constexpr double kMarkerRadius = 5.0;
+constexpr double kMaxCircle = 100000.0; // pixels
 // Below this many points every point of the plan gets a dot of its own.
 constexpr qsizetype kDotLimit = 300;
 // The smallest span the plan shows (a single point, or points on one spot): one kilometre.
@@ -101,7 +102,10 @@ QStringList TPreviewPicture::summaryTexts() const {
         return {PreviewEmptyText()};
     if (!m_data->summary)
         return {PreviewNotNumberText()};
-    return PreviewSummaryTexts(*m_data->summary, m_data->mode);
+    QStringList texts = PreviewSummaryTexts(*m_data->summary, m_data->mode);
+    if (!m_data->onGlobe)
+        texts.append(PreviewOffGlobeText());
+    return texts;
 }
 
 void TPreviewPicture::relayout() {
@@ -169,8 +173,8 @@ QPointF TPreviewPicture::profilePoint(qsizetype row) const {
     const QRectF& a = m_profileArea;
     const double x = m_alongMax > 0.0 ? a.left() + d.along[size_t(row)] / m_alongMax * a.width()
                                       : a.center().x();
-    const double y =
-        a.bottom() - (d.elevation[size_t(row)] - m_eleMin) / (m_eleMax - m_eleMin) * a.height();
+    const double span = m_eleMax > m_eleMin ? m_eleMax - m_eleMin : 1.0;
+    const double y = a.bottom() - (d.elevation[size_t(row)] - m_eleMin) / span * a.height();
     return {x, y};
 }
 
@@ -228,7 +232,8 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
         for (const TPreviewAlarm& a : d.alarms) {
             const double r = a.radius / mpp;
             const QPointF c = planPoint(a.row);
-            if (r < 0.5 || !m_planRect.adjusted(-r, -r, r, r).contains(c))
+            // A circle far wider than the plan would only tint all of it.
+            if (r < 0.5 || r > kMaxCircle || !m_planRect.adjusted(-r, -r, r, r).contains(c))
                 continue;
             p.drawEllipse(c, r, r);
         }
@@ -298,8 +303,11 @@ void TPreviewPicture::paintProfile(QPainter& p) const {
 
     // Grid, ticks and labels.
     p.setPen(QPen(kPreviewTextColour, 1.0));
-    const double eleSpan = m_eleMax - m_eleMin;
-    for (double v = m_eleMin; v <= m_eleMax + m_eleStep / 2.0; v += m_eleStep) {
+    const double eleSpan = m_eleMax > m_eleMin ? m_eleMax - m_eleMin : 1.0;
+    // Counted ticks: a step below the precision of huge values would never move on.
+    const int eleTicks = int(std::clamp(std::round(eleSpan / m_eleStep), 0.0, 100.0));
+    for (int k = 0; k <= eleTicks; ++k) {
+        const double v = m_eleMin + k * m_eleStep;
         const double y = a.bottom() - (v - m_eleMin) / eleSpan * a.height();
         p.setPen(QPen(QColor(225, 225, 230), 1.0));
         p.drawLine(QPointF(a.left(), y), QPointF(a.right(), y));
@@ -311,15 +319,15 @@ void TPreviewPicture::paintProfile(QPainter& p) const {
                    label);
     }
     const double alongSpan = m_alongMax > 0.0 ? m_alongMax : 0.0;
-    for (double v = 0.0; v <= alongSpan + m_alongStep / 1000.0; v += m_alongStep) {
+    const int alongTicks = int(std::clamp(std::floor(alongSpan / m_alongStep + 0.001), 0.0, 100.0));
+    for (int k = 0; k <= alongTicks; ++k) {
+        const double v = k * m_alongStep;
         const double x = alongSpan > 0.0 ? a.left() + v / alongSpan * a.width() : a.left();
         p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + kTick));
         const QString label = PreviewLength(v);
         p.drawText(
             QPointF(x - fm.horizontalAdvance(label) / 2.0, a.bottom() + kTick + 1.0 + fm.ascent()),
             label);
-        if (alongSpan <= 0.0)
-            break;
     }
     p.drawLine(a.bottomLeft(), a.bottomRight());
     p.drawLine(a.bottomLeft(), a.topLeft());

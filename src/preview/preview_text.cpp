@@ -31,7 +31,11 @@ QString PreviewLength(double metres) {
 }
 
 QString PreviewElevation(double metres) {
-    return QString::number(qRound64(metres)) + QStringLiteral(" m");
+    // Whole metres without a 64-bit integer on the way: an axis may end beyond its range.
+    QString text = QString::number(std::round(metres), 'f', 0);
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text + QStringLiteral(" m");
 }
 
 QString PreviewDuration(qint64 seconds) {
@@ -59,6 +63,10 @@ QStringList PreviewSummaryTexts(const TSdfSummary& summary, TSdfMode mode) {
 
 QString PreviewEmptyText() {
     return QStringLiteral("No waypoints in the list.");
+}
+
+QString PreviewOffGlobeText() {
+    return QStringLiteral("A point lies beyond the globe: no plan or profile drawn.");
 }
 
 QString PreviewNotNumberText() {

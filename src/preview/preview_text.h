@@ -26,6 +26,7 @@ QString PreviewDuration(qint64 seconds);
 // The placeholder texts.
 QString PreviewEmptyText();     // no waypoints
 QString PreviewNotNumberText(); // a text the writer cannot read as a number
+QString PreviewOffGlobeText();  // a latitude beyond 90 degrees or a longitude beyond 180
 
 // A step of 1, 2 or 5 times a power of ten near span / parts: the distance between ticks.
 double NiceStep(double span, int parts);

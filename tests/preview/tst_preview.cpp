@@ -89,6 +89,8 @@ private Q_SLOTS:
     void summaryIsTheHeader_data();
     void summaryIsTheHeader();
     void placeholders();
+    void hostileNumbers_data();
+    void hostileNumbers();
     void lengths_data();
     void lengths();
     void squareCorners();
@@ -164,6 +166,49 @@ void TestPreview::placeholders() {
     for (int y = int(picture.planArea().top()); y < image.height(); y += 3)
         for (int x = 0; x < image.width(); x += 3)
             QVERIFY(isBackground(image, QPoint(x, y)));
+}
+
+// Numbers the writer saves but no map holds: the picture paints in a bounded time, with the
+// summary, and a plan only for points on the globe.
+void TestPreview::hostileNumbers_data() {
+    QTest::addColumn<TPts>("points");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("latitude beyond the pole") << TPts{{"91", "7", "0"}, {"46", "7", "0"}} << false;
+    QTest::newRow("huge longitude") << TPts{{"46", "1e300", "0"}, {"46", "7", "0"}} << false;
+    QTest::newRow("longitude beyond double") << TPts{{"46", "1e4000", "0"}} << false;
+    QTest::newRow("elevations at the 64-bit edge")
+        << TPts{{"46", "7", "9.2e18"}, {"46.1", "7", "-9.2e18"}} << true;
+    QTest::newRow("one huge elevation")
+        << TPts{{"46", "7", "9.2e18"}, {"46.1", "7", "9.2e18"}} << true;
+    QTest::newRow("tiny steps") << TPts{{"46", "7", "1e-300"}, {"46.0000000001", "7", "0"}} << true;
+    QTest::newRow("huge radius") << TPts{{"46", "7", "0", 1, "1e300"},
+                                         {"46", "7.1", "0", 1, "1e4000"}}
+                                 << true;
+    QTest::newRow("date line and poles")
+        << TPts{{"-90", "180", "0"}, {"90", "-180", "0"}, {"0", "0", "0"}} << true;
+}
+
+void TestPreview::hostileNumbers() {
+    QFETCH(TPts, points);
+    QFETCH(bool, drawn);
+    TWaypointList list;
+    fill(list, points);
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        TPreviewPicture picture;
+        picture.setSize(QSize(640, 480));
+        picture.setData(prepared(list, mode));
+        QCOMPARE(picture.data()->drawable(), drawn);
+        if (!drawn)
+            QCOMPARE(picture.summaryTexts().last(), PreviewOffGlobeText());
+        const QImage image = picture.render();
+        QCOMPARE(image.size(), QSize(640, 480));
+        if (!drawn)
+            QVERIFY(isBackground(image, picture.planArea().center().toPoint()));
+        picture.setSelectedRow(0);
+        QVERIFY(!picture.render().isNull());
+        if (drawn)
+            QCOMPARE(picture.rowAt(picture.planPoint(0)), qsizetype(0));
+    }
 }
 
 void TestPreview::lengths_data() {
