@@ -105,11 +105,11 @@ int main(int argc, char** argv) {
         qint64 serial = 0;
         auto change = [&] {
             list.removeAt(list.count() / 2);
-            source.rowsRemoved(list.count() / 2, 1);
+            source.rowsRemoved(1);
             const QByteArray name = "N" + QByteArray::number(serial++);
             list.appendPoint(QLatin1StringView("46.1"), QLatin1StringView("7.1"),
                              QLatin1StringView(name), QLatin1StringView("1400"));
-            source.rowsInserted(list.count() - 1, 1);
+            source.rowsInserted(list, list.count() - 1, 1);
         };
         const double prepare = bestOf(5, [&] {
             change();

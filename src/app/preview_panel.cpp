@@ -18,13 +18,13 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     connect(&model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
                 if (!parent.isValid() && isVisible())
-                    m_source.rowsInserted(first, last - first + 1);
+                    m_source.rowsInserted(m_model.list(), first, last - first + 1);
                 listChanged();
             });
     connect(&model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
                 if (!parent.isValid() && isVisible())
-                    m_source.rowsRemoved(first, last - first + 1);
+                    m_source.rowsRemoved(last - first + 1);
                 listChanged();
             });
     connect(&model, &QAbstractItemModel::dataChanged, this,
@@ -32,7 +32,7 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
                 const qsizetype first = m_model.waypointRow(topLeft);
                 const qsizetype last = m_model.waypointRow(bottomRight);
                 if (first >= 0 && last >= first)
-                    m_source.rowsChanged(first, last - first + 1);
+                    m_source.rowsChanged(m_model.list(), first, last - first + 1);
                 listChanged();
             });
     const auto reset = [this] {

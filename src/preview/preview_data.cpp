@@ -9,10 +9,9 @@ namespace {
 
 // Whether moving the western longitudes by 360 degrees makes the list narrower (a list that
 // crosses the 180th meridian).
-template <class Rows> bool ShiftWest(const Rows& rows, size_t n) {
+bool ShiftWest(const std::vector<double>& lons) {
     double lo = 180.0, hi = -180.0, loShifted = 360.0, hiShifted = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-        const double lon = rows[i].sdf.lon;
+    for (const double lon : lons) {
         lo = std::min(lo, lon);
         hi = std::max(hi, lon);
         const double s = lon < 0.0 ? lon + 360.0 : lon;
@@ -22,40 +21,51 @@ template <class Rows> bool ShiftWest(const Rows& rows, size_t n) {
     return hiShifted - loShifted < hi - lo;
 }
 
+// The radius of an alarm point's circle in metres (an empty radius is the writer's
+// default); 0 for a waypoint, and for a radius that is not a positive number.
+float AlarmRadius(const TWptView& w) {
+    if (w.PointType != 1)
+        return 0.0f;
+    long double r = kSdfDefaultAlarmRadius;
+    if (!w.Radius.isEmpty() && !ParseSdfNumber(w.Radius, r))
+        return 0.0f;
+    const float radius = float(r);
+    return std::isfinite(radius) && radius > 0.0f ? radius : 0.0f;
+}
+
 } // namespace
 
-void TPreviewSource::unpair(qsizetype row) {
-    if (row >= 0 && row < qsizetype(m_rows.size()))
-        m_rows[size_t(row)].paired = m_rows[size_t(row)].headed = false;
+void TPreviewSource::forget(const TWaypointList& list, qsizetype first, qsizetype count) {
+    qsizetype row = 0;
+    for (TWaypointList::Id id : list.ids()) {
+        if (row >= first + count)
+            break;
+        if (row >= first && id < m_rows.size())
+            m_rows[id].read = false;
+        ++row;
+    }
 }
 
-void TPreviewSource::rowsInserted(qsizetype first, qsizetype count) {
-    if (first < 0 || first > qsizetype(m_rows.size()) || count <= 0) {
-        reset();
-        return;
-    }
-    m_rows.insert(m_rows.begin() + first, size_t(count), TRow{});
-    unpair(first + count);
+void TPreviewSource::rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count) {
+    // A new waypoint may have the id of one deleted before: it is read again.
+    forget(list, first, count);
+    if (m_count >= 0)
+        m_count += count;
 }
 
-void TPreviewSource::rowsRemoved(qsizetype first, qsizetype count) {
-    if (first < 0 || count <= 0 || first + count > qsizetype(m_rows.size())) {
-        reset();
-        return;
-    }
-    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
-    unpair(first);
+void TPreviewSource::rowsRemoved(qsizetype count) {
+    // The waypoint after the gap has another one before it: its prev tells.
+    if (m_count >= 0)
+        m_count -= count;
 }
 
-void TPreviewSource::rowsChanged(qsizetype first, qsizetype count) {
-    for (qsizetype row = first; row < first + count && row < qsizetype(m_rows.size()); ++row) {
-        if (row >= 0)
-            m_rows[size_t(row)].read = false;
-    }
+void TPreviewSource::rowsChanged(const TWaypointList& list, qsizetype first, qsizetype count) {
+    forget(list, first, count);
 }
 
 void TPreviewSource::reset() {
     std::vector<TRow>().swap(m_rows); // the memory too: a million rows hold about 100 MB
+    m_count = -1;
 }
 
 TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
@@ -63,35 +73,53 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
     d.mode = mode;
     d.count = list.count();
     const size_t n = size_t(d.count);
-    if (m_rows.size() != n) {
-        m_rows.clear();
-        m_rows.resize(n);
+    if (m_count != d.count) {
+        reset();
+        m_count = d.count;
     }
 
     const bool track = mode == TSdfMode::Track;
     TSdfSummaryFold fold(mode, n);
+    // Longitude and latitude by row, projected below.
+    std::vector<double> lons(n), lats(n);
+    d.elevation.resize(n);
     size_t i = 0;
+    TWaypointList::Id prevId = kNoId;
+    bool prevRead = false; // the waypoint before was read in this pass
     for (TWaypointList::Id id : list.ids()) {
-        TRow& r = m_rows[i];
-        if (!r.read) {
-            if (!ReadSdfRow(list.viewOf(id), r.sdf))
+        if (id >= m_rows.size())
+            m_rows.resize(size_t(id) + 1);
+        TRow& r = m_rows[id];
+        const bool fresh = !r.read;
+        if (fresh) {
+            const TWptView w = list.viewOf(id);
+            if (!ReadSdfRow(w, r.sdf)) {
+                d.elevation.clear();
                 return d; // no summary: the list cannot be saved either
+            }
+            r.alarm = AlarmRadius(w);
             r.read = true;
-            r.paired = r.headed = false;
-            unpair(qsizetype(i) + 1);
         }
-        if (i > 0) {
-            const TSdfRow& prev = m_rows[i - 1].sdf;
-            if (!r.paired) {
-                r.distance = GreatCircleDistance(prev.geo, r.sdf.geo);
-                r.paired = true;
-            }
-            if (track && !r.headed) {
-                r.heading = InitialBearing(prev.geo, r.sdf.geo);
-                r.headed = true;
-            }
+        if (prevId == kNoId) {
+            r.prev = kNoId;
+        } else if (fresh || prevRead || r.prev != prevId) {
+            const TSdfRow& prev = m_rows[prevId].sdf;
+            r.distance = GreatCircleDistance(prev.geo, r.sdf.geo);
+            r.prev = prevId;
+            r.headed = false;
         }
-        fold.add(r.sdf, r.distance, r.heading);
+        if (track && prevId != kNoId && !r.headed) {
+            r.heading = InitialBearing(m_rows[prevId].sdf.geo, r.sdf.geo);
+            r.headed = true;
+        }
+        fold.add(r.sdf, prevId == kNoId ? 0.0f : r.distance, prevId == kNoId ? 0.0f : r.heading);
+        lons[i] = r.sdf.lon;
+        lats[i] = r.sdf.lat;
+        d.elevation[i] = double(r.sdf.ele);
+        if (!track && r.alarm > 0.0f)
+            d.alarms.push_back({qsizetype(i), double(r.alarm)});
+        prevId = id;
+        prevRead = fresh;
         ++i;
     }
     d.summary = fold.finish();
@@ -99,34 +127,32 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         return d;
 
     double latSum = 0.0;
-    for (const TRow& r : m_rows) {
-        if (!(std::fabs(r.sdf.lat) <= 90.0 && std::fabs(r.sdf.lon) <= 180.0)) {
+    for (size_t k = 0; k < n; ++k) {
+        if (!(std::fabs(lats[k]) <= 90.0 && std::fabs(lons[k]) <= 180.0)) {
             d.onGlobe = false;
             return d;
         }
-        latSum += r.sdf.lat;
+        latSum += lats[k];
     }
     const double cosLat = std::cos(latSum / double(n) * 3.14159265358979323846 / 180.0);
-    const bool shift = ShiftWest(m_rows, n);
+    const bool shift = ShiftWest(lons);
 
     d.planX.resize(n);
     d.planY.resize(n);
     d.along.resize(n);
-    d.elevation.resize(n);
     double minX = 0, maxX = 0, minY = 0, maxY = 0, along = 0.0;
     for (size_t k = 0; k < n; ++k) {
-        const TSdfRow& p = m_rows[k].sdf;
-        const double lon = shift && p.lon < 0.0 ? p.lon + 360.0 : p.lon;
+        const double lon = shift && lons[k] < 0.0 ? lons[k] + 360.0 : lons[k];
         const double x = lon * cosLat;
-        const double ele = double(p.ele);
+        const double y = lats[k];
+        const double ele = d.elevation[k];
         d.planX[k] = x;
-        d.planY[k] = p.lat;
+        d.planY[k] = y;
         along += double(d.summary->rowDistances[k]);
         d.along[k] = along;
-        d.elevation[k] = ele;
         if (k == 0) {
             minX = maxX = x;
-            minY = maxY = p.lat;
+            minY = maxY = y;
             d.lowest = d.highest = ele;
             continue;
         }
@@ -139,32 +165,18 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
             maxX = x;
             d.planExtremes[1] = row;
         }
-        if (p.lat < minY) {
-            minY = p.lat;
+        if (y < minY) {
+            minY = y;
             d.planExtremes[2] = row;
         }
-        if (p.lat > maxY) {
-            maxY = p.lat;
+        if (y > maxY) {
+            maxY = y;
             d.planExtremes[3] = row;
         }
         d.lowest = std::min(d.lowest, ele);
         d.highest = std::max(d.highest, ele);
     }
     d.planBounds = QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
-
-    if (!track) {
-        qsizetype row = 0;
-        for (TWaypointList::Id id : list.ids()) {
-            const TWptView w = list.viewOf(id);
-            if (w.PointType == 1) {
-                long double r = kSdfDefaultAlarmRadius;
-                if ((w.Radius.isEmpty() || ParseSdfNumber(w.Radius, r)) &&
-                    std::isfinite(double(r)) && r > 0)
-                    d.alarms.push_back({row, double(r)});
-            }
-            ++row;
-        }
-    }
     return d;
 }
 

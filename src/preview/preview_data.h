@@ -54,17 +54,18 @@ struct TPreviewData {
     bool drawable() const { return summary.has_value() && count > 0 && onGlobe; }
 };
 
-// The preview's data of one list, worked out again after each change: it keeps every row's
-// numbers as ReadSdfRow read them and the distance and heading from the row before, so after
-// a change only the rows that changed are read and only the pairs they belong to go through
-// the geodesy again; the totals are folded anew each time (TSdfSummaryFold, as the writer
-// folds them). Its owner tells it of every change by rows, as the list's model reports them.
+// The preview's data of one list, worked out again after each change: it keeps every
+// waypoint's numbers as ReadSdfRow read them and the distance and heading from the waypoint
+// before it (and which one that was), by the list's ids, so after a change only the waypoints
+// that changed are read and only the pairs that changed go through the geodesy again; the
+// totals are folded anew each time (TSdfSummaryFold, as the writer folds them). Its owner
+// tells it of every change by rows, as the list's model reports them, after the change.
 class TPreviewSource {
 public:
-    void rowsInserted(qsizetype first, qsizetype count);
-    void rowsRemoved(qsizetype first, qsizetype count);
+    void rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count);
+    void rowsRemoved(qsizetype count);
     // The texts of the rows may have changed.
-    void rowsChanged(qsizetype first, qsizetype count);
+    void rowsChanged(const TWaypointList& list, qsizetype first, qsizetype count);
     void reset();
 
     // Linear in the list, with the geodesy only for new pairs. A list of another length than
@@ -72,16 +73,19 @@ public:
     TPreviewData prepare(const TWaypointList& list, TSdfMode mode);
 
 private:
+    static constexpr TWaypointList::Id kNoId = ~TWaypointList::Id(0);
     struct TRow {
         TSdfRow sdf;
-        float distance = 0.0f; // from the row before
-        float heading = 0.0f;
-        bool read = false;   // sdf holds the row's texts
-        bool paired = false; // distance is that from the row before
-        bool headed = false; // heading is that from the row before
+        float distance = 0.0f; // from the waypoint prev
+        float heading = 0.0f;  // from the waypoint prev, when headed
+        float alarm = 0.0f;    // an alarm point's radius in metres; 0 for none to draw
+        TWaypointList::Id prev = kNoId;
+        bool read = false;   // sdf and alarm hold the waypoint's texts
+        bool headed = false; // heading holds the bearing from prev
     };
-    void unpair(qsizetype row);
-    std::vector<TRow> m_rows;
+    void forget(const TWaypointList& list, qsizetype first, qsizetype count);
+    std::vector<TRow> m_rows; // by id
+    qsizetype m_count = -1;   // the list's length as told; -1 unknown
 };
 
 // The data of list from scratch.

@@ -19,6 +19,8 @@ constexpr double kTextGap = 24.0;     // between the summary's texts on a line
 constexpr double kTick = 4.0;
 constexpr double kMarkerRadius = 5.0;
 constexpr double kMaxCircle = 100000.0; // pixels
+// Above this many corners left after thinning, the plan's path is drawn with a hairline.
+constexpr qsizetype kDenseLine = 4000;
 // Below this many points every point of the plan gets a dot of its own.
 constexpr qsizetype kDotLimit = 300;
 // The smallest span the plan shows (a single point, or points on one spot): one kilometre.
@@ -255,9 +257,16 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
         project(i, x, y);
         line.append(QPointF(x, y));
     }
-    p.setPen(QPen(kPreviewPathColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    StrokeInPieces(p, line);
+    if (line.size() > kDenseLine) {
+        // A scribble of this many corners covers its pixels either way; the hairline pen
+        // draws it many times faster than the stroker draws a wide one.
+        p.setPen(QPen(kPreviewPathColour, 0.0));
+        p.drawPolyline(line);
+    } else {
+        p.setPen(QPen(kPreviewPathColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        StrokeInPieces(p, line);
+    }
     if (n <= kDotLimit) {
         p.setPen(Qt::NoPen);
         p.setBrush(kPreviewPathColour);

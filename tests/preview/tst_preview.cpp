@@ -456,32 +456,47 @@ void TestPreview::sourceFollowsChanges() {
     check(TSdfMode::Route);
     fill(list,
          {{"46.5", "7.25", "1200.4"}, {"46.51", "7.27", "1315.6", 1}, {"46.52", "7.2", "900"}});
-    source.rowsInserted(0, 3);
+    source.rowsInserted(list, 0, 3);
     check(TSdfMode::Route);
     check(TSdfMode::Track);
     // Appended at the end, removed in the middle, at the front and at the end.
     fill(list, {{"46.6", "7.3", "1500"}, {"46.61", "7.31", "1510"}});
-    source.rowsInserted(3, 2);
+    source.rowsInserted(list, 3, 2);
     check(TSdfMode::Track);
     list.removeAt(2);
-    source.rowsRemoved(2, 1);
+    source.rowsRemoved(1);
     check(TSdfMode::Track);
     check(TSdfMode::Route);
     list.removeAt(0);
-    source.rowsRemoved(0, 1);
+    source.rowsRemoved(1);
     check(TSdfMode::Track);
     list.removeAt(list.count() - 1);
-    source.rowsRemoved(list.count(), 1);
+    source.rowsRemoved(1);
     check(TSdfMode::Route);
     // A radius changed, a text that is not a number and its repair.
     list.setRadius(0, QStringLiteral("40"));
-    source.rowsChanged(0, 1);
+    source.rowsChanged(list, 0, 1);
     check(TSdfMode::Route);
     fill(list, {{"x", "7.3", "1500"}});
-    source.rowsInserted(list.count() - 1, 1);
+    source.rowsInserted(list, list.count() - 1, 1);
     check(TSdfMode::Route);
     list.removeAt(list.count() - 1);
-    source.rowsRemoved(list.count(), 1);
+    source.rowsRemoved(1);
+    check(TSdfMode::Track);
+    // A waypoint in the middle deleted and a new one appended, which takes its id.
+    fill(list, {{"46.7", "7.4", "1600"}, {"46.71", "7.41", "1610"}, {"46.72", "7.42", "1620"}});
+    source.rowsInserted(list, list.count() - 3, 3);
+    check(TSdfMode::Track);
+    list.removeAt(1);
+    source.rowsRemoved(1);
+    fill(list, {{"45", "6", "10"}});
+    source.rowsInserted(list, list.count() - 1, 1);
+    check(TSdfMode::Track);
+    list.removeAt(0);
+    source.rowsRemoved(1);
+    fill(list, {{"44", "5", "20"}});
+    source.rowsInserted(list, list.count() - 1, 1);
+    check(TSdfMode::Route);
     check(TSdfMode::Track);
     // A list that changed untold is read afresh; so is a cleared one.
     fill(list, {{"47", "8", "10"}});
