@@ -15,7 +15,8 @@ if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/pl
     python3 "$here/make_inputs.py" "$out"
 fi
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
-cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench >/dev/null 2>&1 || true
+cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench \
+    app_preview_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -76,4 +77,7 @@ if [ -x "$build/bench/app_open_bench" ]; then
 fi
 if [ -x "$build/bench/app_list_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$build/bench/app_list_bench" "$out/line_1m.kml"
+fi
+if [ -x "$build/bench/app_preview_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$build/bench/app_preview_bench" "$out/line_1m.kml"
 fi
