@@ -1,6 +1,7 @@
 // The preview panel in the window with a million points, offscreen: every point of the
 // million-point path in the list (as trailbeam-convert adds them), then with the panel shown
-//   show      - "Show preview": the panel's first painting, every row read
+//   show      - "Show preview" until the whole picture is painted (every row read, in slices
+//               between other events; the longest pass is printed too)
 //   delete    - "Delete this item" on a waypoint in the middle, and the repaint
 //   select    - another waypoint selected in the list, and the repaint
 //   resize    - the window made wider, and the repaint
@@ -68,10 +69,21 @@ int main(int argc, char** argv) {
     std::printf("app_preview_bench: %lld waypoints\n",
                 static_cast<long long>(form.waypoints().count()));
 
+    // Shown, the panel reads the list in slices between other events: the time until the
+    // whole picture is there, and the longest single pass of the event loop meanwhile.
+    double longest = 0.0;
+    int passes = 0;
     const double show = timeMs(1, [&] {
         form.previewBt()->trigger();
-        panel->repaint();
+        do {
+            longest = std::max(longest, timeMs(1, [&] {
+                                   panel->repaint();
+                                   QCoreApplication::processEvents();
+                               }));
+            ++passes;
+        } while (panel->isReading());
     });
+    std::printf("show: %d passes, the longest %.1f ms\n", passes, longest);
     const double del = timeMs(3, [&] {
         list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
         form.DelItemBtClick();
@@ -94,15 +106,18 @@ int main(int argc, char** argv) {
     });
     // The parts of a deletion: the list and the window, the panel's data, its painting.
     form.previewBt()->trigger();
-    panel->repaint();
+    do {
+        panel->repaint();
+        QCoreApplication::processEvents();
+    } while (panel->isReading());
     const double delList = timeMs(3, [&] {
         list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
         form.DelItemBtClick();
     });
     const double delData = timeMs(1, [&] { (void)panel->picture(); });
     const double paint = timeMs(3, [&] { panel->repaint(); });
-    std::printf("delete: list %.1f ms, panel data %.1f ms; panel paint %.1f ms\n", delList,
-                delData, paint);
+    std::printf("delete: list %.1f ms, panel data %.1f ms; panel paint %.1f ms\n", delList, delData,
+                paint);
     std::printf("%-8s %9s %9s %9s %9s %9s\n", "", "show", "delete", "select", "resize", "hidden");
     std::printf("%-8s %9.1f %9.1f %9.1f %9.1f %9.1f\n", "ms", show, del, select, resize, hidden);
     return 0;

@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     : QWidget(parent), m_model(model) {
@@ -42,6 +43,13 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     connect(&model, &QAbstractItemModel::modelReset, this, reset);
     connect(&model, &QAbstractItemModel::layoutChanged, this, reset);
 }
+
+namespace {
+
+// The longest the panel reads the list in one pass of the event loop.
+constexpr qint64 kSliceNs = 30'000'000;
+
+} // namespace
 
 void TPreviewPanel::setMode(TSdfMode mode) {
     if (mode == m_mode)
@@ -86,8 +94,28 @@ void TPreviewPanel::refresh() {
 }
 
 void TPreviewPanel::paintEvent(QPaintEvent*) {
-    refresh();
     QPainter p(this);
+    if (m_stale) {
+        // A long reading (the first showing of a long list, a big batch of new points) goes
+        // in slices between the window's other events: the last picture stays meanwhile,
+        // with how far the reading has come.
+        const TWaypointList& list = m_model.list();
+        const qsizetype ready = m_source.warm(list, m_mode, kSliceNs);
+        if (ready < list.count()) {
+            m_picture.paint(p);
+            const QString text = QStringLiteral("Reading the list: %1%")
+                                     .arg(ready * 100 / qMax<qsizetype>(1, list.count()));
+            const QRect box = p.fontMetrics().boundingRect(text).adjusted(-6, -3, 6, 3);
+            const QRect at(QPoint(width() - box.width() - 8, 8), box.size());
+            p.fillRect(at, QColor(255, 250, 220));
+            p.setPen(QColor(60, 60, 60));
+            p.drawRect(at.adjusted(0, 0, -1, -1));
+            p.drawText(at, Qt::AlignCenter, text);
+            QTimer::singleShot(0, this, [this] { update(); });
+            return;
+        }
+    }
+    refresh();
     m_picture.paint(p);
 }
 
@@ -105,6 +133,8 @@ void TPreviewPanel::changeEvent(QEvent* event) {
 void TPreviewPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
+    if (m_stale)
+        return; // the picture shows another list than the one now held
     refresh();
     const qsizetype row = m_picture.rowAt(event->position());
     if (row >= 0)

@@ -21,6 +21,9 @@ public:
     void setMode(TSdfMode mode);
     // The waypoint marked in both views, -1 for none.
     void setSelectedRow(qsizetype row);
+    // Whether the panel is still reading a change of the list (and shows the picture from
+    // before it).
+    bool isReading() const { return m_stale; }
     // The picture as the panel paints it (its data brought up to date first, which a hidden
     // panel leaves until it is shown).
     const TPreviewPicture& picture();

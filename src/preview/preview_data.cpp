@@ -2,6 +2,8 @@
 
 #include "sdf/sdf_numbers.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,6 +70,70 @@ void TPreviewSource::reset() {
     m_count = -1;
 }
 
+bool TPreviewSource::bringUp(const TWaypointList& list, TWaypointList::Id id,
+                             TWaypointList::Id prevId, bool prevRead, bool track, bool& fresh) {
+    if (id >= m_rows.size())
+        m_rows.resize(size_t(id) + 1);
+    TRow& r = m_rows[id];
+    fresh = !r.read;
+    if (fresh) {
+        const TWptView w = list.viewOf(id);
+        if (!ReadSdfRow(w, r.sdf))
+            return false;
+        r.alarm = AlarmRadius(w);
+        r.read = true;
+    }
+    if (prevId == kNoId) {
+        r.prev = kNoId;
+        return true;
+    }
+    // A pair is worked out again when either point is new or the one before is another.
+    if (fresh || prevRead || r.prev != prevId) {
+        r.distance = GreatCircleDistance(m_rows[prevId].sdf.geo, r.sdf.geo);
+        r.prev = prevId;
+        r.headed = false;
+    }
+    if (track && !r.headed) {
+        r.heading = InitialBearing(m_rows[prevId].sdf.geo, r.sdf.geo);
+        r.headed = true;
+    }
+    return true;
+}
+
+qsizetype TPreviewSource::warm(const TWaypointList& list, TSdfMode mode, qint64 budgetNs) {
+    if (m_count != list.count()) {
+        reset();
+        m_count = list.count();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const bool track = mode == TSdfMode::Track;
+    qsizetype row = 0;
+    TWaypointList::Id prevId = kNoId;
+    bool prevRead = false;
+    bool worked = false; // a point read in this pass: time to ask the clock
+    for (TWaypointList::Id id : list.ids()) {
+        // The clock is asked once per thousand points. Stopping after a point read anew, the
+        // next one's pair is marked for working out again: only this pass knows it is new.
+        if (worked && row % 1024 == 0 && clock.nsecsElapsed() > budgetNs) {
+            if (prevRead) {
+                if (id >= m_rows.size())
+                    m_rows.resize(size_t(id) + 1);
+                m_rows[id].prev = kNoId;
+            }
+            return row;
+        }
+        bool fresh = false;
+        if (!bringUp(list, id, prevId, prevRead, track, fresh))
+            return list.count(); // prepare() tells: no summary
+        worked = worked || fresh;
+        prevId = id;
+        prevRead = fresh;
+        ++row;
+    }
+    return row;
+}
+
 TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
     TPreviewData d;
     d.mode = mode;
@@ -85,33 +151,14 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
     d.elevation.resize(n);
     size_t i = 0;
     TWaypointList::Id prevId = kNoId;
-    bool prevRead = false; // the waypoint before was read in this pass
+    bool prevRead = false;
     for (TWaypointList::Id id : list.ids()) {
-        if (id >= m_rows.size())
-            m_rows.resize(size_t(id) + 1);
-        TRow& r = m_rows[id];
-        const bool fresh = !r.read;
-        if (fresh) {
-            const TWptView w = list.viewOf(id);
-            if (!ReadSdfRow(w, r.sdf)) {
-                d.elevation.clear();
-                return d; // no summary: the list cannot be saved either
-            }
-            r.alarm = AlarmRadius(w);
-            r.read = true;
+        bool fresh = false;
+        if (!bringUp(list, id, prevId, prevRead, track, fresh)) {
+            d.elevation.clear();
+            return d; // no summary: the list cannot be saved either
         }
-        if (prevId == kNoId) {
-            r.prev = kNoId;
-        } else if (fresh || prevRead || r.prev != prevId) {
-            const TSdfRow& prev = m_rows[prevId].sdf;
-            r.distance = GreatCircleDistance(prev.geo, r.sdf.geo);
-            r.prev = prevId;
-            r.headed = false;
-        }
-        if (track && prevId != kNoId && !r.headed) {
-            r.heading = InitialBearing(m_rows[prevId].sdf.geo, r.sdf.geo);
-            r.headed = true;
-        }
+        const TRow& r = m_rows[id];
         fold.add(r.sdf, prevId == kNoId ? 0.0f : r.distance, prevId == kNoId ? 0.0f : r.heading);
         lons[i] = r.sdf.lon;
         lats[i] = r.sdf.lat;

@@ -72,6 +72,12 @@ public:
     // the changes told of is read afresh.
     TPreviewData prepare(const TWaypointList& list, TSdfMode mode);
 
+    // Reads new waypoints and works out new pairs in list order for about budgetNs
+    // nanoseconds, so that a long first reading can be spread over several passes of the
+    // event loop; the rows from the top that are ready (list.count() when prepare() has
+    // nothing left but the fold). The list may change between calls, as long as it is told.
+    qsizetype warm(const TWaypointList& list, TSdfMode mode, qint64 budgetNs);
+
 private:
     static constexpr TWaypointList::Id kNoId = ~TWaypointList::Id(0);
     struct TRow {
@@ -84,6 +90,10 @@ private:
         bool headed = false; // heading holds the bearing from prev
     };
     void forget(const TWaypointList& list, qsizetype first, qsizetype count);
+    // Reads the waypoint id if it is new and works out its pair with prevId if that is new
+    // (prevRead: prevId was read anew in this pass). False when a text is not a number.
+    bool bringUp(const TWaypointList& list, TWaypointList::Id id, TWaypointList::Id prevId,
+                 bool prevRead, bool track, bool& fresh);
     std::vector<TRow> m_rows; // by id
     qsizetype m_count = -1;   // the list's length as told; -1 unknown
 };

@@ -113,6 +113,34 @@ private Q_SLOTS:
         QCOMPARE(panel->picture().data()->count, qsizetype(3));
     }
 
+    // A long list is read in slices between other events, the window answering meanwhile.
+    void readsLongListsInSlices() {
+        TWindow w;
+        TWaypointList& list = w.form->waypoints();
+        const int n = 200000;
+        list.beginAppend(n);
+        for (int i = 0; i < n; ++i)
+            list.appendPoint(QString::number(46.0 + i * 1e-6, 'f', 6), QStringLiteral("7.5"),
+                             QStringLiteral("P%1").arg(i), QString::number(i % 900));
+        list.endAppend();
+        w.form->UpdateWaypointCount();
+        TPreviewPanel* panel = w.form->previewPanel();
+        w.form->previewBt()->trigger();
+        panel->repaint();
+        QVERIFY(panel->isReading());
+        int passes = 1;
+        while (panel->isReading() && passes < 100000) {
+            panel->repaint();
+            QCoreApplication::processEvents();
+            ++passes;
+        }
+        QVERIFY(!panel->isReading());
+        QVERIFY(passes > 1);
+        QCOMPARE(panel->picture().data()->count, qsizetype(n));
+        QCOMPARE(panel->picture().data()->summary->rowDistances,
+                 SummariseSdf(list, TSdfMode::Route)->rowDistances);
+    }
+
     void marksAndSelects() {
         TWindow w;
         fill(w, kWalk);

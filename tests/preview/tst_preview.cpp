@@ -102,6 +102,7 @@ private Q_SLOTS:
     void clickSelectsNearest();
     void acrossTheDateLine();
     void sourceFollowsChanges();
+    void warmsInSlices();
     void everyCorpusFile();
 };
 
@@ -504,6 +505,42 @@ void TestPreview::sourceFollowsChanges() {
     list.clear();
     source.reset();
     check(TSdfMode::Route);
+}
+
+// A long first reading spread over many short passes, the list changing between them: the
+// same bits as one reading.
+void TestPreview::warmsInSlices() {
+    TWaypointList list;
+    TPts points;
+    for (int i = 0; i < 5000; ++i)
+        points.append(TPt("46.5", "7.0", "100"));
+    for (int i = 0; i < 5000; ++i) {
+        points[i].lat = QString::number(46.5 + (i % 77) * 1e-4, 'f', 4);
+        points[i].lon = QString::number(7.0 + i * 1e-4, 'f', 4);
+        points[i].ele = QString::number(1000 + (i * 37) % 500);
+    }
+    fill(list, points);
+    TPreviewSource source;
+    source.rowsInserted(list, 0, list.count());
+    qsizetype ready = source.warm(list, TSdfMode::Track, 0);
+    QCOMPARE(ready, qsizetype(1024)); // the clock is asked every 1024 points
+    int passes = 1;
+    while (ready < list.count()) {
+        if (passes == 2) {
+            // The last point of the first pass deleted, and two appended (one takes its id).
+            list.removeAt(1023);
+            source.rowsRemoved(1);
+            fill(list, {{"47", "8", "5"}, {"47.1", "8", "6"}});
+            source.rowsInserted(list, list.count() - 2, 2);
+        }
+        ready = source.warm(list, TSdfMode::Track, 0);
+        ++passes;
+    }
+    QVERIFY(passes >= 5);
+    const TPreviewData warmed = source.prepare(list, TSdfMode::Track);
+    QCOMPARE(fingerprint(warmed), fingerprint(PreparePreview(list, TSdfMode::Track)));
+    QCOMPARE(warmed.summary->rowDistances, SummariseSdf(list, TSdfMode::Track)->rowDistances);
+    QCOMPARE(source.warm(list, TSdfMode::Track, 0), list.count());
 }
 
 // Every real file of the shared corpus, all its points in the list: the preview's summary is
