@@ -18,7 +18,8 @@ if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/pl
     python3 "$here/make_inputs.py" "$out"
 fi
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
-cmake --build "$build" --target app_open_bench app_list_bench sdf_bench >/dev/null 2>&1 || true
+cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench \
+    app_preview_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -81,6 +82,12 @@ if [ -x "$build/bench/sdf_bench" ]; then
     "$build/bench/sdf_bench"
 fi
 
+# The preview of the output list: the first showing, a change, the drawing, and the redraw
+# after a change against its targets.
+if [ -x "$build/bench/preview_bench" ]; then
+    "$build/bench/preview_bench"
+fi
+
 # The window, offscreen: opening and expanding the million-point file, and the waypoint list
 # with its million points (add all, save as track, delete all), each as ratios to the
 # command-line figures of the same file.
@@ -89,6 +96,9 @@ if [ -x "$build/bench/app_open_bench" ]; then
 fi
 if [ -x "$build/bench/app_list_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$build/bench/app_list_bench" "$out/line_1m.kml"
+fi
+if [ -x "$build/bench/app_preview_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$build/bench/app_preview_bench" "$out/line_1m.kml"
 fi
 
 # Every output byte as the reference build writes it.

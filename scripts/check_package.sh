@@ -56,6 +56,8 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/copyright
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/about.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/plot.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-preview.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/io.github.trailbeam.Trailbeam.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/io.github.trailbeam.Trailbeam.png

@@ -4,9 +4,18 @@
 # TRAILBEAM_SCREENSHOT=<png>, read by the program's main() for this script only, saves the
 # picture once the file is open and ends the program.
 #
-# Usage: scripts/screenshot.sh [build-dir]   (default: build)
+# With --preview it makes docs/screenshot-preview.png instead: a walk of some thirty points,
+# every point added to the list (TRAILBEAM_SCREENSHOT_PREVIEW), the third one selected and
+# the preview panel shown beside the list.
+#
+# Usage: scripts/screenshot.sh [--preview] [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preview=""
+if [ "${1:-}" = "--preview" ]; then
+    preview=1
+    shift
+fi
 build="${1:-build}"
 program="$build/src/app/trailbeam"
 [ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 1; }
@@ -43,6 +52,34 @@ cat >"$work/Alpine tour.kml" <<'KML'
 KML
 
 mkdir -p docs
+if [ -n "$preview" ]; then
+    # A walk up from the valley to a hut and over a pass, down to a lake: a smooth bend with
+    # a climb, a short descent, a second climb and the way down.
+    coords=$(awk 'BEGIN {
+        for (i = 0; i <= 32; i++) {
+            t = i / 32
+            lon = 7.7491 - 0.09 * t + 0.012 * sin(t * 9.4)
+            lat = 46.0207 - 0.035 * t + 0.018 * sin(t * 3.1)
+            ele = 1608 + 1500 * sin(t * 3.1416) - 260 * sin(t * 12.6) * (t > 0.3 && t < 0.7)
+            printf "%.5f,%.5f,%.0f ", lon, lat, ele
+        }
+    }')
+    cat >"$work/Pass walk.kml" <<KML
+<?xml version="1.0" encoding="UTF-8"?>
+<kml xmlns="http://www.opengis.net/kml/2.2">
+<Document>
+  <name>Pass walk</name>
+  <Placemark><name>Pass walk</name>
+    <LineString><coordinates>$coords</coordinates></LineString>
+  </Placemark>
+</Document>
+</kml>
+KML
+    TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot-preview.png" TRAILBEAM_SCREENSHOT_PREVIEW=1 \
+        xvfb-run -a -s "-screen 0 1280x800x24" "$program" "$work/Pass walk.kml"
+    echo "wrote docs/screenshot-preview.png"
+    exit 0
+fi
 TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
     xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$work/Alpine tour.kml"
 echo "wrote docs/screenshot.png"

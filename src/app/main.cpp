@@ -1,8 +1,13 @@
 // Program start: the command line, the application object, the main window, the event loop.
+#include "app/kml_tree_commands.h"
 #include "app/main_form.h"
 #include "app/program_start.h"
 #include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/waypoint_list_model.h"
+#include "waypoints/waypoint_add.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -42,9 +47,22 @@ int main(int argc, char* argv[]) {
     // For scripts/screenshot.sh: save a picture of the window once the file is open, and quit.
     const QString screenshot = qEnvironmentVariable("TRAILBEAM_SCREENSHOT");
     if (!screenshot.isEmpty()) {
-        QTimer::singleShot(1500, &form, [&form, screenshot] {
-            const bool saved = form.grab().save(screenshot, "PNG");
-            QCoreApplication::exit(saved ? 0 : 1);
+        const bool preview = qEnvironmentVariableIsSet("TRAILBEAM_SCREENSHOT_PREVIEW");
+        QTimer::singleShot(1500, &form, [&form, screenshot, preview] {
+            if (preview) {
+                // Every point of the file in the list, the third one selected, the preview
+                // panel shown.
+                AddAllTreePoints(form.waypoints(), form.kmlTree().tree());
+                form.UpdateWaypointCount();
+                form.previewBt()->trigger();
+                if (form.waypoints().count() > 2)
+                    form.controls().SuuntoTree->setCurrentIndex(
+                        form.waypointModel()->waypointIndex(2));
+            }
+            QTimer::singleShot(preview ? 500 : 0, &form, [&form, screenshot] {
+                const bool saved = form.grab().save(screenshot, "PNG");
+                QCoreApplication::exit(saved ? 0 : 1);
+            });
         });
     }
     return app.exec();

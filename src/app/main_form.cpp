@@ -50,6 +50,7 @@ void TMainForm::FormCreate() {
     m_kml = new TKmlTreeCommands(parts, m_prompts, this);
     ConnectWaypointList();
     ConnectDesktop();
+    ConnectPreview();
 
     connect(m_c.OpenBt, &QPushButton::clicked, this, &TMainForm::LoadBtClick);
     connect(m_c.HelpPanel, &THelpPanel::clicked, this, &TMainForm::HelpClick);

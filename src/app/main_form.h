@@ -15,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QMimeData;
 class TDesktop;
+class TPreviewPanel;
 class TKmlTreeCommands;
 class TPrompts;
 class TWaypointListModel;
@@ -98,6 +100,11 @@ public:
     void LoadMyPlacesBtClick();
     void AboutBtClick();
 
+    // The preview panel beside the list and the "+" menu's "Show preview" that toggles it.
+    TPreviewPanel* previewPanel() const { return m_preview; }
+    QAction* previewBt() const { return m_previewBt; }
+    void PreviewBtClick(bool shown);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +114,7 @@ private:
     void FormCreate();
     void ConnectWaypointList();
     void ConnectDesktop();
+    void ConnectPreview();
     // Shows an add operation's message and scrolls its last new waypoint into view.
     void AddDone(const TAddResult& result, qsizetype countBefore);
     TWaitNotice waitNotice();
@@ -123,4 +131,7 @@ private:
     TWaypointListModel* m_listModel = nullptr;
     std::function<QDateTime()> m_clock;
     std::unique_ptr<TDesktop> m_desktop;
+    TPreviewPanel* m_preview = nullptr;
+    QAction* m_previewBt = nullptr;
+    int m_previewGrowth = 0; // pixels the window grew when the panel was shown
 };

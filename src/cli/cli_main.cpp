@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -32,11 +35,30 @@ int inspect(const TCliOptions& opts) {
     return outcome.hasError() ? 1 : 0;
 }
 
+// --plot paints text, which takes a QGuiApplication; it draws offscreen, needing no display.
+// The other modes stay free of the platform's start-up.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--plot") == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // stderr carries the tool's own messages; the platform's notes about the
+            // session it runs in (no XDG_RUNTIME_DIR and the like) concern no file.
+            qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                    if (type == QtCriticalMsg || type == QtFatalMsg)
+                        std::fprintf(stderr, "trailbeam-convert: %s\n", text.toUtf8().constData());
+                });
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
     QString error;

@@ -11,6 +11,11 @@ QString CliUsage() {
         "                    FILE... [-o OUT]\n"
         "                                    write the points of the files as an SDF route\n"
         "                                    (or track) file\n"
+        "  trailbeam-convert --plot OUT.png [--plot-size WxH] [--track] [--add PATH]...\n"
+        "                    FILE... [-o OUT]\n"
+        "                                    draw the list's plan, elevation profile and\n"
+        "                                    summary as a PNG picture (default 1200x800); the\n"
+        "                                    SDF file is written too only with -o\n"
         "  trailbeam-convert --help\n"
         "  trailbeam-convert --version\n"
         "\n"
@@ -26,6 +31,7 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
     TCliOptions opts;
     TCliMode mode = TCliMode::Convert;
     bool sawConvertOption = false;
+    bool sawPlotSize = false;
     auto fail = [&](const QString& why) {
         *error = why;
         TCliOptions bad;
@@ -74,6 +80,24 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
             if (!value(&opts.output))
                 return fail(QStringLiteral("-o needs a file name"));
             sawConvertOption = true;
+        } else if (a == u"--plot") {
+            if (!value(&opts.plot) || opts.plot.isEmpty())
+                return fail(QStringLiteral("--plot needs a file name"));
+            sawConvertOption = true;
+        } else if (a == u"--plot-size") {
+            QString text;
+            if (!value(&text))
+                return fail(QStringLiteral("--plot-size needs WxH"));
+            const QStringList wh = text.split(u'x');
+            bool okW = false, okH = false;
+            const int w = wh.size() == 2 ? wh[0].toInt(&okW) : 0;
+            const int h = wh.size() == 2 ? wh[1].toInt(&okH) : 0;
+            if (!okW || !okH || w < 1 || h < 1 || w > kMaxPlotSide || h > kMaxPlotSide)
+                return fail(
+                    QStringLiteral("--plot-size wants WxH, each from 1 to %1").arg(kMaxPlotSide));
+            opts.plotSize = QSize(w, h);
+            sawPlotSize = true;
+            sawConvertOption = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return fail(QStringLiteral("unknown option ") + a);
         } else {
@@ -92,6 +116,8 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
         if (opts.files.size() != 1)
             return fail(QStringLiteral("--tree and --json take one FILE"));
     }
+    if (sawPlotSize && opts.plot.isEmpty())
+        return fail(QStringLiteral("--plot-size works only with --plot"));
     if (!opts.addPaths.isEmpty() && opts.files.size() != 1)
         return fail(QStringLiteral("--add works on exactly one FILE"));
     opts.mode = mode;

@@ -3,9 +3,16 @@
 #include "cli/cli_options.h"
 #include "cli/tree_output.h"
 #include "core/file_type.h"
+#include "preview/preview_data.h"
+#include "preview/preview_picture.h"
 #include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
 
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <algorithm>
 #include <cstdio>
 
 TKmlNodeRef NodeAtTreePath(const TKmlTree& tree, const QString& path) {
@@ -29,6 +36,25 @@ namespace {
 
 void printLine(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// The window's preview picture of list, as a PNG file at path (put in place only once
+// complete). Needs a QGuiApplication for the fonts (the offscreen platform will do).
+bool WritePlot(const TWaypointList& list, TSdfMode mode, QSize size, const QString& path) {
+    TPreviewPicture picture;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(qBound(11, std::min(size.width(), size.height()) / 55, 28));
+    picture.setFont(font);
+    picture.setSize(size);
+    picture.setData(std::make_shared<const TPreviewData>(PreparePreview(list, mode)));
+    const QImage image = picture.render();
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "png");
+    return writer.write(image) && file.commit();
 }
 
 } // namespace
@@ -77,13 +103,26 @@ int RunConversion(const TCliOptions& opts) {
     }
     if (failed)
         return 1;
+    const TSdfMode mode = opts.track ? TSdfMode::Track : TSdfMode::Route;
+    if (!opts.plot.isEmpty()) {
+        if (list.isEmpty()) {
+            printLine(QStringLiteral("No waypoints to plot."));
+            return 1;
+        }
+        if (!WritePlot(list, mode, opts.plotSize, opts.plot)) {
+            PrintFileMessage(opts.plot, QStringLiteral("Error saving the picture."));
+            return 1;
+        }
+        if (opts.output.isEmpty())
+            return 0;
+    }
     if (list.isEmpty()) {
         printLine(QStringLiteral("No waypoints to save."));
         return 1;
     }
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
-    if (!WriteSdf(list, opts.track ? TSdfMode::Track : TSdfMode::Route, start, out)) {
+    if (!WriteSdf(list, mode, start, out)) {
         PrintFileMessage(out, QStringLiteral("Error saving SUUNTO file."));
         return 1;
     }

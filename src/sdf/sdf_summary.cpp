@@ -5,54 +5,69 @@
 
 #include <thread>
 
-namespace {
-
-// The list is summarised in blocks of this many rows. Within a block the parsing, the
-// sines and cosines and the distances and bearings (most of a track's time) run on two
-// threads, each over one half of the block; the totals then add up on one thread in row
-// order, so every float is rounded in the same order as by a single pass. A block's
-// buffers stay in the cache and the extra memory is a few megabytes whatever the list.
-constexpr size_t kBlock = size_t(1) << 14;
-// Lists shorter than this are summarised on one thread: starting one costs more.
-constexpr size_t kTwoThreadsFrom = size_t(1) << 12;
-
-struct TBlock {
-    std::vector<TWaypointList::Id> ids;
-    std::vector<TGeoPoint> geo;
-    std::vector<long double> elevations;
-};
-
-// Parses rows [from, to) of the block: its elevations (extended and rounded) and points.
-bool parseRows(const TWaypointList& list, TBlock& b, size_t first, size_t from, size_t to,
-               TSdfSummary& s) {
-    for (size_t i = from; i < to; ++i) {
-        const TWptView w = list.viewOf(b.ids[i]);
-        long double lat, lon, e;
-        qint64 rounded;
-        if (!ParseSdfNumber(w.Lat, lat) || !ParseSdfNumber(w.Lon, lon) ||
-            !ParseSdfNumber(w.Ele, e) || !RoundHalfEven(e, rounded))
-            return false;
-        s.rowElevations[first + i] = rounded;
-        b.elevations[i] = e;
-        b.geo[i] = GeoPoint(lat, lon);
-    }
+bool ReadSdfRow(const TWptView& w, TSdfRow& row) {
+    long double lat, lon;
+    if (!ParseSdfNumber(w.Lat, lat) || !ParseSdfNumber(w.Lon, lon) ||
+        !ParseSdfNumber(w.Ele, row.ele) || !RoundHalfEven(row.ele, row.roundedEle))
+        return false;
+    row.geo = GeoPoint(lat, lon);
+    row.lat = double(lat);
+    row.lon = double(lon);
     return true;
 }
 
-// Distances (and for a track bearings) of rows [from, to) of the block from their previous
-// row; before is the point of the row before the block (row 0 of the list has none).
-void measureRows(const TBlock& b, size_t first, size_t from, size_t to, const TGeoPoint& before,
-                 bool track, TSdfSummary& s) {
-    for (size_t i = from; i < to; ++i) {
-        const size_t row = first + i;
-        if (row == 0)
-            continue; // 0 for the first row
-        const TGeoPoint& prev = i == 0 ? before : b.geo[i - 1];
-        s.rowDistances[row] = GreatCircleDistance(prev, b.geo[i]);
-        if (track)
-            s.rowHeadings[row] = InitialBearing(prev, b.geo[i]);
-    }
+TSdfSummaryFold::TSdfSummaryFold(TSdfMode mode, size_t rows) : m_track(mode == TSdfMode::Track) {
+    m_s.rowDistances.reserve(rows);
+    m_s.rowElevations.reserve(rows);
+    if (m_track)
+        m_s.rowHeadings.reserve(rows);
 }
+
+void TSdfSummaryFold::add(const TSdfRow& row, float distance, float heading) {
+    const long double e = row.ele;
+    m_s.rowElevations.push_back(row.roundedEle);
+    if (m_first) {
+        m_first = false;
+        m_lowest = m_highest = e;
+        m_s.rowDistances.push_back(0.0f);
+        if (m_track)
+            m_s.rowHeadings.push_back(0.0f);
+    } else {
+        // The new elevation as parsed against the previous one as stored.
+        if (e > m_prevEle)
+            m_s.ascent = float(m_s.ascent + (e - m_prevEle));
+        else if (e < m_prevEle)
+            m_s.descent = float(m_s.descent + (m_prevEle - e));
+        if (e < m_lowest)
+            m_lowest = e;
+        if (e > m_highest)
+            m_highest = e;
+        m_s.rowDistances.push_back(distance);
+        m_s.distance = float(m_s.distance + distance);
+        if (m_track)
+            m_s.rowHeadings.push_back(heading);
+    }
+    m_prevEle = float(e);
+}
+
+std::optional<TSdfSummary> TSdfSummaryFold::finish() {
+    m_s.minAltitude = float(m_lowest);
+    m_s.maxAltitude = float(m_highest);
+    if (m_track && !RoundHalfEven((long double)m_s.distance / kSdfTrackSpeed, m_s.durationSeconds))
+        return std::nullopt;
+    return std::move(m_s);
+}
+
+namespace {
+
+// The list is summarised in blocks of this many rows. Within a block the reading of the
+// rows (numbers, sines and cosines) and then the distances and bearings (most of a track's
+// time) run on two threads, each over one half of the block; the fold then takes the rows
+// on one thread in row order, so every float is rounded in the same order as by a single
+// pass. The extra memory is a block's rows whatever the list.
+constexpr size_t kBlock = size_t(1) << 14;
+// Lists shorter than this are summarised on one thread: starting one costs more.
+constexpr size_t kTwoThreadsFrom = size_t(1) << 12;
 
 // Runs part(half, from, to) over [0, n): half 1 (the second half) on a thread of its own
 // when twoThreads, else everything as half 0.
@@ -73,68 +88,49 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
     const bool track = mode == TSdfMode::Track;
     const size_t n = size_t(list.count());
     const bool twoThreads = n >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1;
-    TSdfSummary s;
-    s.rowDistances.assign(n, 0.0f);
-    s.rowElevations.assign(n, 0);
-    if (track)
-        s.rowHeadings.assign(n, 0.0f);
-
-    TBlock b;
+    TSdfSummaryFold fold(mode, n);
     const size_t blockSize = std::min(n, kBlock);
-    b.ids.reserve(blockSize);
-    b.geo.resize(blockSize);
-    b.elevations.resize(blockSize);
-
-    // The file's lowest altitude is a float that a lower elevation replaces, and its
-    // highest starts from that lowest; since narrowing to a float keeps the order of
-    // values, both come out as the narrowed extremes of the extended values.
-    long double lowest = 0.0L;
-    long double highest = 0.0L;
-    float prevEle = 0.0f;
-    TGeoPoint before;
+    std::vector<TWaypointList::Id> ids;
+    ids.reserve(blockSize);
+    std::vector<TSdfRow> rows(blockSize);
+    std::vector<float> distances(blockSize), headings(blockSize);
+    TSdfRow before;   // the last row of the previous block
     size_t first = 0; // the list row of the block's first row
     auto it = list.ids().begin();
     const auto end = list.ids().end();
     while (first < n) {
-        b.ids.clear();
-        for (; it != end && b.ids.size() < kBlock; ++it)
-            b.ids.push_back(*it);
-        const size_t count = b.ids.size();
+        ids.clear();
+        for (; it != end && ids.size() < kBlock; ++it)
+            ids.push_back(*it);
+        const size_t count = ids.size();
 
-        bool parsed[2] = {true, true};
+        bool read[2] = {true, true};
         split(count, twoThreads, [&](int half, size_t from, size_t to) {
-            parsed[half] = parseRows(list, b, first, from, to, s);
+            for (size_t i = from; i < to && read[half]; ++i)
+                read[half] = ReadSdfRow(list.viewOf(ids[i]), rows[i]);
         });
-        if (!parsed[0] || !parsed[1])
+        if (!read[0] || !read[1])
             return std::nullopt;
         split(count, twoThreads, [&](int, size_t from, size_t to) {
-            measureRows(b, first, from, to, before, track, s);
-        });
-
-        for (size_t i = 0; i < count; ++i) {
-            const long double e = b.elevations[i];
-            if (first + i == 0) {
-                lowest = highest = e;
-            } else {
-                // The new elevation as parsed against the previous one as stored.
-                if (e > prevEle)
-                    s.ascent = float(s.ascent + (e - prevEle));
-                else if (e < prevEle)
-                    s.descent = float(s.descent + (prevEle - e));
-                if (e < lowest)
-                    lowest = e;
-                if (e > highest)
-                    highest = e;
-                s.distance = float(s.distance + s.rowDistances[first + i]);
+            for (size_t i = from; i < to; ++i) {
+                if (first + i == 0)
+                    continue; // the first row has no previous one
+                const TSdfRow& prev = i == 0 ? before : rows[i - 1];
+                distances[i] = GreatCircleDistance(prev.geo, rows[i].geo);
+                if (track)
+                    headings[i] = InitialBearing(prev.geo, rows[i].geo);
             }
-            prevEle = float(e);
+        });
+        for (size_t i = 0; i < count; ++i) {
+            const bool firstRow = first + i == 0;
+            fold.add(rows[i], firstRow ? 0.0f : distances[i],
+                     firstRow || !track ? 0.0f : headings[i]);
         }
-        before = b.geo[count - 1];
+        before = rows[count - 1];
         first += count;
     }
-    s.minAltitude = float(lowest);
-    s.maxAltitude = float(highest);
-    if (track && !RoundHalfEven((long double)s.distance / kSdfTrackSpeed, s.durationSeconds))
-        return std::nullopt;
-    return s;
+    return fold.finish();
+}
+}
+return fold.finish();
 }

@@ -3,6 +3,7 @@
 // list can show the same totals without writing anything.
 #pragma once
 
+#include "sdf/geodesy.h"
 #include "sdf/sdf_format.h"
 #include "waypoints/waypoint_list.h"
 
@@ -28,6 +29,41 @@ struct TSdfSummary {
     // Track only (empty for a route): the initial bearing from the previous row's point, in
     // degrees from 0 to 360; 0 for row 0.
     std::vector<float> rowHeadings;
+};
+
+// One row of the list as the summary reads it.
+struct TSdfRow {
+    long double ele = 0.0L; // metres, as parsed
+    TGeoPoint geo;          // the point as the geodesy takes it
+    double lat = 0.0;       // degrees, for views of the list
+    double lon = 0.0;
+    qint64 roundedEle = 0; // the elevation rounded to whole metres, halves to even
+};
+
+// Reads a waypoint's Lat, Lon and Ele. False when one is not a number (the empty text
+// included) or the elevation does not fit a 64-bit whole number.
+bool ReadSdfRow(const TWptView& w, TSdfRow& row);
+
+// The totals of rows taken in list order: each row comes with the distance and (in a track)
+// the heading from the previous row, GreatCircleDistance and InitialBearing of the two rows'
+// geo points, which a view may have kept from an earlier fold of the same pair.
+class TSdfSummaryFold {
+public:
+    TSdfSummaryFold(TSdfMode mode, size_t rows);
+    void add(const TSdfRow& row, float distance, float heading);
+    // Nothing when the duration does not fit a 64-bit whole number.
+    std::optional<TSdfSummary> finish();
+
+private:
+    TSdfSummary m_s;
+    bool m_track;
+    bool m_first = true;
+    // The file's lowest altitude is a float that a lower elevation replaces, and its
+    // highest starts from that lowest; since narrowing to a float keeps the order of
+    // values, both come out as the narrowed extremes of the extended values.
+    long double m_lowest = 0.0L;
+    long double m_highest = 0.0L;
+    float m_prevEle = 0.0f;
 };
 
 // The summary of list as saved in mode; every total is 0 for an empty list. Nothing when a

@@ -11,6 +11,7 @@ int RunEditAreaTests(int argc, char** argv);
 int RunSaveFlowTests(int argc, char** argv);
 int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
+int RunPreviewPanelTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
-          RunDesktopCommandsTests, RunProgramStartTests})
+          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

@@ -4,6 +4,7 @@
 #include "core/version.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -163,6 +164,26 @@ private Q_SLOTS:
         QTest::newRow("bad start")
             << QStringList{"--start", "yesterday", "a.kml"} << int(TCliMode::Invalid);
         QTest::newRow("unknown") << QStringList{"--frobnicate", "a.kml"} << int(TCliMode::Invalid);
+        QTest::newRow("plot") << QStringList{"--plot", "p.png", "--track", "a.kml"}
+                              << int(TCliMode::Convert);
+        QTest::newRow("plot size")
+            << QStringList{"--plot", "p.png", "--plot-size", "640x480", "a.kml"}
+            << int(TCliMode::Convert);
+        QTest::newRow("plot without name")
+            << QStringList{"a.kml", "--plot"} << int(TCliMode::Invalid);
+        QTest::newRow("plot size alone")
+            << QStringList{"--plot-size", "640x480", "a.kml"} << int(TCliMode::Invalid);
+        QTest::newRow("plot size not WxH")
+            << QStringList{"--plot", "p.png", "--plot-size", "640", "a.kml"}
+            << int(TCliMode::Invalid);
+        QTest::newRow("plot size zero")
+            << QStringList{"--plot", "p.png", "--plot-size", "0x480", "a.kml"}
+            << int(TCliMode::Invalid);
+        QTest::newRow("plot size huge")
+            << QStringList{"--plot", "p.png", "--plot-size", "100000x100000", "a.kml"}
+            << int(TCliMode::Invalid);
+        QTest::newRow("tree and plot")
+            << QStringList{"--tree", "--plot", "p.png", "a.kml"} << int(TCliMode::Invalid);
     }
 
     void usage() {
@@ -249,6 +270,58 @@ private Q_SLOTS:
         QCOMPARE(err, kml.toUtf8() +
                           ": Folder \"Empty\" does not have waypoints.\nNo waypoints to save.\n");
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.sdf"))));
+    }
+
+    // The preview's picture as a PNG of the asked size, offscreen; the SDF file only with -o.
+    void plotsTheList() {
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("alps.kml"));
+        writeFile(kml, kAlps);
+        const QString png = dir.filePath(QStringLiteral("alps.png"));
+        int code = -1;
+        QByteArray err;
+        runConvert({"--plot", png, "--plot-size", "640x480", kml}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(err, QByteArray());
+        QImage image(png);
+        QCOMPARE(image.size(), QSize(640, 480));
+        // Something is drawn on the white ground.
+        QVERIFY(image.pixelColor(0, 0) == QColor(Qt::white));
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = image.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY(drawn);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("alps.sdf"))));
+
+        // The default size, a track, and the SDF file beside it when -o asks for it.
+        const QString out = dir.filePath(QStringLiteral("t.sdf"));
+        runConvert({"--plot", png, "--track", kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(QImage(png).size(), QSize(1200, 800));
+        QVERIFY(readFile(out).contains("TYPE=28\r\n"));
+    }
+
+    void plotFails() {
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("p.kml"));
+        writeFile(kml, "<kml><Document><name>D</name><Folder><name>Empty</name></Folder>"
+                       "<Placemark><Point><coordinates>1,2,3</coordinates></Point></Placemark>"
+                       "</Document></kml>");
+        const QString png = dir.filePath(QStringLiteral("p.png"));
+        int code = -1;
+        QByteArray err;
+        runConvert({"--plot", png, "--add", "1.1", kml}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, kml.toUtf8() +
+                          ": Folder \"Empty\" does not have waypoints.\nNo waypoints to plot.\n");
+        QVERIFY(!QFile::exists(png));
+
+        writeFile(kml, kAlps);
+        const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/p.png"));
+        runConvert({"--plot", nowhere, kml}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, nowhere.toUtf8() + ": Error saving the picture.\n");
     }
 
     void writesNothingAfterAnOpenError() {

@@ -1,0 +1,124 @@
+// The preview panel in the window with a million points, offscreen: every point of the
+// million-point path in the list (as trailbeam-convert adds them), then with the panel shown
+//   show      - "Show preview" until the whole picture is painted (every row read, in slices
+//               between other events; the longest pass is printed too)
+//   delete    - "Delete this item" on a waypoint in the middle, and the repaint
+//   select    - another waypoint selected in the list, and the repaint
+//   resize    - the window made wider, and the repaint
+//   hidden    - a deletion with the panel hidden (it follows nothing then)
+// in milliseconds, each best of three but the first.
+//   app_preview_bench [FILE.kml]   (default bench/out/line_1m.kml, from make_inputs.py)
+#include "app/kml_tree_commands.h"
+#include "app/main_form.h"
+#include "app/preview_panel.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/waypoint_list_model.h"
+#include "waypoints/waypoint_add.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class TBenchPrompts : public TPrompts {
+public:
+    TMessageAnswer ShowMessageBox(const TMessage&) override { return TMessageAnswer::Yes; }
+    QString AskOpenPath(const QString&) override { return {}; }
+    TSaveAnswer AskSavePath(const QString&, const QString&) override { return {}; }
+    bool AskReplace(const QString&) override { return false; }
+};
+
+double timeMs(int runs, const std::function<void()>& step) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        step();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QStringLiteral(TRAILBEAM_BENCH_OUT "/line_1m.kml");
+    if (!QFile::exists(file)) {
+        std::fprintf(stderr, "%s is missing: run bench/make_inputs.py first\n", qPrintable(file));
+        return 1;
+    }
+    TBenchPrompts prompts;
+    TMainForm form(prompts);
+    form.show();
+    form.OpenKmlFile(file);
+    AddAllTreePoints(form.waypoints(), form.kmlTree().tree());
+    form.UpdateWaypointCount();
+    TPreviewPanel* panel = form.previewPanel();
+    const TWaypointListModel* model = form.waypointModel();
+    TSuuntoTreeView* list = form.controls().SuuntoTree;
+    std::printf("app_preview_bench: %lld waypoints\n",
+                static_cast<long long>(form.waypoints().count()));
+
+    // Shown, the panel reads the list in slices between other events: the time until the
+    // whole picture is there, and the longest single pass of the event loop meanwhile.
+    double longest = 0.0;
+    int passes = 0;
+    const double show = timeMs(1, [&] {
+        form.previewBt()->trigger();
+        do {
+            longest = std::max(longest, timeMs(1, [&] {
+                                   panel->repaint();
+                                   QCoreApplication::processEvents();
+                               }));
+            ++passes;
+        } while (panel->isReading());
+    });
+    std::printf("show: %d passes, the longest %.1f ms\n", passes, longest);
+    const double del = timeMs(3, [&] {
+        list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
+        form.DelItemBtClick();
+        panel->repaint();
+    });
+    qsizetype row = 10;
+    const double select = timeMs(3, [&] {
+        list->setCurrentIndex(model->waypointIndex(row += 1000));
+        panel->repaint();
+    });
+    int extra = 0;
+    const double resize = timeMs(3, [&] {
+        form.resize(form.width() + (++extra % 2 ? 40 : -40), form.height());
+        panel->repaint();
+    });
+    form.previewBt()->trigger();
+    const double hidden = timeMs(3, [&] {
+        list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
+        form.DelItemBtClick();
+    });
+    // The parts of a deletion: the list and the window, the panel's data, its painting.
+    form.previewBt()->trigger();
+    do {
+        panel->repaint();
+        QCoreApplication::processEvents();
+    } while (panel->isReading());
+    const double delList = timeMs(3, [&] {
+        list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
+        form.DelItemBtClick();
+    });
+    const double delData = timeMs(1, [&] { (void)panel->picture(); });
+    const double paint = timeMs(3, [&] { panel->repaint(); });
+    std::printf("delete: list %.1f ms, panel data %.1f ms; panel paint %.1f ms\n", delList, delData,
+                paint);
+    std::printf("%-8s %9s %9s %9s %9s %9s\n", "", "show", "delete", "select", "resize", "hidden");
+    std::printf("%-8s %9.1f %9.1f %9.1f %9.1f %9.1f\n", "ms", show, del, select, resize, hidden);
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "preview/preview_data.h"
+
+#include "sdf/sdf_numbers.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Whether moving the western longitudes by 360 degrees makes the list narrower (a list that
+// crosses the 180th meridian).
+bool ShiftWest(const std::vector<double>& lons) {
+    double lo = 180.0, hi = -180.0, loShifted = 360.0, hiShifted = 0.0;
+    for (const double lon : lons) {
+        lo = std::min(lo, lon);
+        hi = std::max(hi, lon);
+        const double s = lon < 0.0 ? lon + 360.0 : lon;
+        loShifted = std::min(loShifted, s);
+        hiShifted = std::max(hiShifted, s);
+    }
+    return hiShifted - loShifted < hi - lo;
+}
+
+// The radius of an alarm point's circle in metres (an empty radius is the writer's
+// default); 0 for a waypoint, and for a radius that is not a positive number.
+float AlarmRadius(const TWptView& w) {
+    if (w.PointType != 1)
+        return 0.0f;
+    long double r = kSdfDefaultAlarmRadius;
+    if (!w.Radius.isEmpty() && !ParseSdfNumber(w.Radius, r))
+        return 0.0f;
+    const float radius = float(r);
+    return std::isfinite(radius) && radius > 0.0f ? radius : 0.0f;
+}
+
+} // namespace
+
+void TPreviewSource::forget(const TWaypointList& list, qsizetype first, qsizetype count) {
+    qsizetype row = 0;
+    for (TWaypointList::Id id : list.ids()) {
+        if (row >= first + count)
+            break;
+        if (row >= first && id < m_rows.size())
+            m_rows[id].read = false;
+        ++row;
+    }
+}
+
+void TPreviewSource::rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count) {
+    // A new waypoint may have the id of one deleted before: it is read again.
+    forget(list, first, count);
+    if (m_count >= 0)
+        m_count += count;
+}
+
+void TPreviewSource::rowsRemoved(qsizetype count) {
+    // The waypoint after the gap has another one before it: its prev tells.
+    if (m_count >= 0)
+        m_count -= count;
+}
+
+void TPreviewSource::rowsChanged(const TWaypointList& list, qsizetype first, qsizetype count) {
+    forget(list, first, count);
+}
+
+void TPreviewSource::reset() {
+    std::vector<TRow>().swap(m_rows); // the memory too: a million rows hold about 100 MB
+    m_count = -1;
+}
+
+bool TPreviewSource::bringUp(const TWaypointList& list, TWaypointList::Id id,
+                             TWaypointList::Id prevId, bool prevRead, bool track, bool& fresh) {
+    if (id >= m_rows.size())
+        m_rows.resize(size_t(id) + 1);
+    TRow& r = m_rows[id];
+    fresh = !r.read;
+    if (fresh) {
+        const TWptView w = list.viewOf(id);
+        if (!ReadSdfRow(w, r.sdf))
+            return false;
+        r.alarm = AlarmRadius(w);
+        r.read = true;
+    }
+    if (prevId == kNoId) {
+        r.prev = kNoId;
+        return true;
+    }
+    // A pair is worked out again when either point is new or the one before is another.
+    if (fresh || prevRead || r.prev != prevId) {
+        r.distance = GreatCircleDistance(m_rows[prevId].sdf.geo, r.sdf.geo);
+        r.prev = prevId;
+        r.headed = false;
+    }
+    if (track && !r.headed) {
+        r.heading = InitialBearing(m_rows[prevId].sdf.geo, r.sdf.geo);
+        r.headed = true;
+    }
+    return true;
+}
+
+qsizetype TPreviewSource::warm(const TWaypointList& list, TSdfMode mode, qint64 budgetNs) {
+    if (m_count != list.count()) {
+        reset();
+        m_count = list.count();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const bool track = mode == TSdfMode::Track;
+    qsizetype row = 0;
+    TWaypointList::Id prevId = kNoId;
+    bool prevRead = false;
+    bool worked = false; // a point read in this pass: time to ask the clock
+    for (TWaypointList::Id id : list.ids()) {
+        // The clock is asked once per thousand points. Stopping after a point read anew, the
+        // next one's pair is marked for working out again: only this pass knows it is new.
+        if (worked && row % 1024 == 0 && clock.nsecsElapsed() > budgetNs) {
+            if (prevRead) {
+                if (id >= m_rows.size())
+                    m_rows.resize(size_t(id) + 1);
+                m_rows[id].prev = kNoId;
+            }
+            return row;
+        }
+        bool fresh = false;
+        if (!bringUp(list, id, prevId, prevRead, track, fresh))
+            return list.count(); // prepare() tells: no summary
+        worked = worked || fresh;
+        prevId = id;
+        prevRead = fresh;
+        ++row;
+    }
+    return row;
+}
+
+TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
+    TPreviewData d;
+    d.mode = mode;
+    d.count = list.count();
+    const size_t n = size_t(d.count);
+    if (m_count != d.count) {
+        reset();
+        m_count = d.count;
+    }
+
+    const bool track = mode == TSdfMode::Track;
+    TSdfSummaryFold fold(mode, n);
+    // Longitude and latitude by row, projected below.
+    std::vector<double> lons(n), lats(n);
+    d.elevation.resize(n);
+    size_t i = 0;
+    TWaypointList::Id prevId = kNoId;
+    bool prevRead = false;
+    for (TWaypointList::Id id : list.ids()) {
+        bool fresh = false;
+        if (!bringUp(list, id, prevId, prevRead, track, fresh)) {
+            d.elevation.clear();
+            return d; // no summary: the list cannot be saved either
+        }
+        const TRow& r = m_rows[id];
+        fold.add(r.sdf, prevId == kNoId ? 0.0f : r.distance, prevId == kNoId ? 0.0f : r.heading);
+        lons[i] = r.sdf.lon;
+        lats[i] = r.sdf.lat;
+        d.elevation[i] = double(r.sdf.ele);
+        if (!track && r.alarm > 0.0f)
+            d.alarms.push_back({qsizetype(i), double(r.alarm)});
+        prevId = id;
+        prevRead = fresh;
+        ++i;
+    }
+    d.summary = fold.finish();
+    if (!d.summary || n == 0)
+        return d;
+
+    double latSum = 0.0;
+    for (size_t k = 0; k < n; ++k) {
+        if (!(std::fabs(lats[k]) <= 90.0 && std::fabs(lons[k]) <= 180.0)) {
+            d.onGlobe = false;
+            return d;
+        }
+        latSum += lats[k];
+    }
+    const double cosLat = std::cos(latSum / double(n) * 3.14159265358979323846 / 180.0);
+    const bool shift = ShiftWest(lons);
+
+    d.planX.resize(n);
+    d.planY.resize(n);
+    d.along.resize(n);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0, along = 0.0;
+    for (size_t k = 0; k < n; ++k) {
+        const double lon = shift && lons[k] < 0.0 ? lons[k] + 360.0 : lons[k];
+        const double x = lon * cosLat;
+        const double y = lats[k];
+        const double ele = d.elevation[k];
+        d.planX[k] = x;
+        d.planY[k] = y;
+        along += double(d.summary->rowDistances[k]);
+        d.along[k] = along;
+        if (k == 0) {
+            minX = maxX = x;
+            minY = maxY = y;
+            d.lowest = d.highest = ele;
+            continue;
+        }
+        const qsizetype row = qsizetype(k);
+        if (x < minX) {
+            minX = x;
+            d.planExtremes[0] = row;
+        }
+        if (x > maxX) {
+            maxX = x;
+            d.planExtremes[1] = row;
+        }
+        if (y < minY) {
+            minY = y;
+            d.planExtremes[2] = row;
+        }
+        if (y > maxY) {
+            maxY = y;
+            d.planExtremes[3] = row;
+        }
+        d.lowest = std::min(d.lowest, ele);
+        d.highest = std::max(d.highest, ele);
+    }
+    d.planBounds = QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    return d;
+}
+
+TPreviewData PreparePreview(const TWaypointList& list, TSdfMode mode) {
+    TPreviewSource source;
+    return source.prepare(list, mode);
+}
