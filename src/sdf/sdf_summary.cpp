@@ -131,6 +131,3 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
     }
     return fold.finish();
 }
-}
-return fold.finish();
-}
