@@ -6,17 +6,6 @@
 
 namespace {
 
-QByteArrayView trimmed(QByteArrayView text) {
-    // Spaces and control characters: bytes up to 0x20, which in UTF-8 are those characters.
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && uchar(text[b]) <= 0x20)
-        ++b;
-    while (e > b && uchar(text[e - 1]) <= 0x20)
-        --e;
-    return text.sliced(b, e - b);
-}
-
 // The altitude-mode rule: altitudes become "0" when an altitudeMode is given and is not
 // exactly "absolute".
 bool altitudeZeroed(const TXmlNode& geometry) {
@@ -44,14 +33,14 @@ QString ChildText(const char* name, const TXmlNode& element) {
     if (child.isNull())
         return {};
     QByteArray storage;
-    return QString::fromUtf8(trimmed(child.contentUtf8(storage)));
+    return QString::fromUtf8(TrimmedXmlText(child.contentUtf8(storage)));
 }
 
 QString ChildPlainText(const char* name, const TXmlNode& element) {
     const TXmlNode child = element.firstChildElement(name);
     if (child.isNull())
         return {};
-    return QString::fromUtf8(trimmed(child.textUtf8()));
+    return QString::fromUtf8(TrimmedXmlText(child.textUtf8()));
 }
 
 TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
@@ -112,7 +101,7 @@ QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
     // when a comma stands before or after it; (c) after each space, everything up to the
     // next "-" or digit dropped. A coordinates text can be tens of megabytes, and rewriting
     // it step by step would copy it each time.
-    const QByteArrayView text = trimmed(utf8);
+    const QByteArrayView text = TrimmedXmlText(utf8);
     QByteArray out(text.size(), Qt::Uninitialized);
     char* d = out.data();
     bool dropping = false; // (c): after a space, until a "-" or digit

@@ -9,16 +9,6 @@
 
 namespace {
 
-QByteArrayView trimmed(QByteArrayView text) {
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && uchar(text[b]) <= 0x20)
-        ++b;
-    while (e > b && uchar(text[e - 1]) <= 0x20)
-        --e;
-    return text.sliced(b, e - b);
-}
-
 bool isTrackSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -66,7 +56,7 @@ bool appendCoord(QByteArrayView text, TPointList& points, bool zeroAltitude) {
 // An element's trimmed text; empty when it cannot be read (an entity reference).
 QByteArrayView textOf(const TXmlNode& element, QByteArray& storage) {
     try {
-        return trimmed(element.contentUtf8(storage));
+        return TrimmedXmlText(element.contentUtf8(storage));
     } catch (const EConvertError&) {
         return {};
     }

@@ -9,6 +9,18 @@
 #include <QByteArrayView>
 #include <QString>
 
+// A text without the spaces and control characters around it: bytes up to 0x20, which in
+// UTF-8 are those characters.
+inline QByteArrayView TrimmedXmlText(QByteArrayView text) {
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && uchar(text[b]) <= 0x20)
+        ++b;
+    while (e > b && uchar(text[e - 1]) <= 0x20)
+        --e;
+    return text.sliced(b, e - b);
+}
+
 struct _xmlNode;
 struct _xmlDoc;
 

@@ -117,12 +117,16 @@ void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name,
         return;
     }
     // One hash and one probe of the index per point: the common case of a track.
-    const Id id = packPoint(lat, lon, name, ele);
+    appendOrdered(packPoint(lat, lon, name, ele), &index, hash);
+}
+
+void TWaypointList::appendOrdered(Id id, TNameIndex* index, quint32 hash) {
     const bool single = m_batchDepth == 0 && m_observer;
     if (single)
         m_observer->waypointsAboutToBeAppended(count(), 1);
     m_order.append(id);
-    index.insertNew(id, hash);
+    if (index)
+        index->insertNew(id, hash);
     if (single)
         m_observer->waypointsAppended();
 }
@@ -140,13 +144,7 @@ void TWaypointList::appendPointNamedApart(TWptText lat, TWptText lon, TWptText n
         appendUniquePoint(lat, lon, name, ele);
         return;
     }
-    const Id id = packPoint(lat, lon, name, ele);
-    const bool single = m_batchDepth == 0 && m_observer;
-    if (single)
-        m_observer->waypointsAboutToBeAppended(count(), 1);
-    m_order.append(id);
-    if (single)
-        m_observer->waypointsAppended();
+    appendOrdered(packPoint(lat, lon, name, ele), nullptr, 0);
 }
 
 void TWaypointList::beginAppend(qsizetype n) {

@@ -134,6 +134,9 @@ private:
     Id newSlot();
     void appendSlot(Id id);
     Id packPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
+    // Puts a packed waypoint at the end, announced to the observer unless in a batch, and
+    // into index under hash unless index is null (names appended apart).
+    void appendOrdered(Id id, TNameIndex* index, quint32 hash);
     void replaceTexts(Id id, const TWptTexts& texts);
     TWptText nameOf(Id id) const;
     // The index of names, brought up to date first (built for the waypoints appended named
