@@ -103,6 +103,9 @@ int RunConversion(const TCliOptions& opts) {
     }
     if (failed)
         return 1;
+    // Every point the list needs is in it now: the tree goes before the summary and the
+    // writer take their memory, which keeps the conversion's peak at the load's.
+    tree.clear();
     const TSdfMode mode = opts.track ? TSdfMode::Track : TSdfMode::Route;
     if (!opts.plot.isEmpty()) {
         if (list.isEmpty()) {
