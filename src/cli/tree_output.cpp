@@ -12,6 +12,22 @@
 
 namespace {
 
+// The two characters a tree line writes for a backslash, TAB, LF or CR; null for any other.
+const char* TreeEscape(char16_t c) {
+    switch (c) {
+    case u'\\':
+        return "\\\\";
+    case u'\t':
+        return "\\t";
+    case u'\n':
+        return "\\n";
+    case u'\r':
+        return "\\r";
+    default:
+        return nullptr;
+    }
+}
+
 // Collects output and hands it to the device in large pieces. A plain byte string: a tree
 // line is appended a character at a time, and QByteArray checks more on each append.
 class Sink {
@@ -40,22 +56,10 @@ public:
             }
         }
         for (QChar c : s) {
-            switch (c.unicode()) {
-            case u'\\':
-                m_buf.append("\\\\", 2);
-                break;
-            case u'\t':
-                m_buf.append("\\t", 2);
-                break;
-            case u'\n':
-                m_buf.append("\\n", 2);
-                break;
-            case u'\r':
-                m_buf.append("\\r", 2);
-                break;
-            default:
+            if (const char* escape = TreeEscape(c.unicode()))
+                m_buf.append(escape, 2);
+            else
                 m_buf.push_back(char(c.unicode()));
-            }
         }
         maybeFlush();
     }
@@ -162,22 +166,10 @@ QString EscapeTreeText(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out.append(u"\\\\");
-            break;
-        case u'\t':
-            out.append(u"\\t");
-            break;
-        case u'\n':
-            out.append(u"\\n");
-            break;
-        case u'\r':
-            out.append(u"\\r");
-            break;
-        default:
+        if (const char* escape = TreeEscape(c.unicode()))
+            out.append(QLatin1StringView(escape, 2));
+        else
             out.append(c);
-        }
     }
     return out;
 }
