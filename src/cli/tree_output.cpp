@@ -63,6 +63,25 @@ public:
         }
         maybeFlush();
     }
+    // The same for a Latin-1 text: its upper half takes two UTF-8 bytes.
+    void addEscaped(QLatin1StringView s) {
+        for (const char b : s) {
+            const auto c = static_cast<unsigned char>(b);
+            if (const char* escape = TreeEscape(c)) {
+                m_buf.append(escape, 2);
+            } else if (c < 0x80) {
+                m_buf.push_back(char(c));
+            } else {
+                m_buf.push_back(char(0xC0 | (c >> 6)));
+                m_buf.push_back(char(0x80 | (c & 0x3F)));
+            }
+        }
+        maybeFlush();
+    }
+    void addRtePointName(qint64 number) {
+        char name[kRtePointNameSize];
+        m_buf.append(name, size_t(WriteRtePointName(name, quint64(number))));
+    }
     void flush() {
         if (!m_buf.empty())
             m_out.write(m_buf.data(), qint64(m_buf.size()));
@@ -212,7 +231,17 @@ void WriteTreeLines(const TKmlTree& tree, QIODevice& out) {
             sink.add('-');
         }
         sink.add('\t');
-        sink.addEscaped(tree.text(node));
+        // Derived nodes (four in five lines of a long path) are written from the point
+        // list's own texts.
+        TKmlTree::TDerivedText derived;
+        if (!tree.derivedText(node, derived))
+            sink.addEscaped(tree.text(node));
+        else if (derived.pointNumber > 0)
+            sink.addRtePointName(derived.pointNumber);
+        else {
+            sink.addEscaped(derived.prefix);
+            sink.addEscaped(derived.text);
+        }
         sink.add('\n');
         if (tree.childCount(node) > 0) {
             path.push_back('.');

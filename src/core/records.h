@@ -81,6 +81,9 @@ public:
     // A point's own name; empty where none was set (the point is then "Point N").
     void setName(qsizetype i, QString name);
     QString name(qsizetype i) const;
+    bool hasName(qsizetype i) const {
+        return size_t(i) < m_names.size() && !m_names[size_t(i)].isEmpty();
+    }
     // Some point has a name of its own or wide texts.
     bool hasOwnTexts() const { return !m_names.empty() || !m_wide.empty(); }
 

@@ -122,6 +122,31 @@ QString TKmlTree::text(const TKmlNodeRef& ref) const {
     return ref.node->text;
 }
 
+bool TKmlTree::derivedText(const TKmlNodeRef& ref, TDerivedText& out) const {
+    if (!ref.node || ref.point < 0)
+        return false;
+    const TPointList& points = ref.node->item->DataSet->Points;
+    if (ref.detail >= 0) {
+        if (points.isWide(ref.point))
+            return false;
+        switch (ref.detail) {
+        case 0:
+            out = {QLatin1StringView("Lat: "), points.lat(ref.point), 0};
+            break;
+        case 1:
+            out = {QLatin1StringView("Lon: "), points.lon(ref.point), 0};
+            break;
+        default:
+            out = {QLatin1StringView("Alt: "), points.alt(ref.point), 0};
+        }
+        return true;
+    }
+    if (points.hasName(ref.point))
+        return false;
+    out = {{}, {}, ref.point + 1};
+    return true;
+}
+
 TNodeImage TKmlTree::image(const TKmlNodeRef& ref) const {
     if (!ref.node)
         return TNodeImage::Document;

@@ -94,6 +94,15 @@ public:
     bool hasChildren(const TKmlNodeRef& ref) const { return childCount(ref) > 0; }
 
     QString text(const TKmlNodeRef& ref) const;
+    // The text of a derived node without building it: a detail line of a point whose texts
+    // are Latin-1 is prefix ("Lat: " ...) and text; a path point without a name of its own
+    // is "Point " and pointNumber. False for every other node (use text).
+    struct TDerivedText {
+        QLatin1StringView prefix;
+        QLatin1StringView text;
+        qint64 pointNumber = 0;
+    };
+    bool derivedText(const TKmlNodeRef& ref, TDerivedText& out) const;
     TNodeImage image(const TKmlNodeRef& ref) const; // Document for no node
 
     // Detail lines carry no item; every other node does.

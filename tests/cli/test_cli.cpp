@@ -96,6 +96,38 @@ private Q_SLOTS:
         QCOMPARE(buf.data(), expected);
     }
 
+    // A path's derived lines come from the point list's own texts: Latin-1 ones (escaped, in
+    // UTF-8), wide ones, and points with names of their own.
+    void treeLinesOfPoints() {
+        TKmlTree tree;
+        auto path = std::make_unique<TKmlItem>();
+        path->Kind = TKind::KndRoutePoints;
+        path->DataSet = std::make_shared<TDataSet>();
+        TPointList& points = path->DataSet->Points;
+        points.append(QLatin1StringView("4\xB0"), QLatin1StringView("1\t2"),
+                      QLatin1StringView("\\"));
+        points.append(TCoord{QStringLiteral("\u0664"), QStringLiteral("7"), QStringLiteral("8")});
+        points.append(QLatin1StringView("5"), QLatin1StringView("6"), QLatin1StringView("0"));
+        points.setName(2, QStringLiteral("Top\n\u00e9"));
+        tree.addNode(nullptr, QStringLiteral("T"), TNodeImage::Path, std::move(path));
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        WriteTreeLines(tree, buf);
+        QCOMPARE(buf.data(), QByteArray("1\t6\tKndRoutePoints\tT\n"
+                                        "1.1\t5\tKndRtePoint\tPoint 1\n"
+                                        "1.1.1\t8\t-\tLat: 4\xC2\xB0\n"
+                                        "1.1.2\t8\t-\tLon: 1\\t2\n"
+                                        "1.1.3\t9\t-\tAlt: \\\\\n"
+                                        "1.2\t5\tKndRtePoint\tPoint 2\n"
+                                        "1.2.1\t8\t-\tLat: \xD9\xA4\n"
+                                        "1.2.2\t8\t-\tLon: 7\n"
+                                        "1.2.3\t9\t-\tAlt: 8\n"
+                                        "1.3\t5\tKndRtePoint\tTop\\n\xC3\xA9\n"
+                                        "1.3.1\t8\t-\tLat: 5\n"
+                                        "1.3.2\t8\t-\tLon: 6\n"
+                                        "1.3.3\t9\t-\tAlt: 0\n"));
+    }
+
     void escapes() {
         QCOMPARE(EscapeTreeText(u"a\\b\tc\nd\re"), QStringLiteral("a\\\\b\\tc\\nd\\re"));
     }
