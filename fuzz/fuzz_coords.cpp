@@ -18,8 +18,7 @@ QString Show(const TCoord& c) {
 }
 
 TCoord FromAscii(const TAsciiCoord& c) {
-    return TCoord{QString::fromLatin1(c.Lat), QString::fromLatin1(c.Lon),
-                  QString::fromLatin1(c.Alt)};
+    return TCoord{QString(c.Lat), QString(c.Lon), QString(c.Alt)};
 }
 
 void CheckTupleSplit(const QString& text) {

@@ -65,28 +65,13 @@ struct Span {
     bool isEmpty() const { return begin == end; }
 };
 
-template <typename Text>
-void AssignValue(QByteArray& target, const typename Text::Unit* s, Span span) {
-    for (qsizetype i = span.begin; i < span.end; ++i) {
-        if (s[i] == 'e') {
-            target.resize(1);
-            target[0] = '0';
-            return;
-        }
-    }
-    // resize keeps the capacity of a buffer that is not shared, so a caller that passes the
-    // same TAsciiCoord for every tuple makes no allocation per tuple.
-    target.resize(span.end - span.begin);
-    char* d = target.data();
-    for (qsizetype i = span.begin; i < span.end; ++i)
-        *d++ = char(Text::value(s[i]));
-}
-
-void AssignText(QByteArray& target, const char* text) {
-    const qsizetype len = qsizetype(std::strlen(text));
-    target.resize(len);
-    if (len)
-        std::memcpy(target.data(), text, size_t(len));
+// A number's text as the tuple takes it: "0" when it holds an "e", else the bytes themselves
+// (number characters are ASCII, so the UTF-8 text can be viewed as Latin-1).
+QLatin1StringView NumberText(const char* s, Span span) {
+    const qsizetype size = span.end - span.begin;
+    if (size > 0 && std::memchr(s + span.begin, 'e', size_t(size)))
+        return QLatin1StringView("0");
+    return QLatin1StringView(s + span.begin, size);
 }
 
 // The whole reading of one tuple, in the steps of the reader that takes each tuple off the
@@ -94,7 +79,7 @@ void AssignText(QByteArray& target, const char* text) {
 // building its intermediate "a, b, c" text: that text holds only number characters, ", " and
 // "0", so its split is known from what was found.
 template <typename Text>
-void ReadNextTuple(const typename Text::Unit* s, qsizetype n, qsizetype& pos, TAsciiCoord& out) {
+void ReadNextTuple(const char* s, qsizetype n, qsizetype& pos, TAsciiCoord& out) {
     auto isNumber = [s](qsizetype i) { return IsNumberAscii(Text::value(s[i])); };
     qsizetype p = pos;
     while (p < n && Text::value(s[p]) <= 0x20)
@@ -137,27 +122,23 @@ void ReadNextTuple(const typename Text::Unit* s, qsizetype n, qsizetype& pos, TA
     }
     pos = p;
 
-    auto assignThird = [&](QByteArray& target) {
-        if (third == Third::Number)
-            AssignValue<Text>(target, s, number);
-        else
-            AssignText(target, third == Third::Zero ? "0" : "");
-    };
+    const QLatin1StringView zero("0");
+    const QLatin1StringView thirdText = third == Third::Number ? NumberText(s, number)
+                                        : third == Third::Zero ? zero
+                                                               : QLatin1StringView("");
 
     if (!first.isEmpty() && !second.isEmpty()) {
-        AssignValue<Text>(out.Lon, s, first);
-        AssignValue<Text>(out.Lat, s, second);
-        assignThird(out.Alt);
+        out.Lon = NumberText(s, first);
+        out.Lat = NumberText(s, second);
+        out.Alt = thirdText;
     } else if (!first.isEmpty() || !second.isEmpty()) {
         // "v, t": one comma only, so the third part becomes the latitude.
-        AssignValue<Text>(out.Lon, s, first.isEmpty() ? second : first);
-        assignThird(out.Lat);
-        AssignText(out.Alt, "0");
+        out.Lon = NumberText(s, first.isEmpty() ? second : first);
+        out.Lat = thirdText;
+        out.Alt = zero;
     } else {
         // No comma at all in "t".
-        AssignText(out.Lon, "");
-        AssignText(out.Lat, "");
-        AssignText(out.Alt, "");
+        out = TAsciiCoord{QLatin1StringView(""), QLatin1StringView(""), QLatin1StringView("")};
     }
 }
 

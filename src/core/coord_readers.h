@@ -5,16 +5,18 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QStringView>
 
 // Splits the text of one tuple: longitude, comma, latitude, optionally comma and altitude.
 TCoord ParseCoordTuple(QStringView text);
 
-// A tuple whose texts are ASCII, as the tuple reader always makes them.
+// A tuple whose texts are ASCII, as the tuple reader always makes them: pieces of the text
+// read (valid while it is) or constant texts ("0", "").
 struct TAsciiCoord {
-    QByteArray Lat;
-    QByteArray Lon;
-    QByteArray Alt;
+    QLatin1StringView Lat;
+    QLatin1StringView Lon;
+    QLatin1StringView Alt;
 };
 
 // ParseNextCoordTuple over UTF-8 bytes: reads the tuple at pos and moves pos past what the

@@ -95,7 +95,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader
     return ShapeNone;
 }
 
-QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
+QByteArray NormaliseCoordinateText(QByteArrayView utf8, qsizetype* spaces) {
     // One pass through three filters, each the streaming form of a rewrite of the whole
     // text: (a) CR, LF and TAB to space and runs of spaces collapsed; (b) a space dropped
     // when a comma stands before or after it; (c) after each space, everything up to the
@@ -105,6 +105,7 @@ QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
     QByteArray out(text.size(), Qt::Uninitialized);
     char* d = out.data();
     bool dropping = false; // (c): after a space, until a "-" or digit
+    qsizetype spaceCount = 0;
     auto put = [&](char c) {
         if (dropping) {
             if (c != '-' && !isDigit(c))
@@ -112,8 +113,10 @@ QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
             dropping = false;
         }
         *d++ = c;
-        if (c == ' ')
+        if (c == ' ') {
             dropping = true;
+            ++spaceCount;
+        }
     };
     char last = 0;           // last character that (a) produced
     bool pending = false;    // (a) produced a space not yet passed to (b)
@@ -138,6 +141,8 @@ QByteArray NormaliseCoordinateText(QByteArrayView utf8) {
         last = c;
     }
     out.truncate(d - out.constData());
+    if (spaces)
+        *spaces = spaceCount;
     return out;
 }
 
@@ -149,22 +154,22 @@ void ReadCoordinateList(const TXmlNode& element, std::shared_ptr<TDataSet>& list
     if (coordinates.isNull())
         return;
     QByteArray storage;
-    const QByteArray text = NormaliseCoordinateText(coordinates.contentUtf8(storage));
+    qsizetype spaces = 0;
+    const QByteArray text = NormaliseCoordinateText(coordinates.contentUtf8(storage), &spaces);
     storage.clear();
     if (text.isEmpty())
         return;
     TPointList& points = list->Points;
     // Tuples are separated by single spaces now: a close upper bound of their number. Their
     // stored texts lose the separators, so the text's size bounds them too.
-    points.reserve(points.size() + text.count(' ') + 1, text.size());
+    points.reserve(points.size() + spaces + 1, text.size());
     const QByteArrayView view(text);
     const QLatin1StringView zero("0");
     TAsciiCoord tuple;
     qsizetype pos = 0;
     while (pos < view.size()) {
         ParseNextCoordTuple(view, pos, tuple);
-        points.append(QLatin1StringView(tuple.Lat), QLatin1StringView(tuple.Lon),
-                      zeroAltitude ? zero : QLatin1StringView(tuple.Alt));
+        points.append(tuple.Lat, tuple.Lon, zeroAltitude ? zero : tuple.Alt);
     }
 }
 

@@ -46,5 +46,6 @@ TKmlDateTime ReadTimes(const TXmlNode& element);
 
 // The coordinates text after its normalisation (trimmed; CR, LF and TAB made spaces; runs of
 // spaces collapsed; spaces beside commas dropped; after each space, characters other than
-// "-" and digits dropped), over UTF-8 bytes in one pass.
-QByteArray NormaliseCoordinateText(QByteArrayView utf8);
+// "-" and digits dropped), over UTF-8 bytes in one pass; spaces, when given, receives the
+// number of spaces left (tuples are one more, at most).
+QByteArray NormaliseCoordinateText(QByteArrayView utf8, qsizetype* spaces = nullptr);

@@ -14,8 +14,7 @@ QString Show(const TCoord& c) {
 }
 
 TCoord FromAscii(const TAsciiCoord& c) {
-    return TCoord{QString::fromLatin1(c.Lat), QString::fromLatin1(c.Lon),
-                  QString::fromLatin1(c.Alt)};
+    return TCoord{QString(c.Lat), QString(c.Lon), QString(c.Alt)};
 }
 
 // Each call's tuple followed by what the reader left, as one line per call. A reader that
@@ -77,7 +76,7 @@ private Q_SLOTS:
     void utf8FollowsDecodedText_data();
     void utf8FollowsDecodedText();
     void utf8FollowsDecodedRandomBytes();
-    void cursorReusesBuffers();
+    void cursorViewsTheText();
 };
 
 void TestCoordReaders::parseCoordTuple_data() {
@@ -260,7 +259,8 @@ void TestCoordReaders::parseNextCoordTuple() {
 
     const QByteArray utf8 = text.toUtf8();
     qsizetype pos = 0;
-    TAsciiCoord out{"stale", "stale", "stale"};
+    const QLatin1StringView stale("stale");
+    TAsciiCoord out{stale, stale, stale};
     ParseNextCoordTuple(QByteArrayView(utf8), pos, out);
     QCOMPARE(FromAscii(out), c);
     // What the cursor passed over is what the in-place form removed (but after a four-byte
@@ -373,24 +373,27 @@ void TestCoordReaders::utf8FollowsDecodedRandomBytes() {
     }
 }
 
-void TestCoordReaders::cursorReusesBuffers() {
-    // Long values first, so that later tuples fit the buffers the first one made.
-    const QByteArray text("1.000000001,2.000000002,3.000000003 4,5,6 7,8 9");
+void TestCoordReaders::cursorViewsTheText() {
+    // The numbers are pieces of the text itself; a number with an "e" and a missing third
+    // part are constant texts.
+    const QByteArray text("1.000000001,2.000000002,3.000000003 4,5e3,6 7,8 9");
+    const auto inText = [&](QLatin1StringView v) {
+        return v.data() >= text.constData() &&
+               v.data() + v.size() <= text.constData() + text.size();
+    };
     TAsciiCoord out;
     qsizetype pos = 0;
-    ParseNextCoordTuple(QByteArrayView(text), pos, out);
-    const char* lat = out.Lat.constData();
-    const char* lon = out.Lon.constData();
-    const char* alt = out.Alt.constData();
     QStringList tuples;
+    QList<bool> viewed;
     while (pos < text.size()) {
         ParseNextCoordTuple(QByteArrayView(text), pos, out);
         tuples << Show(FromAscii(out));
-        QCOMPARE(out.Lat.constData(), lat);
-        QCOMPARE(out.Lon.constData(), lon);
-        QCOMPARE(out.Alt.constData(), alt);
+        viewed << inText(out.Lon) << inText(out.Lat) << inText(out.Alt);
     }
-    QCOMPARE(tuples, QStringList({"[4|5|6]", "[7|8|0]", "[9|0|0]"}));
+    QCOMPARE(tuples, QStringList({"[1.000000001|2.000000002|3.000000003]", "[4|0|6]", "[7|8|0]",
+                                  "[9|0|0]"}));
+    QCOMPARE(viewed, QList<bool>({true, true, true, true, false, true, true, true, false, true,
+                                  false, false}));
 }
 
 int RunCoordReaderTests(int argc, char** argv) {
