@@ -51,6 +51,15 @@ long double cosX(long double x) {
 }
 #endif
 
+// Whether sin x < 0. Strictly inside (-3, 3), within (-pi, pi), the sine has the angle's own
+// sign, and FSIN's error there is far too small to flip it (checked against FSIN for tens of
+// millions of differences of two floats, the smallest ones included).
+bool sineIsNegative(long double x) {
+    if (std::fabs(x) < 3.0L)
+        return x < 0.0L;
+    return sinX(x) < 0.0L;
+}
+
 long double square(long double v) {
     return v * v;
 }
@@ -68,7 +77,7 @@ float Atan2ToFloat(long double y, long double x) {
     const double r = std::atan2(double(y), double(x));
     const float f = float(r);
     if (r != 0.0 && std::isfinite(f)) {
-        const double err = std::ldexp(std::fabs(r), -50);
+        const double err = std::fabs(r) * 0x1p-50; // exact, as ldexp(|r|, -50)
         const double lo = (double(f) + double(std::nextafter(f, -INFINITY))) / 2.0;
         const double hi = (double(f) + double(std::nextafter(f, INFINITY))) / 2.0;
         if (r - err > lo && r + err < hi)
@@ -123,7 +132,7 @@ float InitialBearing(const TGeoPoint& p1, const TGeoPoint& p2) {
     if (!narrow((p2.sinPhi - p1.sinPhi * cosX(delta)) / denominator, x))
         return 0.0f;
     float theta = SafeArcCos(x);
-    if (sinX((long double)p2.lam - (long double)p1.lam) < 0.0L)
+    if (sineIsNegative((long double)p2.lam - (long double)p1.lam))
         theta = float(kFullTurn - (long double)theta);
     float result;
     if (!narrow((long double)theta / kDegToRad, result))
