@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -66,6 +67,8 @@ public:
         // (as "," in many European locales) is read as well.
         if (separator(u'.'))
             return true;
+        if (m_pos == m_text.size())
+            return false; // nothing left for any separator: no need to ask the locale
         const QString local = QLocale::system().decimalPoint();
         return local.size() == 1 && separator(local.front());
     }
@@ -202,12 +205,19 @@ TDateTimeZ ParseIsoDateTime(QStringView text) {
         return unread(result);
     }
 
-    QString lower = text.toString();
-    for (QChar& c : lower) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
+    // ASCII letters lower-cased; a short text (as nearly every time is) in a buffer of its own.
+    char16_t buffer[64];
+    QString longText;
+    char16_t* lower = buffer;
+    if (text.size() > qsizetype(std::size(buffer))) {
+        longText.resize(text.size());
+        lower = reinterpret_cast<char16_t*>(longText.data());
     }
-    const QStringView t(lower);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    const QStringView t(lower, text.size());
 
     const qsizetype tPos = t.indexOf(u't');
     const QStringView datePart = tPos < 0 ? t : t.left(tPos);

@@ -139,27 +139,33 @@ TKmlTrackReader::TTrack& TKmlTrackReader::trackOf(xmlNode* track) {
 }
 
 void TKmlTrackReader::elementStarted(const TXmlNode& element) {
-    // A track freed with its parent (inside a coord) leaves its address to another element;
-    // only a track is ever looked up.
-    if (!m_tracks.empty() && element.comparedNameIs("track")) {
-        m_tracks.erase(element.raw());
+    // An element made where a freed track was (freed with its parent, inside a coord) takes
+    // nothing over from it: neither the track state nor being the track seen last.
+    if (element.raw() == m_last)
         m_last = nullptr;
-    }
+    if (!m_tracks.empty() && element.comparedNameIs("track"))
+        m_tracks.erase(element.raw());
 }
 
 TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
+    enum { Track, Coord, When, AltitudeMode };
     xmlNode* n = element.raw();
     xmlNode* parent = n->parent;
-    if (isTrack(n)) {
+    const int name = element.comparedNameIndex({"track", "coord", "when", "altitudemode"});
+    if (name == Track) {
         const auto found = m_tracks.find(n);
         if (found != m_tracks.end())
             finish(found->second);
         return TXmlStep::Keep;
     }
-    if (!parent || parent->type != XML_ELEMENT_NODE || !isTrack(parent))
+    if (name < 0 || !parent)
+        return TXmlStep::Keep;
+    // The children of a track come one after another: the track seen last needs no new look
+    // at its name.
+    if (parent != m_last && (parent->type != XML_ELEMENT_NODE || !isTrack(parent)))
         return TXmlStep::Keep;
     QByteArray storage;
-    if (element.comparedNameIs("coord")) {
+    if (name == Coord) {
         TTrack& track = trackOf(parent);
         const bool zero = track.modeSeen && track.zeroAltitude;
         const bool kept = appendCoord(textOf(element, storage), track.points->Points, zero);
@@ -167,16 +173,14 @@ TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
         track.altitudesKept = track.altitudesKept || (kept && !track.modeSeen);
         return TXmlStep::Free;
     }
-    if (element.comparedNameIs("when")) {
+    if (name == When) {
         trackOf(parent).times.push_back(timeOf(textOf(element, storage)));
         return TXmlStep::Free;
     }
-    if (element.comparedNameIs("altitudemode")) {
-        TTrack& track = trackOf(parent);
-        if (!track.modeSeen) {
-            track.modeSeen = true;
-            track.zeroAltitude = zeroesAltitude(textOf(element, storage));
-        }
+    TTrack& track = trackOf(parent);
+    if (!track.modeSeen) {
+        track.modeSeen = true;
+        track.zeroAltitude = zeroesAltitude(textOf(element, storage));
     }
     return TXmlStep::Keep;
 }

@@ -346,6 +346,18 @@ bool TXmlNode::comparedNameIs(const char* lowerName) const {
     return asciiCaselessEqual(m_node->name, lowerName);
 }
 
+int TXmlNode::comparedNameIndex(std::initializer_list<const char*> lowerNames) const {
+    if (!isElement() || (m_node->ns && m_node->ns->prefix && !isKmlNamespace(m_node->ns->href)))
+        return -1;
+    int index = 0;
+    for (const char* name : lowerNames) {
+        if (asciiCaselessEqual(m_node->name, name))
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
 bool TXmlNode::nameMatches(const char* name) const {
     if (!isElement())
         return false;

@@ -5,6 +5,8 @@
 // do not exist for the walk: they count neither as child nodes nor as siblings.
 #pragma once
 
+#include <initializer_list>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -39,6 +41,9 @@ public:
     // lower-cased, and without its prefix when that prefix is bound to a KML namespace or to
     // Google's extension namespace. Any other prefix stays part of the compared name.
     bool comparedNameIs(const char* lowerName) const;
+    // The index of the first of lowerNames that is the compared name, or -1: one look at the
+    // prefix for all of them.
+    int comparedNameIndex(std::initializer_list<const char*> lowerNames) const;
     // An element whose name as written, or without its prefix, is name (case significant).
     bool nameMatches(const char* name) const;
     // The namespace name, empty when the node is in none.
