@@ -37,3 +37,6 @@ struct TGeoPoint {
 TGeoPoint GeoPoint(long double lat, long double lon);
 float GreatCircleDistance(const TGeoPoint& p1, const TGeoPoint& p2);
 float InitialBearing(const TGeoPoint& p1, const TGeoPoint& p2);
+// InitialBearing with every step in extended precision, where InitialBearing takes doubles
+// wherever they provably give the same float: the same results, the longer way.
+float InitialBearingExtended(const TGeoPoint& p1, const TGeoPoint& p2);

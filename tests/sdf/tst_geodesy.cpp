@@ -102,6 +102,62 @@ void TestSdf::atan2NextToMidpoints() {
     }
 }
 
+// InitialBearing takes doubles for four of its sines and cosines where they provably give the
+// same floats: its results must be those of the extended steps throughout, for nearby points
+// as in tracks (1 cm to 100 km), near the poles, along a parallel or a meridian, one float
+// apart, and far apart; half of them with the seven decimals files carry.
+void TestSdf::bearingShortcutsMatchExtended() {
+    QRandomGenerator rng(18);
+    const auto uniform = [&rng](double from, double to) {
+        return from + rng.generateDouble() * (to - from);
+    };
+    for (int i = 0; i < 300000; ++i) {
+        long double lat1 = uniform(-90.0, 90.0);
+        long double lon1 = uniform(-180.0, 180.0);
+        const int kind = i % 6;
+        if (kind == 5)
+            lat1 = (rng.bounded(2) ? 1 : -1) * (90.0 - std::pow(10.0, -uniform(0.0, 8.0)));
+        const double step = std::pow(10.0, uniform(-2.0, 5.0)) / 111000.0; // degrees
+        const double direction = uniform(0.0, 2.0 * M_PI);
+        const double sign = rng.bounded(2) ? 1.0 : -1.0;
+        long double lat2 = lat1;
+        long double lon2 = lon1;
+        switch (kind) {
+        case 0:
+        case 5:
+            lat2 += step * std::cos(direction);
+            lon2 += step * std::sin(direction);
+            break;
+        case 1:
+            lat2 = uniform(-90.0, 90.0);
+            lon2 = uniform(-180.0, 180.0);
+            break;
+        case 2:
+            lon2 += sign * step;
+            break;
+        case 3:
+            lat2 += sign * step;
+            break;
+        default:
+            lat2 = std::nextafter(float(lat1), 100.0f);
+            if (rng.bounded(2))
+                lon2 = std::nextafter(float(lon1), -200.0f);
+        }
+        if (i % 2) {
+            for (long double* v : {&lat1, &lon1, &lat2, &lon2})
+                *v = std::round(*v * 1e7L) / 1e7L;
+        }
+        const TGeoPoint p1 = GeoPoint(lat1, lon1);
+        const TGeoPoint p2 = GeoPoint(lat2, lon2);
+        if (exact(InitialBearing(p1, p2)) != exact(InitialBearingExtended(p1, p2)))
+            QFAIL(qPrintable(QStringLiteral("from %1, %2 to %3, %4")
+                                 .arg(double(lat1), 0, 'g', 17)
+                                 .arg(double(lon1), 0, 'g', 17)
+                                 .arg(double(lat2), 0, 'g', 17)
+                                 .arg(double(lon2), 0, 'g', 17)));
+    }
+}
+
 void TestSdf::safeArcCos() {
     QCOMPARE(exact(SafeArcCos(1.0f)), exact(0.0f));
     QCOMPARE(exact(SafeArcCos(-1.0f)), exact(float(M_PI)));

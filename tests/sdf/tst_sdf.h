@@ -13,6 +13,7 @@ private Q_SLOTS:
     void safeArcCos();
     void safeArcCosIsTheRoundedExtendedValue();
     void atan2NextToMidpoints();
+    void bearingShortcutsMatchExtended();
 
     // tst_sdf_numbers.cpp
     void parseNumber_data();
