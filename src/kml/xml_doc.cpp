@@ -12,6 +12,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -487,31 +488,48 @@ TXmlNode TXmlDocument::documentElement() const {
     return m_doc ? TXmlNode(xmlDocGetRootElement(m_doc)) : TXmlNode();
 }
 
+namespace {
+
+// XML reads every CR LF pair and every lone CR as one LF, before anything else. The parser
+// fed piece by piece passes CDATA sections on as they stand, so the pieces are normalised
+// before they go in: chunk, which starts at `at` in text, becomes the normalised piece (in
+// storage when it holds a CR). Returns how many bytes of text it took: one more than the
+// piece when a CR at its end pairs with the LF after it.
+qsizetype normaliseLineEnds(QByteArrayView text, qsizetype at, QByteArrayView& chunk,
+                            std::string& storage) {
+    const qsizetype n = chunk.size();
+    if (!std::memchr(chunk.data(), '\r', size_t(n)))
+        return n;
+    storage.clear();
+    storage.reserve(size_t(n));
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char c = text[at + i];
+        if (c != '\r') {
+            storage.push_back(c);
+            continue;
+        }
+        storage.push_back('\n');
+        if (at + i + 1 < text.size() && text[at + i + 1] == '\n')
+            ++i;
+    }
+    chunk = QByteArrayView(storage.data(), qsizetype(storage.size()));
+    return i;
+}
+
+} // namespace
+
 bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes,
                          TXmlElementHandler* handler) {
-    clear();
-    initialiseLibxml();
-    if (utf8.isEmpty() || utf8.size() > INT_MAX)
-        return false;
-
-    xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(utf8.constData(), int(utf8.size()));
-    if (!ctxt)
-        return false;
-    ParseGuard guard;
-    guard.undeclaredPrefixes = undeclaredPrefixes;
-    guard.handler = handler;
-    installGuard(ctxt, guard);
-    xmlParseDocument(ctxt);
-    const std::exception_ptr thrown = guard.thrown;
-    m_doc = finishParse(ctxt, guard);
-    if (thrown) {
-        clear();
-        std::rethrow_exception(thrown);
-    }
-    return m_doc != nullptr;
+    return parsePieces(QByteArrayView(utf8), undeclaredPrefixes, handler);
 }
 
 bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
+    return parsePieces(utf8, false, &handler);
+}
+
+bool TXmlDocument::parsePieces(QByteArrayView utf8, bool undeclaredPrefixes,
+                               TXmlElementHandler* handler) {
     clear();
     initialiseLibxml();
     if (utf8.isEmpty())
@@ -523,7 +541,8 @@ bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
     if (!ctxt)
         return false;
     ParseGuard guard;
-    guard.handler = &handler;
+    guard.undeclaredPrefixes = undeclaredPrefixes;
+    guard.handler = handler;
     installGuard(ctxt, guard);
     // A token longer than a piece (a comment, CDATA section or attribute of many megabytes)
     // is searched again from its start with every piece: while the parser has not got
@@ -532,11 +551,14 @@ bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
     constexpr qsizetype FirstPiece = 1 << 20;
     constexpr qsizetype LargestPiece = 1 << 30;
     qsizetype piece = FirstPiece;
+    qsizetype pushed = 0;
+    std::string normalised;
     for (qsizetype at = 0; at < utf8.size() && !guard.refused && ctxt->wellFormed;) {
-        const qsizetype n = qMin(piece, utf8.size() - at);
-        xmlParseChunk(ctxt, utf8.data() + at, int(n), 0);
-        at += n;
-        const qsizetype unread = at - qsizetype(xmlByteConsumed(ctxt));
+        QByteArrayView chunk = utf8.sliced(at, qMin(piece, utf8.size() - at));
+        at += normaliseLineEnds(utf8, at, chunk, normalised);
+        xmlParseChunk(ctxt, chunk.data(), int(chunk.size()), 0);
+        pushed += chunk.size();
+        const qsizetype unread = pushed - qsizetype(xmlByteConsumed(ctxt));
         piece = unread > piece / 2 ? qMin(2 * piece, LargestPiece) : FirstPiece;
     }
     xmlParseChunk(ctxt, nullptr, 0, 1);

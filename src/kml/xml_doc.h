@@ -130,7 +130,7 @@ public:
     // With undeclaredPrefixes, a prefix that no declaration binds is no fault: such a name
     // keeps its prefix and stands in no namespace. Every other namespace fault still fails.
     // With a handler, each element goes to it as it starts and ends, as in the streamed parse
-    // below (the text is still read from memory in one piece).
+    // below.
     bool parse(const QByteArray& utf8, bool undeclaredPrefixes = false,
                TXmlElementHandler* handler = nullptr);
     // The same, streamed: the text is fed to the parser piece by piece and each element is
@@ -144,5 +144,6 @@ public:
     void clear();
 
 private:
+    bool parsePieces(QByteArrayView utf8, bool undeclaredPrefixes, TXmlElementHandler* handler);
     _xmlDoc* m_doc = nullptr;
 };

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void childText_data();
     void childText();
     void whiteSpaceNodesDoNotCount();
+    void lineEndsReadAsLf_data();
+    void lineEndsReadAsLf();
     void geometry_data();
     void geometry();
     void normalisation_data();
@@ -222,6 +224,31 @@ void TestKmlReaders::childText() {
     } else {
         QCOMPARE(ChildText(n.constData(), d.documentElement()), expected);
     }
+}
+
+// CR LF and a lone CR read as LF everywhere, in CDATA sections too, also where a CR LF pair
+// straddles two of the pieces the text is parsed in (the first is 1 MiB).
+void TestKmlReaders::lineEndsReadAsLf_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("text") << QByteArray("<e>a\r\nb\rc\r\r\nd</e>") << QByteArray("a\nb\nc\n\nd");
+    QTest::newRow("cdata") << QByteArray("<e><![CDATA[a\r\nb\rc\r\r\nd]]></e>")
+                           << QByteArray("a\nb\nc\n\nd");
+    QTest::newRow("two sections") << QByteArray("<e><![CDATA[a\r]]><![CDATA[\nb]]></e>")
+                                  << QByteArray("a\n\nb");
+    const QByteArray head("<e><![CDATA[");
+    const QByteArray fill((1 << 20) - head.size() - 1, 'x');
+    QTest::newRow("pair across pieces") << head + fill + "\r\ny]]></e>" << fill + "\ny";
+    QTest::newRow("lone CR ending a piece") << head + fill + "\rz]]></e>" << fill + "\nz";
+}
+
+void TestKmlReaders::lineEndsReadAsLf() {
+    QFETCH(QByteArray, xml);
+    QFETCH(QByteArray, expected);
+    TXmlDocument d;
+    QVERIFY(d.parse(xml));
+    QByteArray storage;
+    QCOMPARE(d.documentElement().contentUtf8(storage).toByteArray(), expected);
 }
 
 void TestKmlReaders::whiteSpaceNodesDoNotCount() {
