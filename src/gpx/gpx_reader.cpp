@@ -335,12 +335,16 @@ QString GpxStatusText(TParseStatus status) {
     return StatusText(status);
 }
 
-TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName) {
+namespace {
+
+// parse(doc, reader) parses the text into doc through reader.
+template <typename Parse>
+TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse parse) {
     TParseResult result;
     try {
         TGpxReader reader;
         TXmlDocument doc;
-        if (!doc.parse(QByteArrayView(lines.utf8), reader))
+        if (!parse(doc, reader))
             return result;
         if (reader.wrongRoot) {
             result.status = TParseStatus::WrongType;
@@ -371,4 +375,18 @@ TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& def
         result = TParseResult{TParseStatus::NotXml, {}};
     }
     return result;
+}
+
+} // namespace
+
+TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName) {
+    return parseGpxWith(tree, defaultName, [&](TXmlDocument& doc, TGpxReader& reader) {
+        return doc.parse(QByteArrayView(lines.utf8), reader);
+    });
+}
+
+TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultName) {
+    return parseGpxWith(tree, defaultName, [&](TXmlDocument& doc, TGpxReader& reader) {
+        return doc.parseConsuming(std::move(lines.utf8), false, &reader);
+    });
 }

@@ -28,6 +28,8 @@
 // The document is read as it is parsed, a point at a time, so a track of a million points
 // never stands as a whole XML tree in memory.
 TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName);
+// The same, giving up the text as the parse goes on (TXmlDocument::parseConsuming).
+TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultName);
 
 // The message the open flow shows for a status of ParseGpx; empty for Ok.
 QString GpxStatusText(TParseStatus status);

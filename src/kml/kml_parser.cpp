@@ -172,13 +172,15 @@ QString StatusText(TParseStatus status) {
     return {};
 }
 
-TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
+namespace {
+
+// parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks.
+template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse) {
     TParseResult result;
     try {
         TKmlTrackReader tracks; // reads the tracks' points as they are parsed
         TXmlDocument doc;       // freed when the walk ends, before the caller goes on
-        // Files in the wild use prefixes they never declare (xsi:schemaLocation).
-        if (!doc.parse(lines.utf8, true, &tracks))
+        if (!parse(doc, tracks))
             return result;
         const TXmlNode root = doc.documentElement();
         if (root.isNull())
@@ -195,6 +197,21 @@ TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
         result = TParseResult{TParseStatus::NotXml, {}};
     }
     return result;
+}
+
+} // namespace
+
+// Files in the wild use prefixes they never declare (xsi:schemaLocation).
+TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
+    return parseKmlWith(tree, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
+        return doc.parse(lines.utf8, true, &tracks);
+    });
+}
+
+TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree) {
+    return parseKmlWith(tree, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
+        return doc.parseConsuming(std::move(lines.utf8), true, &tracks);
+    });
 }
 
 void FreeKmlItems(TKmlTree& tree) {

@@ -33,6 +33,8 @@ struct TParseResult {
 // Parses lines and adds the nodes of the document to tree (which the caller has emptied).
 // Nodes made before a failure stay in the tree. The document is freed before it returns.
 TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree);
+// The same, giving up the text as the parse goes on (TXmlDocument::parseConsuming).
+TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree);
 
 // Adds the nodes for node and each of its following siblings, and their content, under
 // parent (top level when null). Throws EConvertError for text it cannot read. tracks holds

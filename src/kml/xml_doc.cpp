@@ -14,6 +14,9 @@
 #include <mutex>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 bool isBlankText(const xmlNode* n) {
@@ -517,6 +520,16 @@ qsizetype normaliseLineEnds(QByteArrayView text, qsizetype at, QByteArrayView& c
     return i;
 }
 
+// Gives the whole pages between begin and end back to the system: they read as zeros
+// afterwards, and take memory again only when written.
+void releasePages(char* begin, char* end) {
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(begin) + page - 1) / page * page;
+    const quintptr last = quintptr(end) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), size_t(last - first), MADV_DONTNEED);
+}
+
 } // namespace
 
 bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes,
@@ -528,8 +541,17 @@ bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
     return parsePieces(utf8, false, &handler);
 }
 
+bool TXmlDocument::parseConsuming(QByteArray&& utf8, bool undeclaredPrefixes,
+                                  TXmlElementHandler* handler) {
+    QByteArray text = std::move(utf8);
+    utf8 = QByteArray();
+    // Only memory this text alone holds may go back.
+    char* releasable = text.isDetached() ? text.data() : nullptr;
+    return parsePieces(QByteArrayView(text), undeclaredPrefixes, handler, releasable);
+}
+
 bool TXmlDocument::parsePieces(QByteArrayView utf8, bool undeclaredPrefixes,
-                               TXmlElementHandler* handler) {
+                               TXmlElementHandler* handler, char* releasable) {
     clear();
     initialiseLibxml();
     if (utf8.isEmpty())
@@ -555,8 +577,11 @@ bool TXmlDocument::parsePieces(QByteArrayView utf8, bool undeclaredPrefixes,
     std::string normalised;
     for (qsizetype at = 0; at < utf8.size() && !guard.refused && ctxt->wellFormed;) {
         QByteArrayView chunk = utf8.sliced(at, qMin(piece, utf8.size() - at));
+        const qsizetype from = at;
         at += normaliseLineEnds(utf8, at, chunk, normalised);
         xmlParseChunk(ctxt, chunk.data(), int(chunk.size()), 0);
+        if (releasable) // the parser keeps its own copy of what it has not read yet
+            releasePages(releasable + from, releasable + at);
         pushed += chunk.size();
         const qsizetype unread = pushed - qsizetype(xmlByteConsumed(ctxt));
         piece = unread > piece / 2 ? qMin(2 * piece, LargestPiece) : FirstPiece;

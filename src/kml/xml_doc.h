@@ -138,12 +138,17 @@ public:
     // kept. An exception thrown by the handler ends the parse; it leaves this call once the
     // parser is freed (the document is empty then).
     bool parse(QByteArrayView utf8, TXmlElementHandler& handler);
+    // Either parse, giving up the text: the memory of each piece the parser has taken goes
+    // back to the system as the parse goes on, so a large file does not stay in memory beside
+    // what is read from it. utf8 is empty afterwards.
+    bool parseConsuming(QByteArray&& utf8, bool undeclaredPrefixes, TXmlElementHandler* handler);
     // Null when nothing is parsed.
     TXmlNode documentElement() const;
     // Frees the parsed document.
     void clear();
 
 private:
-    bool parsePieces(QByteArrayView utf8, bool undeclaredPrefixes, TXmlElementHandler* handler);
+    bool parsePieces(QByteArrayView utf8, bool undeclaredPrefixes, TXmlElementHandler* handler,
+                     char* releasable = nullptr);
     _xmlDoc* m_doc = nullptr;
 };

@@ -101,11 +101,11 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
         // A GPX file without a name of its own is named after the file.
         const QFileInfo file(path);
         parsed =
-            ParseGpx(lines, tree,
+            ParseGpx(std::move(lines), tree,
                      file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName());
         text = GpxStatusText(parsed.status);
     } else {
-        parsed = ParseKml(lines, tree);
+        parsed = ParseKml(std::move(lines), tree);
         text = StatusText(parsed.status);
     }
     outcome.parseResult = parsed;
