@@ -32,7 +32,14 @@ void TPointList::reserve(qsizetype n, qsizetype textBytes) {
 
 void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt) {
     const qsizetype at = m_text.size();
-    Entry e{quint64(at), quint32(lat.size()), quint32(lon.size()), quint32(alt.size())};
+    if (lat.size() > kLongestPackedText || lon.size() > kLongestPackedText ||
+        alt.size() > kLongestPackedText || at > kLargestPackedOffset) {
+        m_wide.emplace_back(size(), TCoord{QString(lat), QString(lon), QString(alt)});
+        m_entries.push_back(Entry{quint64(at) << 24});
+        return;
+    }
+    const Entry e{quint64(at) << 24 | quint64(lat.size()) << 16 | quint64(lon.size()) << 8 |
+                  quint64(alt.size())};
     const qsizetype needed = at + lat.size() + lon.size() + alt.size();
     if (needed > m_text.capacity()) {
         // The texts may be views into this very buffer (a point copied within its list), so
@@ -117,17 +124,17 @@ QString TPointList::name(qsizetype i) const {
 
 QLatin1StringView TPointList::lat(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
-    return QLatin1StringView(m_text.constData() + e.offset, e.latLen);
+    return QLatin1StringView(m_text.constData() + e.offset(), e.latLen());
 }
 
 QLatin1StringView TPointList::lon(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
-    return QLatin1StringView(m_text.constData() + e.offset + e.latLen, e.lonLen);
+    return QLatin1StringView(m_text.constData() + e.offset() + e.latLen(), e.lonLen());
 }
 
 QLatin1StringView TPointList::alt(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
-    return QLatin1StringView(m_text.constData() + e.offset + e.latLen + e.lonLen, e.altLen);
+    return QLatin1StringView(m_text.constData() + e.offset() + e.latLen() + e.lonLen(), e.altLen());
 }
 
 TCoord TPointList::coord(qsizetype i) const {

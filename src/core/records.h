@@ -65,7 +65,8 @@ public:
 
     // Appends one point.
     void append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt);
-    // Any texts; those that are not all Latin-1 go beside the buffer (isWide).
+    // Any texts; those that are not all Latin-1 go beside the buffer (isWide), and so do
+    // texts of more than 255 characters.
     void append(const TCoord& c);
 
     // The texts of a point that is not wide; empty for a wide one (use coord).
@@ -88,12 +89,18 @@ public:
     bool hasOwnTexts() const { return !m_names.empty() || !m_wide.empty(); }
 
 private:
+    // Where a point's texts are, in eight bytes (a million-point track holds a million): the
+    // offset of Lat in the buffer, Lon and Alt following it, and the three lengths. Texts
+    // longer than a length holds go beside the buffer, as wide ones do.
     struct Entry {
-        quint64 offset; // of Lat; Lon and Alt follow
-        quint32 latLen;
-        quint32 lonLen;
-        quint32 altLen;
+        quint64 bits; // offset << 24 | Lat length << 16 | Lon length << 8 | Alt length
+        qsizetype offset() const { return qsizetype(bits >> 24); }
+        qsizetype latLen() const { return qsizetype((bits >> 16) & 0xFF); }
+        qsizetype lonLen() const { return qsizetype((bits >> 8) & 0xFF); }
+        qsizetype altLen() const { return qsizetype(bits & 0xFF); }
     };
+    static constexpr qsizetype kLongestPackedText = 0xFF;
+    static constexpr qsizetype kLargestPackedOffset = (qsizetype(1) << 40) - 1;
     const TCoord* findWide(qsizetype i) const;
 
     QByteArray m_text;

@@ -10,6 +10,7 @@ class TestRecords : public QObject {
 private Q_SLOTS:
     void pointListKeepsTexts();
     void pointListAppendsItsOwnTexts();
+    void pointListKeepsLongTextsBeside();
     void makeRtePointItem();
     void pointListKeepsTimesNamesAndWideTexts();
     void kindNames();
@@ -45,6 +46,34 @@ void TestRecords::pointListAppendsItsOwnTexts() {
         QCOMPARE(points.coord(200), (TCoord{"46.123456", "7.123456", "1234.5"}));
         QCOMPARE(points.coord(100), (TCoord{"46.123456", "7.123456", "1234.5"}));
     }
+}
+
+// A point's place in the buffer holds lengths up to 255; longer texts (a file may write a
+// number of any length) are kept whole beside it, and the points after them still read back.
+void TestRecords::pointListKeepsLongTextsBeside() {
+    const QString longest(255, u'1');
+    const QString longer = QStringLiteral("4") + QString(300, u'0');
+    TPointList points;
+    points.append(QLatin1StringView("46.5"), QLatin1StringView("7.25"), QLatin1StringView("0"));
+    QVERIFY(!points.hasOwnTexts());
+    const QByteArray longestBytes = longest.toLatin1();
+    points.append(QLatin1StringView(longestBytes), QLatin1StringView("1"), QLatin1StringView("2"));
+    QVERIFY(!points.isWide(1));
+    points.append(TCoord{longer, QStringLiteral("8"), QStringLiteral("9")});
+    const QByteArray longerBytes = longer.toLatin1();
+    points.append(QLatin1StringView("3"), QLatin1StringView("4"), QLatin1StringView(longerBytes));
+    points.append(QLatin1StringView("5"), QLatin1StringView("6"), QLatin1StringView("7"));
+    QCOMPARE(points.size(), 5);
+    QVERIFY(points.hasOwnTexts());
+    QVERIFY(points.isWide(2));
+    QVERIFY(points.isWide(3));
+    QVERIFY(!points.isWide(4));
+    QCOMPARE(points.coord(0), (TCoord{"46.5", "7.25", "0"}));
+    QCOMPARE(points.coord(1), (TCoord{longest, "1", "2"}));
+    QCOMPARE(points.coord(2), (TCoord{longer, "8", "9"}));
+    QCOMPARE(points.coord(3), (TCoord{"3", "4", longer}));
+    QCOMPARE(points.coord(4), (TCoord{"5", "6", "7"}));
+    QCOMPARE(points.lat(4), QLatin1StringView("5"));
 }
 
 void TestRecords::makeRtePointItem() {
