@@ -425,6 +425,9 @@ TXmlNode TXmlNode::firstChildElement(const char* name) const {
             continue;
         if (!uri)
             return child;
+        // A child in its parent's own namespace (nearly always) shares its declaration.
+        if (c->ns == m_node->ns)
+            return child;
         const char* childUri = c->ns && c->ns->href ? asChars(c->ns->href) : "";
         if (qstricmp(childUri, uri) == 0)
             return child;
