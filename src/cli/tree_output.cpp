@@ -44,7 +44,8 @@ public:
     void add(QStringView s) { add(s.toUtf8()); }
     void addNumber(qint64 n) {
         char digits[24];
-        m_buf.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        m_buf.append(digits, size_t(end - digits));
     }
     // A tree line's text: escaped as EscapeTreeText does and in UTF-8, straight into the
     // buffer when it is ASCII (as nearly every node text is).
@@ -63,8 +64,22 @@ public:
         }
         maybeFlush();
     }
-    // The same for a Latin-1 text: its upper half takes two UTF-8 bytes.
+    // The same for a Latin-1 text: its upper half takes two UTF-8 bytes. A text with none of
+    // those and nothing to escape (every coordinate text) goes in as it is.
     void addEscaped(QLatin1StringView s) {
+        bool plain = true;
+        for (const char b : s) {
+            const auto c = static_cast<unsigned char>(b);
+            if (c >= 0x80 || c == '\\' || c == '\t' || c == '\n' || c == '\r') {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            m_buf.append(s.data(), size_t(s.size()));
+            maybeFlush();
+            return;
+        }
         for (const char b : s) {
             const auto c = static_cast<unsigned char>(b);
             if (const char* escape = TreeEscape(c)) {
@@ -217,7 +232,8 @@ void WriteTreeLines(const TKmlTree& tree, QIODevice& out) {
         const TKmlNodeRef node = tree.child(top.ref, row);
         path.resize(size_t(top.pathSize));
         char digits[24];
-        path.append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+        const char* end = std::to_chars(digits, digits + sizeof digits, row + 1).ptr;
+        path.append(digits, size_t(end - digits));
         sink.add(path.data(), qsizetype(path.size()));
         sink.add('\t');
         sink.addNumber(int(tree.image(node)));
