@@ -70,13 +70,10 @@ TWaypointList::Id TWaypointList::newSlot() {
 }
 
 void TWaypointList::appendSlot(Id id) {
-    const bool single = m_batchDepth == 0 && m_observer;
-    if (single)
-        m_observer->waypointsAboutToBeAppended(count(), 1);
-    m_order.append(id);
-    names().insert(id);
-    if (single)
-        m_observer->waypointsAppended();
+    // The index is brought up to date before id joins the order: one still to be built from
+    // the order would take id in as well.
+    TNameIndex& index = names();
+    appendOrdered(id, &index);
 }
 
 void TWaypointList::append(const TWpt& wpt) {
@@ -120,13 +117,15 @@ void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name,
     appendOrdered(packPoint(lat, lon, name, ele), &index, hash);
 }
 
-void TWaypointList::appendOrdered(Id id, TNameIndex* index, quint32 hash) {
+void TWaypointList::appendOrdered(Id id, TNameIndex* index, std::optional<quint32> newNameHash) {
     const bool single = m_batchDepth == 0 && m_observer;
     if (single)
         m_observer->waypointsAboutToBeAppended(count(), 1);
     m_order.append(id);
-    if (index)
-        index->insertNew(id, hash);
+    if (index && newNameHash)
+        index->insertNew(id, *newNameHash);
+    else if (index)
+        index->insert(id);
     if (single)
         m_observer->waypointsAppended();
 }
@@ -144,7 +143,7 @@ void TWaypointList::appendPointNamedApart(TWptText lat, TWptText lon, TWptText n
         appendUniquePoint(lat, lon, name, ele);
         return;
     }
-    appendOrdered(packPoint(lat, lon, name, ele), nullptr, 0);
+    appendOrdered(packPoint(lat, lon, name, ele), nullptr);
 }
 
 void TWaypointList::beginAppend(qsizetype n) {

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 // A waypoint as stored, without copies: the texts stay valid until the waypoint is changed
@@ -135,8 +136,9 @@ private:
     void appendSlot(Id id);
     Id packPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele);
     // Puts a packed waypoint at the end, announced to the observer unless in a batch, and
-    // into index under hash unless index is null (names appended apart).
-    void appendOrdered(Id id, TNameIndex* index, quint32 hash);
+    // into index unless index is null (names appended apart): under newNameHash when its name
+    // is known to be in no entry yet, else looked up there.
+    void appendOrdered(Id id, TNameIndex* index, std::optional<quint32> newNameHash = {});
     void replaceTexts(Id id, const TWptTexts& texts);
     TWptText nameOf(Id id) const;
     // The index of names, brought up to date first (built for the waypoints appended named

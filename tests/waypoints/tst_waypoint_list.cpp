@@ -151,6 +151,22 @@ void TestWaypoints::indexStaysTrueUnderEdits() {
         QCOMPARE(list.MakeUniqueName(b), walkingUniqueName(ref, b));
 }
 
+// Points appended named apart leave the index to be built at the first need; a waypoint
+// appended after them is in the index once, so that removing it frees its name.
+void TestWaypoints::indexAfterPointsNamedApart() {
+    TWaypointList list;
+    QVERIFY(list.beginNamedApart());
+    list.appendPointNamedApart(QLatin1StringView("1"), QLatin1StringView("2"),
+                               QLatin1StringView("Point 1"), QLatin1StringView("0"));
+    list.appendPointNamedApart(QLatin1StringView("3"), QLatin1StringView("4"),
+                               QLatin1StringView("Point 2"), QLatin1StringView("0"));
+    list.append(wpt(QStringLiteral("Hut")));
+    QCOMPARE(list.MakeUniqueName(QStringLiteral("Hut")), QStringLiteral("Hut (1)"));
+    list.removeAt(2);
+    QCOMPARE(list.MakeUniqueName(QStringLiteral("Hut")), QStringLiteral("Hut"));
+    QCOMPARE(list.MakeUniqueName(QStringLiteral("point 2")), QStringLiteral("point 2 (1)"));
+}
+
 void TestWaypoints::renameRules() {
     TWaypointList list;
     list.append(wpt("hut"));

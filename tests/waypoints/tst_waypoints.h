@@ -10,6 +10,7 @@ private Q_SLOTS:
     void uniqueNames_data();
     void uniqueNames();
     void indexStaysTrueUnderEdits();
+    void indexAfterPointsNamedApart();
     void renameRules();
     void recordsRoundTrip();
     void rowsAndIdsAfterDeletions();
