@@ -28,6 +28,12 @@ const char* TreeEscape(char16_t c) {
     }
 }
 
+void AppendDecimal(std::string& out, qint64 n) {
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, size_t(end - digits));
+}
+
 // Collects output and hands it to the device in large pieces. A plain byte string: a tree
 // line is appended a character at a time, and QByteArray checks more on each append.
 class Sink {
@@ -42,11 +48,7 @@ public:
     }
     void add(char c) { m_buf.push_back(c); }
     void add(QStringView s) { add(s.toUtf8()); }
-    void addNumber(qint64 n) {
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        m_buf.append(digits, size_t(end - digits));
-    }
+    void addNumber(qint64 n) { AppendDecimal(m_buf, n); }
     // A tree line's text: escaped as EscapeTreeText does and in UTF-8, straight into the
     // buffer when it is ASCII (as nearly every node text is).
     void addEscaped(QStringView s) {
@@ -70,7 +72,7 @@ public:
         bool plain = true;
         for (const char b : s) {
             const auto c = static_cast<unsigned char>(b);
-            if (c >= 0x80 || c == '\\' || c == '\t' || c == '\n' || c == '\r') {
+            if (c >= 0x80 || TreeEscape(c)) {
                 plain = false;
                 break;
             }
@@ -231,9 +233,7 @@ void WriteTreeLines(const TKmlTree& tree, QIODevice& out) {
         const qint64 row = top.next++;
         const TKmlNodeRef node = tree.child(top.ref, row);
         path.resize(size_t(top.pathSize));
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, row + 1).ptr;
-        path.append(digits, size_t(end - digits));
+        AppendDecimal(path, row + 1);
         sink.add(path.data(), qsizetype(path.size()));
         sink.add('\t');
         sink.addNumber(int(tree.image(node)));
