@@ -26,8 +26,7 @@ TSdfSummaryFold::TSdfSummaryFold(TSdfMode mode, size_t rows) : m_track(mode == T
 void TSdfSummaryFold::add(const TSdfRow& row, float distance, float heading) {
     const long double e = row.ele;
     m_s.rowElevations.push_back(row.roundedEle);
-    if (m_first) {
-        m_first = false;
+    if (m_s.rowDistances.empty()) { // the first row
         m_lowest = m_highest = e;
         m_s.rowDistances.push_back(0.0f);
         if (m_track)
@@ -121,11 +120,9 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
                     headings[i] = InitialBearing(prev.geo, rows[i].geo);
             }
         });
-        for (size_t i = 0; i < count; ++i) {
-            const bool firstRow = first + i == 0;
-            fold.add(rows[i], firstRow ? 0.0f : distances[i],
-                     firstRow || !track ? 0.0f : headings[i]);
-        }
+        // The fold takes no distance or heading for the first row, and no heading in a route.
+        for (size_t i = 0; i < count; ++i)
+            fold.add(rows[i], distances[i], headings[i]);
         before = rows[count - 1];
         first += count;
     }

@@ -46,7 +46,8 @@ bool ReadSdfRow(const TWptView& w, TSdfRow& row);
 
 // The totals of rows taken in list order: each row comes with the distance and (in a track)
 // the heading from the previous row, GreatCircleDistance and InitialBearing of the two rows'
-// geo points, which a view may have kept from an earlier fold of the same pair.
+// geo points, which a view may have kept from an earlier fold of the same pair. The first
+// row's distance and heading, and a route's headings, are not read.
 class TSdfSummaryFold {
 public:
     TSdfSummaryFold(TSdfMode mode, size_t rows);
@@ -57,7 +58,6 @@ public:
 private:
     TSdfSummary m_s;
     bool m_track;
-    bool m_first = true;
     // The file's lowest altitude is a float that a lower elevation replaces, and its
     // highest starts from that lowest; since narrowing to a float keeps the order of
     // values, both come out as the narrowed extremes of the extended values.
