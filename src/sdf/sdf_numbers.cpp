@@ -215,12 +215,7 @@ QByteArray FormatGeneral15(float value) {
     return out;
 }
 
-void AppendTrackTime(QByteArray& out, TClockMsecs time) {
-    char text[kTrackTimeSize];
-    out.append(text, WriteTrackTime(text, time) - text);
-}
-
-char* WriteTrackTime(char* out, TClockMsecs time) {
+char* TTrackTimeWriter::write(char* out, TClockMsecs time) {
     constexpr qint64 msPerDay = 86400000;
     qint64 day = time / msPerDay;
     qint64 ms = time % msPerDay;
@@ -228,22 +223,19 @@ char* WriteTrackTime(char* out, TClockMsecs time) {
         ms += msPerDay;
         --day;
     }
-    // A track's points share their day for hours on end: the calendar is asked once a day.
-    thread_local qint64 cachedDay = std::numeric_limits<qint64>::min();
-    thread_local int y = 0, m = 0, d = 0;
-    if (day != cachedDay) {
-        QDate::fromJulianDay(day).getDate(&y, &m, &d);
-        cachedDay = day;
+    if (day != m_day) {
+        QDate::fromJulianDay(day).getDate(&m_year, &m_month, &m_dayOfMonth);
+        m_day = day;
     }
     const int secs = int(ms / 1000);
-    const int yy = ((y % 100) + 100) % 100;
+    const int yy = ((m_year % 100) + 100) % 100;
     const auto two = [&out](int v) {
         *out++ = char('0' + v / 10);
         *out++ = char('0' + v % 10);
     };
-    two(d);
+    two(m_dayOfMonth);
     *out++ = '.';
-    two(m);
+    two(m_month);
     *out++ = '.';
     two(yy);
     *out++ = ',';

@@ -3,6 +3,8 @@
 // user's locale must not change a byte of the file.
 #pragma once
 
+#include <limits>
+
 #include "waypoints/wpt_text.h"
 
 #include <QByteArray>
@@ -28,8 +30,17 @@ QByteArray FormatGeneral15(float value);
 // A local clock time as milliseconds counted from the start of Julian day 0.
 using TClockMsecs = qint64;
 
-// "dd.mm.yy,hh:nn.ss", the milliseconds dropped. WriteTrackTime puts its 17 bytes at out
-// and returns the end.
-void AppendTrackTime(QByteArray& out, TClockMsecs time);
-char* WriteTrackTime(char* out, TClockMsecs time);
-constexpr int kTrackTimeSize = 17;
+// Writes track times, "dd.mm.yy,hh:nn.ss" with the milliseconds dropped. A track's points
+// share their day for hours on end, so the writer asks the calendar once a day.
+class TTrackTimeWriter {
+public:
+    static constexpr int kSize = 17;
+    // Puts the kSize bytes of time at out and returns the end.
+    char* write(char* out, TClockMsecs time);
+
+private:
+    qint64 m_day = std::numeric_limits<qint64>::min(); // the day of m_year, m_month, m_dayOfMonth
+    int m_year = 0;
+    int m_month = 0;
+    int m_dayOfMonth = 0;
+};

@@ -39,7 +39,7 @@ public:
     }
     template <size_t N> void put(const char (&s)[N]) { put(s, N - 1); }
     void whole(qint64 v) { m_p = std::to_chars(m_p, m_p + kWholeSize, v).ptr; }
-    void time(TClockMsecs t) { m_p = WriteTrackTime(m_p, t); }
+    void time(TClockMsecs t) { m_p = m_times.write(m_p, t); }
 
     // Windows-1252 of a stored text, at most one byte per code unit. Latin-1 text maps to
     // itself but for U+0080-U+009F, which the code page uses for other characters; the five
@@ -79,6 +79,7 @@ private:
     QIODevice& m_device;
     std::vector<char> m_buf;
     char* m_p;
+    TTrackTimeWriter m_times;
     bool m_ok = true;
 };
 

@@ -138,7 +138,11 @@ void TestSdf::trackTime() {
     QFETCH(QDate, date);
     QFETCH(int, msecs);
     QFETCH(QByteArray, text);
-    QByteArray out("x");
-    AppendTrackTime(out, date.toJulianDay() * 86400000 + msecs);
-    QCOMPARE(out, "x" + text);
+    const TClockMsecs time = date.toJulianDay() * 86400000 + msecs;
+    char out[TTrackTimeWriter::kSize];
+    TTrackTimeWriter fresh;
+    QCOMPARE(QByteArray(out, fresh.write(out, time) - out), text);
+    // One writer through all rows: the day it keeps from the row before is another.
+    static TTrackTimeWriter shared;
+    QCOMPARE(QByteArray(out, shared.write(out, time) - out), text);
 }
