@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,32 +36,31 @@ int inspect(const TCliOptions& opts) {
 
 // --plot paints text, which takes a QGuiApplication; it draws offscreen, needing no display.
 // The other modes stay free of the platform's start-up.
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--plot") == 0) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            // stderr carries the tool's own messages; the platform's notes about the
-            // session it runs in (no XDG_RUNTIME_DIR and the like) concern no file.
-            qInstallMessageHandler(
-                [](QtMsgType type, const QMessageLogContext&, const QString& text) {
-                    if (type == QtCriticalMsg || type == QtFatalMsg)
-                        std::fprintf(stderr, "trailbeam-convert: %s\n", text.toUtf8().constData());
-                });
-            return std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool plots) {
+    if (!plots)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // stderr carries the tool's own messages; the platform's notes about the session it runs
+    // in (no XDG_RUNTIME_DIR and the like) concern no file.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "trailbeam-convert: %s\n", text.toUtf8().constData());
+    });
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-
+    // The options decide which application the tool needs, so they are read first, decoded
+    // as QCoreApplication::arguments() decodes them.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     QString error;
     const TCliOptions opts = ParseCliOptions(args, &error);
+    const std::unique_ptr<QCoreApplication> app =
+        MakeApplication(argc, argv, opts.mode != TCliMode::Invalid && !opts.plot.isEmpty());
     if (opts.mode == TCliMode::Help) {
         std::fputs(CliUsage().toUtf8().constData(), stdout);
         return 0;
