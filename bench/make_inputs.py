@@ -16,20 +16,32 @@ import sys
 HEADER = ('<?xml version="1.0" encoding="UTF-8"?>\n'
           '<kml xmlns="http://www.opengis.net/kml/2.2">\n<Document>\n<name>bench</name>\n')
 FOOTER = '</Document>\n</kml>\n'
+START = datetime.datetime(2024, 7, 14, 6, 0, 0)
+
+
+def walk(seed, points):
+    """A random walk near 46N 7E: (lon, lat, alt) for each point."""
+    rng = random.Random(seed)
+    lon, lat, alt = 7.0, 46.0, 500.0
+    for _ in range(points):
+        lon += rng.uniform(-1e-4, 1e-4)
+        lat += rng.uniform(-1e-4, 1e-4)
+        alt += rng.uniform(-2, 2)
+        yield lon, lat, alt
+
+
+def stamp(seconds):
+    """The time a point was recorded: one a second from START, in UTC."""
+    return (START + datetime.timedelta(seconds=seconds)).strftime('%Y-%m-%dT%H:%M:%SZ')
 
 
 def write_line(path, points):
-    rng = random.Random(1)
-    lon, lat, alt = 7.0, 46.0, 500.0
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
         f.write(HEADER)
         f.write('<Placemark>\n<name>Long track</name>\n<LineString>\n<tessellate>1</tessellate>\n'
                 '<altitudeMode>absolute</altitudeMode>\n<coordinates>\n')
         chunk = []
-        for i in range(points):
-            lon += rng.uniform(-1e-4, 1e-4)
-            lat += rng.uniform(-1e-4, 1e-4)
-            alt += rng.uniform(-2, 2)
+        for lon, lat, alt in walk(1, points):
             chunk.append('%.7f,%.7f,%.1f' % (lon, lat, alt))
             if len(chunk) == 10000:
                 f.write(' '.join(chunk) + ' ')
@@ -40,17 +52,8 @@ def write_line(path, points):
 
 
 def write_gx_track(path, points):
-    # The points of write_line (the same generator and seed), as Google Earth writes a
-    # recorded track: every when, then every gx:coord, one a line.
-    rng = random.Random(1)
-    lon, lat, alt = 7.0, 46.0, 500.0
-    start = datetime.datetime(2024, 7, 14, 6, 0, 0)
-    coords = []
-    for i in range(points):
-        lon += rng.uniform(-1e-4, 1e-4)
-        lat += rng.uniform(-1e-4, 1e-4)
-        alt += rng.uniform(-2, 2)
-        coords.append('%.7f %.7f %.1f' % (lon, lat, alt))
+    # The points of write_line (the same walk), as Google Earth writes a recorded track: every
+    # when, then every gx:coord, one a line.
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
         f.write(HEADER.replace('<kml xmlns="http://www.opengis.net/kml/2.2">',
                                '<kml xmlns="http://www.opengis.net/kml/2.2" '
@@ -58,11 +61,9 @@ def write_gx_track(path, points):
         f.write('<Placemark>\n<name>Long track</name>\n<gx:Track>\n'
                 '<altitudeMode>absolute</altitudeMode>\n')
         for base in range(0, points, 10000):
-            f.write(''.join('<when>%s</when>\n'
-                            % (start + datetime.timedelta(seconds=i)).strftime('%Y-%m-%dT%H:%M:%SZ')
+            f.write(''.join('<when>%s</when>\n' % stamp(i)
                             for i in range(base, min(points, base + 10000))))
-        for base in range(0, points, 10000):
-            f.write(''.join('<gx:coord>%s</gx:coord>\n' % c for c in coords[base:base + 10000]))
+        f.writelines('<gx:coord>%.7f %.7f %.1f</gx:coord>\n' % p for p in walk(1, points))
         f.write('</gx:Track>\n</Placemark>\n')
         f.write(FOOTER)
 
@@ -90,9 +91,6 @@ def write_placemarks(path, count):
 
 def write_gpx_track(path, points):
     # Laid out as devices write their logs: one element per line, indented.
-    rng = random.Random(3)
-    lon, lat, alt = 7.0, 46.0, 500.0
-    start = datetime.datetime(2024, 7, 14, 6, 0, 0)
     with open(path, 'w', encoding='utf-8', newline='\n') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
                 '<gpx version="1.1" creator="trailbeam bench" '
@@ -100,14 +98,9 @@ def write_gpx_track(path, points):
                 ' <metadata>\n  <name>bench</name>\n </metadata>\n'
                 ' <trk>\n  <name>Long track</name>\n  <trkseg>\n')
         chunk = []
-        for i in range(points):
-            lon += rng.uniform(-1e-4, 1e-4)
-            lat += rng.uniform(-1e-4, 1e-4)
-            alt += rng.uniform(-2, 2)
-            t = start + datetime.timedelta(seconds=i)
+        for i, (lon, lat, alt) in enumerate(walk(3, points)):
             chunk.append('   <trkpt lat="%.7f" lon="%.7f">\n    <ele>%.1f</ele>\n'
-                         '    <time>%s</time>\n   </trkpt>\n'
-                         % (lat, lon, alt, t.strftime('%Y-%m-%dT%H:%M:%SZ')))
+                         '    <time>%s</time>\n   </trkpt>\n' % (lat, lon, alt, stamp(i)))
             if len(chunk) == 10000:
                 f.write(''.join(chunk))
                 chunk = []
