@@ -13,10 +13,13 @@ reference=${2:-}
 out="$here/out"
 runs=3
 
-if [ ! -f "$out/line_1m.kml" ] || [ ! -f "$out/line_1m.kmz" ] || [ ! -f "$out/placemarks_100k.kml" ] ||
-    [ ! -f "$out/track_1m.gpx" ] || [ ! -f "$out/gx_track_1m.kml" ]; then
-    python3 "$here/make_inputs.py" "$out"
-fi
+inputs="line_1m.kml line_1m.kmz placemarks_100k.kml track_1m.gpx gx_track_1m.kml"
+for input in $inputs; do
+    if [ ! -f "$out/$input" ]; then
+        python3 "$here/make_inputs.py" "$out"
+        break
+    fi
+done
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
 cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench \
     app_preview_bench >/dev/null 2>&1 || true
@@ -37,45 +40,52 @@ best_of() {
     echo "$best"
 }
 
+# Each figure is measured once, into $out/.m/KIND.INPUT, and read back where it is shown.
+measured="$out/.m"
+mkdir -p "$measured"
+measure() {
+    name=$1
+    shift
+    best_of "$@" >"$measured/$name"
+}
+for input in line_1m.kml placemarks_100k.kml track_1m.gpx gx_track_1m.kml; do
+    measure "floor.$input" xmllint --noout --huge "$out/$input"
+done
+for input in $inputs; do
+    measure "load.$input" "$build/bench/kml_load_bench" "$out/$input"
+done
+for input in line_1m.kml gx_track_1m.kml track_1m.gpx; do
+    measure "convert.$input" "$build/src/cli/trailbeam-convert" --track \
+        --start 2026-12-14T10:15:38 "$out/$input" -o "$out/convert.sdf"
+    measure "tree.$input" "$build/src/cli/trailbeam-convert" --tree "$out/$input"
+done
+m() { cat "$measured/$1"; }
+
 printf '%-22s %12s %12s %8s %14s\n' input "xmllint s" "load s" ratio "load peak MB"
 # The GPX track's targets: 12x, and a peak under 300 MB.
-for file in "$out/line_1m.kml" "$out/placemarks_100k.kml" "$out/track_1m.gpx"; do
-    name=$(basename "$file")
-    floor=$(best_of xmllint --noout --huge "$file")
-    load=$(best_of "$build/bench/kml_load_bench" "$file")
-    echo "$name $floor $load" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
+for input in line_1m.kml placemarks_100k.kml track_1m.gpx; do
+    echo "$input $(m "floor.$input") $(m "load.$input")" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
 done
 "$build/bench/kml_load_bench" "$out/line_1m.kml"
 
 # Archives: the same million points deflated into a KMZ, next to the plain KML (target 1.3x).
-plain=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kml")
-kmz=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kmz")
-echo "line_1m.kmz $kmz $plain" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (ratio to the plain KML load)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
+echo "line_1m.kmz $(m load.line_1m.kmz) $(m load.line_1m.kml)" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (ratio to the plain KML load)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
 
 # Recorded tracks: the LineString's million points as a gx:Track with a time each. Loading
 # into the tree (target 1.5x the LineString), and adding every point plus saving the track,
 # taken as the track conversion's time less the load's (target 1.3x).
-line_load=$(best_of "$build/bench/kml_load_bench" "$out/line_1m.kml")
-gx_load=$(best_of "$build/bench/kml_load_bench" "$out/gx_track_1m.kml")
-line_conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
-    "$out/line_1m.kml" -o "$out/convert.sdf")
-gx_conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
-    "$out/gx_track_1m.kml" -o "$out/convert.sdf")
-echo "gx_track_1m.kml $gx_load $line_load" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (load, ratio to the LineString)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
-echo "gx_track_1m.kml $gx_conv $gx_load $line_conv $line_load" | awk '{gx = $2 - $4; line = $6 - $8; printf "%-22s %12s %12.2f %7.2fx %14.0f   (add all + save, ratio to the LineString)\n", $1, "", gx, (line > 0 ? gx / line : 0), $3 / 1024}'
+echo "gx_track_1m.kml $(m load.gx_track_1m.kml) $(m load.line_1m.kml)" | awk '{printf "%-22s %12s %12.2f %7.2fx %14.0f   (load, ratio to the LineString)\n", $1, "", $2, ($4 > 0 ? $2 / $4 : 0), $3 / 1024}'
+echo "gx_track_1m.kml $(m convert.gx_track_1m.kml) $(m load.gx_track_1m.kml) $(m convert.line_1m.kml) $(m load.line_1m.kml)" | awk '{gx = $2 - $4; line = $6 - $8; printf "%-22s %12s %12.2f %7.2fx %14.0f   (add all + save, ratio to the LineString)\n", $1, "", gx, (line > 0 ? gx / line : 0), $3 / 1024}'
 
 # End to end: the million points converted to a track SDF by trailbeam-convert, and listed
 # by --tree, next to xmllint's parse of the same file. Goals: the conversion within 10x the
 # parse and 150 MB, the listing within 12x.
 printf '%-22s %12s %12s %8s %14s %s\n' "end to end" "xmllint s" "s" ratio "peak MB" goal
 for input in line_1m.kml gx_track_1m.kml track_1m.gpx; do
-    floor=$(best_of xmllint --noout --huge "$out/$input")
-    conv=$(best_of "$build/src/cli/trailbeam-convert" --track --start 2026-12-14T10:15:38 \
-        "$out/$input" -o "$out/convert.sdf")
-    echo "convert_track:$input $floor $conv" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f   10x, 150 MB\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
-    tree=$(best_of "$build/src/cli/trailbeam-convert" --tree "$out/$input")
-    echo "tree:$input $floor $tree" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f   12x\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
+    echo "convert_track:$input $(m "floor.$input") $(m "convert.$input")" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f   10x, 150 MB\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
+    echo "tree:$input $(m "floor.$input") $(m "tree.$input")" | awk '{printf "%-22s %12.2f %12.2f %7.1fx %14.0f   12x\n", $1, $2, $4, ($2 > 0 ? $4 / $2 : 0), $5 / 1024}'
 done
+rm -rf "$measured"
 rm -f "$out/convert.sdf"
 
 if [ -x "$build/bench/sdf_bench" ]; then
@@ -104,7 +114,7 @@ fi
 # Every output byte as the reference build writes it.
 if [ -n "$reference" ]; then
     status=0
-    for input in line_1m.kml placemarks_100k.kml track_1m.gpx; do
+    for input in line_1m.kml placemarks_100k.kml track_1m.gpx gx_track_1m.kml; do
         mkdir -p "$out/new" "$out/ref"
         for side in new ref; do
             if [ $side = new ]; then bin="$build/src/cli/trailbeam-convert"; else bin=$reference; fi
