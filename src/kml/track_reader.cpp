@@ -43,13 +43,7 @@ bool appendCoord(QByteArrayView text, TPointList& points, bool zeroAltitude) {
     if (count < 2)
         return false;
     const QByteArrayView alt = count == 3 && !zeroAltitude ? fields[2] : QByteArrayView("0");
-    if (isAscii(fields[0]) && isAscii(fields[1]) && isAscii(alt)) {
-        points.append(QLatin1StringView(fields[1]), QLatin1StringView(fields[0]),
-                      QLatin1StringView(alt));
-    } else {
-        points.append(TCoord{QString::fromUtf8(fields[1]), QString::fromUtf8(fields[0]),
-                             QString::fromUtf8(alt)});
-    }
+    points.appendUtf8(fields[1], fields[0], alt);
     return true;
 }
 
