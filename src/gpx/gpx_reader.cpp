@@ -368,7 +368,7 @@ TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse pars
 
 TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName) {
     return parseGpxWith(tree, defaultName, [&](TXmlDocument& doc, TGpxReader& reader) {
-        return doc.parse(QByteArrayView(lines.utf8), reader);
+        return doc.parse(lines.utf8, false, &reader);
     });
 }
 
