@@ -78,11 +78,10 @@ QLatin1StringView NumberText(const char* s, Span span) {
 // front of the text (the tests keep it as the reference), without moving text and without
 // building its intermediate "a, b, c" text: that text holds only number characters, ", " and
 // "0", so its split is known from what was found.
-template <typename Text>
 void ReadNextTuple(const char* s, qsizetype n, qsizetype& pos, TAsciiCoord& out) {
-    auto isNumber = [s](qsizetype i) { return IsNumberAscii(Text::value(s[i])); };
+    auto isNumber = [s](qsizetype i) { return IsNumberAscii(Utf8Text::value(s[i])); };
     qsizetype p = pos;
-    while (p < n && Text::value(s[p]) <= 0x20)
+    while (p < n && Utf8Text::value(s[p]) <= 0x20)
         ++p;
 
     Span first{p, p};
@@ -102,7 +101,7 @@ void ReadNextTuple(const char* s, qsizetype n, qsizetype& pos, TAsciiCoord& out)
         space = true;
     } else {
         for (; p < n && !isNumber(p); ++p) {
-            const char32_t c = Text::value(s[p]);
+            const char32_t c = Utf8Text::value(s[p]);
             space = space || c == u' ';
             comma = comma || c == u',';
         }
@@ -116,7 +115,7 @@ void ReadNextTuple(const char* s, qsizetype n, qsizetype& pos, TAsciiCoord& out)
             ++p;
         number.end = p;
         if (!number.isEmpty() && p < n)
-            p = Text::skipOneUnit(s, p, n);
+            p = Utf8Text::skipOneUnit(s, p, n);
     } else if (space) {
         third = Third::Zero;
     }
@@ -166,5 +165,5 @@ TCoord ParseCoordTuple(QStringView text) {
 }
 
 void ParseNextCoordTuple(QByteArrayView utf8, qsizetype& pos, TAsciiCoord& out) {
-    ReadNextTuple<Utf8Text>(utf8.data(), utf8.size(), pos, out);
+    ReadNextTuple(utf8.data(), utf8.size(), pos, out);
 }

@@ -3,7 +3,6 @@
 
 #include "core/records.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QStringView>

@@ -152,6 +152,32 @@ QString ReplaceNamedEntities(QStringView in) {
     return out;
 }
 
+// The code of a reference in IsCharRefSyntax form; above 0x10FFFF when too large.
+char32_t CodeOf(QStringView reference) {
+    const bool hex = reference[2] == u'x';
+    const int base = hex ? 16 : 10;
+    char32_t code = 0;
+    for (qsizetype i = hex ? 3 : 2; i < reference.size() - 1; ++i) {
+        // Past the last code point the value no longer matters; stopping there keeps long
+        // digit strings from overflowing.
+        code = std::min<char32_t>(code * base + HexValue(reference[i]), 0x110000);
+    }
+    return code;
+}
+
+bool IsValidCode(char32_t code) {
+    return code <= 0x10FFFF &&
+           (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
+}
+
+// A valid reference's code: false when it is not one (IsValidCharRef).
+bool readCharRef(QStringView reference, char32_t& code) {
+    if (!IsCharRefSyntax(reference))
+        return false;
+    code = CodeOf(reference);
+    return IsValidCode(code);
+}
+
 // Every "&#" whose ";" is within reach is replaced, and the search then starts over, since a
 // replacement can make a reference of what was there before: "&#38;#65;" gives "&#65;" and
 // then "A", and "&#12345&#59;" gives "&#12345;". Only references that begin at most
@@ -175,11 +201,13 @@ void ReplaceCharRefs(QString& text, TBadCharRef bad) {
             const qsizetype semicolon = SemicolonInReach(b, n, r);
             if (semicolon >= 0) {
                 const QStringView reference(b + r, semicolon - r + 1);
-                if (bad == TBadCharRef::Keep && !IsValidCharRef(reference)) {
+                char32_t code = 0;
+                if (!readCharRef(reference, code)) {
+                    if (bad == TBadCharRef::Fail)
+                        ThrowInvalidReference(reference);
                     b[w++] = b[r++];
                     continue;
                 }
-                const char32_t code = CharRefToCode(reference);
                 qsizetype start = semicolon + 1;
                 if (code > 0xFFFF) {
                     b[--start] = QChar(LowSurrogate(code));
@@ -228,37 +256,14 @@ bool IsCharRefSyntax(QStringView reference) {
     return std::all_of(reference.begin() + 2, reference.end() - 1, IsDecimalDigit);
 }
 
-namespace {
-
-// The code of a reference in IsCharRefSyntax form; above 0x10FFFF when too large.
-char32_t CodeOf(QStringView reference) {
-    const bool hex = reference[2] == u'x';
-    const int base = hex ? 16 : 10;
-    char32_t code = 0;
-    for (qsizetype i = hex ? 3 : 2; i < reference.size() - 1; ++i) {
-        // Past the last code point the value no longer matters; stopping there keeps long
-        // digit strings from overflowing.
-        code = std::min<char32_t>(code * base + HexValue(reference[i]), 0x110000);
-    }
-    return code;
-}
-
-bool IsValidCode(char32_t code) {
-    return code <= 0x10FFFF &&
-           (code >= 0x10000 || (IsXmlChar(char16_t(code)) && !(code >= 0xD800 && code <= 0xDFFF)));
-}
-
-} // namespace
-
 bool IsValidCharRef(QStringView reference) {
-    return IsCharRefSyntax(reference) && IsValidCode(CodeOf(reference));
+    char32_t code = 0;
+    return readCharRef(reference, code);
 }
 
 char32_t CharRefToCode(QStringView reference) {
-    if (!IsCharRefSyntax(reference))
-        ThrowInvalidReference(reference);
-    const char32_t code = CodeOf(reference);
-    if (!IsValidCode(code))
+    char32_t code = 0;
+    if (!readCharRef(reference, code))
         ThrowInvalidReference(reference);
     return code;
 }

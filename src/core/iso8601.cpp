@@ -184,7 +184,10 @@ qint16 LocalTimeZoneBias() {
     return qint16(QDateTime::currentDateTime().offsetFromUtc() / 60);
 }
 
-TDateTimeZ ParseIsoDateTime(QStringView text) {
+namespace {
+
+// ParseIsoDateTime over a text whose ASCII letters are lower-cased already.
+TDateTimeZ parseLowered(QStringView t) {
     // Asking for the current local time costs a look at the system's zone files, and a file of
     // a hundred thousand time stamps would ask for it on every one: the clock is read only
     // when the result takes something from it.
@@ -200,24 +203,10 @@ TDateTimeZ ParseIsoDateTime(QStringView text) {
         return r;
     };
     TDateTimeZ result;
-    if (text.isEmpty()) {
+    if (t.isEmpty()) {
         result.DateTime = DateTimeToDays(clock());
         return unread(result);
     }
-
-    // ASCII letters lower-cased; a short text (as nearly every time is) in a buffer of its own.
-    char16_t buffer[64];
-    QString longText;
-    char16_t* lower = buffer;
-    if (text.size() > qsizetype(std::size(buffer))) {
-        longText.resize(text.size());
-        lower = reinterpret_cast<char16_t*>(longText.data());
-    }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        lower[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    }
-    const QStringView t(lower, text.size());
 
     const qsizetype tPos = t.indexOf(u't');
     const QStringView datePart = tPos < 0 ? t : t.left(tPos);
@@ -261,6 +250,47 @@ TDateTimeZ ParseIsoDateTime(QStringView text) {
     }
     result.Exists = true;
     return result;
+}
+
+char16_t lowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+TDateTimeZ ParseIsoDateTime(QStringView text) {
+    // ASCII letters lower-cased; a short text (as nearly every time is) in a buffer of its own.
+    char16_t buffer[64];
+    QString longText;
+    char16_t* lower = buffer;
+    if (text.size() > qsizetype(std::size(buffer))) {
+        longText.resize(text.size());
+        lower = reinterpret_cast<char16_t*>(longText.data());
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        lower[i] = lowerAscii(text[i].unicode());
+    return parseLowered(QStringView(lower, text.size()));
+}
+
+TDateTimeZ ReadIsoDateTime(QByteArrayView utf8) {
+    try {
+        char16_t buffer[64];
+        bool ascii = utf8.size() <= qsizetype(std::size(buffer));
+        for (qsizetype i = 0; ascii && i < utf8.size(); ++i) {
+            ascii = uchar(utf8[i]) < 0x80;
+            buffer[i] = lowerAscii(char16_t(uchar(utf8[i])));
+        }
+        if (ascii)
+            return parseLowered(QStringView(buffer, utf8.size()));
+        // Longer or not ASCII: converted once, and lower-cased in place.
+        QString text = QString::fromUtf8(utf8);
+        char16_t* d = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            d[i] = lowerAscii(d[i]);
+        return parseLowered(text);
+    } catch (const EConvertError&) {
+        return {};
+    }
 }
 
 QString TimeZoneText(qint16 minutes) {

@@ -3,6 +3,7 @@
 
 #include "core/records.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -10,6 +11,9 @@
 // Never fails for a text that is not a date-time (Exists stays false); throws
 // EConvertError for a six-character zone whose hours or minutes are not numbers.
 TDateTimeZ ParseIsoDateTime(QStringView text);
+// The same over UTF-8 bytes, never throwing: a text ParseIsoDateTime refuses gives a
+// default TDateTimeZ (what a file's texts hold never fails it).
+TDateTimeZ ReadIsoDateTime(QByteArrayView utf8);
 
 // The system's current offset from UTC in minutes, east positive.
 qint16 LocalTimeZoneBias();

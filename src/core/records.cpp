@@ -89,6 +89,26 @@ void TPointList::append(const TCoord& c) {
     append(QLatin1StringView(), QLatin1StringView(), QLatin1StringView());
 }
 
+namespace {
+
+bool isAscii(QByteArrayView text) {
+    for (char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TPointList::appendUtf8(QByteArrayView lat, QByteArrayView lon, QByteArrayView alt) {
+    if (isAscii(lat) && isAscii(lon) && isAscii(alt)) {
+        append(QLatin1StringView(lat), QLatin1StringView(lon), QLatin1StringView(alt));
+        return;
+    }
+    append(TCoord{QString::fromUtf8(lat), QString::fromUtf8(lon), QString::fromUtf8(alt)});
+}
+
 const TCoord* TPointList::findWide(qsizetype i) const {
     const auto it =
         std::lower_bound(m_wide.begin(), m_wide.end(), i,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -68,6 +69,8 @@ public:
     // Any texts; those that are not all Latin-1 go beside the buffer (isWide), and so do
     // texts of more than 255 characters.
     void append(const TCoord& c);
+    // UTF-8 texts: taken as they are when all three are ASCII, else converted (append(TCoord)).
+    void appendUtf8(QByteArrayView lat, QByteArrayView lon, QByteArrayView alt);
 
     // The texts of a point that is not wide; empty for a wide one (use coord).
     QLatin1StringView lat(qsizetype i) const;

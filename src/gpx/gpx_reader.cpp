@@ -14,14 +14,6 @@
 
 namespace {
 
-bool isAscii(QByteArrayView text) {
-    for (char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // What an element is to the reader, decided when it starts from its name and its parent's role.
 enum class TRole : quint8 {
     Root,       // the gpx element
@@ -214,12 +206,7 @@ private:
             ele = "0";
         const qsizetype index = points.size();
         // The coordinates are ASCII now; an elevation as written may be any text.
-        if (isAscii(ele)) {
-            points.append(QLatin1StringView(lat), QLatin1StringView(lon), QLatin1StringView(ele));
-        } else {
-            points.append(
-                TCoord{QString::fromLatin1(lat), QString::fromLatin1(lon), QString::fromUtf8(ele)});
-        }
+        points.appendUtf8(lat, lon, ele);
         points.setTime(index, ParseGpxTime(childBytes("time", e)));
         if (named)
             points.setName(index, ChildPlainText("name", e));
@@ -381,7 +368,7 @@ TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse pars
 
 TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName) {
     return parseGpxWith(tree, defaultName, [&](TXmlDocument& doc, TGpxReader& reader) {
-        return doc.parse(QByteArrayView(lines.utf8), reader);
+        return doc.parse(lines.utf8, false, &reader);
     });
 }
 

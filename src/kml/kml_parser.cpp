@@ -3,6 +3,7 @@
 #include "core/convert_error.h"
 #include "core/html_convert.h"
 #include "kml/kml_readers.h"
+#include "kml/track_reader.h"
 
 #include <new>
 
@@ -109,11 +110,10 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
         container = multi;
     }
     for (TXmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
-        if (y.comparedNameIs("track") ||
-            (!tracksOnly && (y.comparedNameIs("point") || y.comparedNameIs("linestring") ||
-                             y.comparedNameIs("polygon")))) {
+        const int name = y.comparedNameIndex({"track", "point", "linestring", "polygon", "model"});
+        if (name == 0 || (!tracksOnly && name >= 1 && name <= 3)) {
             addGeometry(tree, y, container, geometryParent, segments, tracks);
-        } else if (!tracksOnly && y.comparedNameIs("model")) {
+        } else if (!tracksOnly && name == 4) {
             // Beside the placemark's node, never under its multi-geometry.
             addItemNode(tree, parent, TNodeImage::Model,
                         readItem(x, TKind::KndNotsupported, "noname (3D model)"));
@@ -124,8 +124,7 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
 // A track's coords and whens are texts of its points, never looked through (a parse with
 // TKmlTrackReader frees them as it reads them).
 bool isTrackText(const TXmlNode& x) {
-    return (x.comparedNameIs("coord") || x.comparedNameIs("when")) &&
-           x.parent().comparedNameIs("track");
+    return x.comparedNameIndex({"coord", "when"}) >= 0 && x.parent().comparedNameIs("track");
 }
 
 } // namespace
@@ -137,18 +136,20 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
-        if (x.comparedNameIs("document") || x.comparedNameIs("folder")) {
-            const bool document = x.comparedNameIs("document");
+        const int name = x.comparedNameIndex(
+            {"document", "folder", "placemark", "groundoverlay", "screenoverlay"});
+        if (name == 0 || name == 1) {
+            const bool document = name == 0;
             TKmlNode* added = addItemNode(
                 tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
             AddKmlNode(tree, x.firstChild(), added, tracks);
-        } else if (x.comparedNameIs("placemark")) {
+        } else if (name == 2) {
             addPlacemark(tree, x, parent, tracks);
-        } else if (x.comparedNameIs("groundoverlay")) {
+        } else if (name == 3) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
-        } else if (x.comparedNameIs("screenoverlay")) {
+        } else if (name == 4) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
         } else if (!isTrackText(x)) {

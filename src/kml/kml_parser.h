@@ -3,10 +3,11 @@
 
 #include "kml/kml_text.h"
 #include "kml/kml_tree.h"
-#include "kml/track_reader.h"
 #include "kml/xml_doc.h"
 
 #include <QString>
+
+class TKmlTrackReader;
 
 // Results of ParseKml.
 enum class TParseStatus : int {

@@ -1,29 +1,33 @@
 #include "kml/kml_readers.h"
 
-#include "core/convert_error.h"
 #include "core/coord_readers.h"
 #include "core/iso8601.h"
+#include "kml/track_reader.h"
 
 namespace {
 
-// The altitude-mode rule: altitudes become "0" when an altitudeMode is given and is not
-// exactly "absolute".
+// The trimmed text of element's first child element of that name, as UTF-8 bytes in the
+// document or in storage (ChildText).
+QByteArrayView childBytes(const char* name, const TXmlNode& element, QByteArray& storage) {
+    const TXmlNode child = element.firstChildElement(name);
+    if (child.isNull())
+        return {};
+    return TrimmedXmlText(child.contentUtf8(storage));
+}
+
 bool altitudeZeroed(const TXmlNode& geometry) {
-    const QString mode = ChildText("altitudeMode", geometry);
-    return !mode.isEmpty() && mode != QLatin1StringView("absolute");
+    QByteArray storage;
+    return AltitudeModeZeroes(childBytes("altitudeMode", geometry, storage));
 }
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A time that ParseIsoDateTime refuses is absent: what a file's texts hold never fails it.
-TDateTimeZ readTime(const QString& text) {
-    try {
-        return ParseIsoDateTime(text);
-    } catch (const EConvertError&) {
-        return {};
-    }
+// A text that is not a time leaves it absent: what a file's texts hold never fails it.
+TDateTimeZ childTime(const char* name, const TXmlNode& element) {
+    QByteArray storage;
+    return ReadIsoDateTime(childBytes(name, element, storage));
 }
 
 } // namespace
@@ -45,8 +49,7 @@ QString ChildPlainText(const char* name, const TXmlNode& element) {
 
 TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
     const TCoord c = ParseCoordTuple(ChildText("coordinates", point));
-    const QString mode = ChildText("altitudeMode", point);
-    keepAltitude = mode.isEmpty() || mode == QLatin1StringView("absolute");
+    keepAltitude = !altitudeZeroed(point);
     return c;
 }
 
@@ -177,11 +180,11 @@ TKmlDateTime ReadTimes(const TXmlNode& element) {
     TKmlDateTime times;
     const TXmlNode stamp = element.firstChildElement("TimeStamp");
     if (stamp.hasChildNodes())
-        times.TimeWhen = readTime(ChildText("when", stamp));
+        times.TimeWhen = childTime("when", stamp);
     const TXmlNode span = element.firstChildElement("TimeSpan");
     if (span.hasChildNodes()) {
-        times.TimeBegin = readTime(ChildText("begin", span));
-        times.TimeEnd = readTime(ChildText("end", span));
+        times.TimeBegin = childTime("begin", span);
+        times.TimeEnd = childTime("end", span);
     }
     return times;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/records.h"
-#include "kml/track_reader.h"
 #include "kml/xml_doc.h"
 
 #include <QByteArray>
@@ -10,6 +9,8 @@
 #include <QString>
 
 #include <memory>
+
+class TKmlTrackReader;
 
 // Geometry shapes that ReadGeometry reports.
 enum TGeometryShape : int {

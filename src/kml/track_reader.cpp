@@ -3,22 +3,10 @@
 #include "core/convert_error.h"
 #include "core/iso8601.h"
 
-#include <libxml/tree.h>
-
-#include <iterator>
-
 namespace {
 
 bool isTrackSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-bool isAscii(QByteArrayView text) {
-    for (char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
 }
 
 // A coord: "lon lat" or "lon lat alt" split on runs of white space, the fields as written.
@@ -43,13 +31,7 @@ bool appendCoord(QByteArrayView text, TPointList& points, bool zeroAltitude) {
     if (count < 2)
         return false;
     const QByteArrayView alt = count == 3 && !zeroAltitude ? fields[2] : QByteArrayView("0");
-    if (isAscii(fields[0]) && isAscii(fields[1]) && isAscii(alt)) {
-        points.append(QLatin1StringView(fields[1]), QLatin1StringView(fields[0]),
-                      QLatin1StringView(alt));
-    } else {
-        points.append(TCoord{QString::fromUtf8(fields[1]), QString::fromUtf8(fields[0]),
-                             QString::fromUtf8(alt)});
-    }
+    points.appendUtf8(fields[1], fields[0], alt);
     return true;
 }
 
@@ -62,32 +44,11 @@ QByteArrayView textOf(const TXmlNode& element, QByteArray& storage) {
     }
 }
 
-// A when's time; absent when the text is not one.
-TDateTimeZ timeOf(QByteArrayView text) {
-    try {
-        char16_t buffer[64];
-        if (text.size() <= qsizetype(std::size(buffer)) && isAscii(text)) {
-            // Most times are short ASCII texts: read without a string of their own.
-            for (qsizetype i = 0; i < text.size(); ++i)
-                buffer[i] = char16_t(uchar(text[i]));
-            return ParseIsoDateTime(QStringView(buffer, text.size()));
-        }
-        return ParseIsoDateTime(QString::fromUtf8(text));
-    } catch (const EConvertError&) {
-        return {};
-    }
-}
+} // namespace
 
-// The altitude-mode rule over a mode's text.
-bool zeroesAltitude(QByteArrayView mode) {
+bool AltitudeModeZeroes(QByteArrayView mode) {
     return !mode.isEmpty() && mode != QByteArrayView("absolute");
 }
-
-bool isTrack(const xmlNode* n) {
-    return n && TXmlNode(const_cast<xmlNode*>(n)).comparedNameIs("track");
-}
-
-} // namespace
 
 void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
     if (!list)
@@ -98,15 +59,21 @@ void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
     qsizetype whens = 0;
     TXmlNode mode;
     for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (c.comparedNameIs("coord"))
+        switch (c.comparedNameIndex({"coord", "when", "altitudemode"})) {
+        case 0:
             ++coords;
-        else if (c.comparedNameIs("when"))
+            break;
+        case 1:
             ++whens;
-        else if (mode.isNull() && c.comparedNameIs("altitudemode"))
-            mode = c;
+            break;
+        case 2:
+            if (mode.isNull())
+                mode = c;
+            break;
+        }
     }
     QByteArray storage;
-    const bool zeroAltitude = !mode.isNull() && zeroesAltitude(textOf(mode, storage));
+    const bool zeroAltitude = !mode.isNull() && AltitudeModeZeroes(textOf(mode, storage));
     const bool timed = whens == coords;
     TPointList& points = list->Points;
     points.reserve(points.size() + coords);
@@ -123,13 +90,13 @@ void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
         }
         if (!appendCoord(textOf(c, storage), points, zeroAltitude) || paired.isNull())
             continue;
-        const TDateTimeZ time = timeOf(textOf(paired, storage));
+        const TDateTimeZ time = ReadIsoDateTime(textOf(paired, storage));
         if (time.Exists)
             points.setTime(points.size() - 1, time);
     }
 }
 
-TKmlTrackReader::TTrack& TKmlTrackReader::trackOf(xmlNode* track) {
+TKmlTrackReader::TTrack& TKmlTrackReader::trackOf(_xmlNode* track) {
     // A track's children come one after another: the last track asked for is the likely one.
     if (track != m_last) {
         m_lastTrack = &m_tracks[track];
@@ -143,44 +110,45 @@ void TKmlTrackReader::elementStarted(const TXmlNode& element) {
     // nothing over from it: neither the track state nor being the track seen last.
     if (element.raw() == m_last)
         m_last = nullptr;
-    if (!m_tracks.empty() && element.comparedNameIs("track"))
+    // A live track never starts again, so an entry at this address is a freed track's.
+    if (!m_tracks.empty())
         m_tracks.erase(element.raw());
 }
 
 TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
     enum { Track, Coord, When, AltitudeMode };
-    xmlNode* n = element.raw();
-    xmlNode* parent = n->parent;
+    const TXmlNode parent = element.parent();
     const int name = element.comparedNameIndex({"track", "coord", "when", "altitudemode"});
     if (name == Track) {
-        const auto found = m_tracks.find(n);
+        const auto found = m_tracks.find(element.raw());
         if (found != m_tracks.end())
             finish(found->second);
         return TXmlStep::Keep;
     }
-    if (name < 0 || !parent)
+    if (name < 0 || parent.isNull())
         return TXmlStep::Keep;
     // The children of a track come one after another: the track seen last needs no new look
     // at its name.
-    if (parent != m_last && (parent->type != XML_ELEMENT_NODE || !isTrack(parent)))
+    if (parent.raw() != m_last && !parent.comparedNameIs("track"))
         return TXmlStep::Keep;
     QByteArray storage;
     if (name == Coord) {
-        TTrack& track = trackOf(parent);
-        const bool zero = track.modeSeen && track.zeroAltitude;
-        const bool kept = appendCoord(textOf(element, storage), track.points->Points, zero);
+        TTrack& track = trackOf(parent.raw());
+        // zeroAltitude is only ever set with modeSeen.
+        const bool kept =
+            appendCoord(textOf(element, storage), track.points->Points, track.zeroAltitude);
         track.kept.push_back(kept);
         track.altitudesKept = track.altitudesKept || (kept && !track.modeSeen);
         return TXmlStep::Free;
     }
     if (name == When) {
-        trackOf(parent).times.push_back(timeOf(textOf(element, storage)));
+        trackOf(parent.raw()).times.push_back(ReadIsoDateTime(textOf(element, storage)));
         return TXmlStep::Free;
     }
-    TTrack& track = trackOf(parent);
+    TTrack& track = trackOf(parent.raw());
     if (!track.modeSeen) {
         track.modeSeen = true;
-        track.zeroAltitude = zeroesAltitude(textOf(element, storage));
+        track.zeroAltitude = AltitudeModeZeroes(textOf(element, storage));
     }
     return TXmlStep::Keep;
 }

@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The altitude-mode rule, over the trimmed text of an altitudeMode element: altitudes become
+// "0" when a mode is given and is not exactly "absolute".
+bool AltitudeModeZeroes(QByteArrayView mode);
+
 // Appends one point per "coord" child of a track element to list (made when null), each with
 // the time of the "when" child at its position when the track has as many of both. A coord
 // that is not "lon lat" or "lon lat alt" is left out with its when; a when that is not a

@@ -8,7 +8,6 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
-#include <climits>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -53,10 +52,12 @@ bool asciiCaselessEqual(const xmlChar* a, const char* b) {
 // Files in the wild write KML elements with a prefix (kml:Placemark, gx:Track); these
 // namespaces make it no part of the compared name.
 bool isKmlNamespace(const xmlChar* uri) {
+    // Google's extension namespace first: its prefix (gx) is the one nearly every file
+    // writes.
     static const char* const kml[] = {
-        "http://www.opengis.net/kml/2.2",    "http://earth.google.com/kml/2.0",
-        "http://earth.google.com/kml/2.1",   "http://earth.google.com/kml/2.2",
-        "http://www.google.com/kml/ext/2.2",
+        "http://www.google.com/kml/ext/2.2", "http://www.opengis.net/kml/2.2",
+        "http://earth.google.com/kml/2.0",   "http://earth.google.com/kml/2.1",
+        "http://earth.google.com/kml/2.2",
     };
     if (!uri)
         return false;
@@ -340,17 +341,13 @@ QString TXmlNode::name() const {
 }
 
 bool TXmlNode::comparedNameIs(const char* lowerName) const {
-    if (!isElement())
-        return false;
-    // A prefix bound to another namespace stays part of the compared name, which then holds
-    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
-    // stores ("x:Track", in no namespace), so it stays too.
-    if (m_node->ns && m_node->ns->prefix && !isKmlNamespace(m_node->ns->href))
-        return false;
-    return asciiCaselessEqual(m_node->name, lowerName);
+    return comparedNameIndex({lowerName}) == 0;
 }
 
 int TXmlNode::comparedNameIndex(std::initializer_list<const char*> lowerNames) const {
+    // A prefix bound to another namespace stays part of the compared name, which then holds
+    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
+    // stores ("x:Track", in no namespace), so it stays too.
     if (!isElement() || (m_node->ns && m_node->ns->prefix && !isKmlNamespace(m_node->ns->href)))
         return -1;
     int index = 0;
@@ -540,14 +537,9 @@ bool TXmlDocument::parse(const QByteArray& utf8, bool undeclaredPrefixes,
     return parsePieces(QByteArrayView(utf8), undeclaredPrefixes, handler);
 }
 
-bool TXmlDocument::parse(QByteArrayView utf8, TXmlElementHandler& handler) {
-    return parsePieces(utf8, false, &handler);
-}
-
 bool TXmlDocument::parseConsuming(QByteArray&& utf8, bool undeclaredPrefixes,
                                   TXmlElementHandler* handler) {
     QByteArray text = std::move(utf8);
-    utf8 = QByteArray();
     // Only memory this text alone holds may go back.
     char* releasable = text.isDetached() ? text.data() : nullptr;
     return parsePieces(QByteArrayView(text), undeclaredPrefixes, handler, releasable);

@@ -129,15 +129,12 @@ public:
     // past the limit or too many declarations; nothing is fetched from outside the text, ever.
     // With undeclaredPrefixes, a prefix that no declaration binds is no fault: such a name
     // keeps its prefix and stands in no namespace. Every other namespace fault still fails.
-    // With a handler, each element goes to it as it starts and ends, as in the streamed parse
-    // below.
+    // With a handler the parse is streamed: the text is fed to the parser piece by piece and
+    // each element is handed to handler as it starts and ends. The document holds afterwards
+    // what the handler kept. An exception thrown by the handler ends the parse; it leaves this
+    // call once the parser is freed (the document is empty then).
     bool parse(const QByteArray& utf8, bool undeclaredPrefixes = false,
                TXmlElementHandler* handler = nullptr);
-    // The same, streamed: the text is fed to the parser piece by piece and each element is
-    // handed to handler as it starts and ends. The document holds afterwards what the handler
-    // kept. An exception thrown by the handler ends the parse; it leaves this call once the
-    // parser is freed (the document is empty then).
-    bool parse(QByteArrayView utf8, TXmlElementHandler& handler);
     // Either parse, giving up the text: the memory of each piece the parser has taken goes
     // back to the system as the parse goes on, so a large file does not stay in memory beside
     // what is read from it. utf8 is empty afterwards.

@@ -66,22 +66,26 @@ qint64 OutputLimit(const QString& outputPath) {
     return qMax<qint64>(0, qMin(MaxInflatedSize, storage.bytesAvailable() - DiskReserve));
 }
 
-// Copies the count bytes at the archive's position into out, piece by piece. False when they
-// cannot all be read or written, or pass maxOutput bytes. Leaves out at position 0.
-bool CopyToFile(TArchiveFile& archive, qint64 count, QIODevice& out, qint64 maxOutput) {
+// Copies the count bytes at the archive's position into out, piece by piece, and gives their
+// CRC-32. False when they cannot all be read or written, or pass maxOutput bytes.
+bool CopyToFile(TArchiveFile& archive, qint64 count, QIODevice& out, qint64 maxOutput,
+                quint32& crc) {
     if (count > maxOutput)
         return false;
     constexpr qint64 Piece = 1 << 20;
     std::unique_ptr<char[]> buffer(new (std::nothrow) char[size_t(qMin(count, Piece)) + 1]);
     if (!buffer)
         return false;
+    quint32 value = 0xFFFFFFFF;
     for (qint64 left = count; left > 0;) {
         const qint64 n = qMin(left, Piece);
         if (!archive.readExact(buffer.get(), n) || out.write(buffer.get(), n) != n)
             return false;
+        value = Crc32Update(buffer.get(), n, value);
         left -= n;
     }
-    return out.seek(0);
+    crc = ~value;
+    return true;
 }
 
 // Creates the output file and reports its path; returns a descriptor or -1.
@@ -134,10 +138,10 @@ TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry
     const qint64 cmpSize = entry->CmpSize;
     if (method == ZipMethodStored) {
         // Stored data are the entry itself: their size is the uncompressed size.
+        quint32 crc = 0;
         if (cmpSize == qint64(entry->Size) && cmpSize <= archive.size() - archive.pos() &&
-            CopyToFile(archive, cmpSize, output, OutputLimit(outputPath)))
-            result =
-                FileCrcMatches(output, entry->Crc) ? TExtractStatus::Ok : TExtractStatus::CrcError;
+            CopyToFile(archive, cmpSize, output, OutputLimit(outputPath), crc))
+            result = crc == entry->Crc ? TExtractStatus::Ok : TExtractStatus::CrcError;
     } else if (cmpSize > 0 && cmpSize <= archive.size() - archive.pos()) {
         std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size_t(cmpSize)]);
         if (block && archive.readExact(block.get(), cmpSize)) {
