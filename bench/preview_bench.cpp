@@ -104,8 +104,9 @@ int main(int argc, char** argv) {
         // appended; the data worked out again, and the whole redraw after it.
         qint64 serial = 0;
         auto change = [&] {
-            list.removeAt(list.count() / 2);
-            source.rowsRemoved(1);
+            const qsizetype middle = list.count() / 2;
+            list.removeAt(middle);
+            source.rowsRemoved(middle, 1);
             const QByteArray name = "N" + QByteArray::number(serial++);
             list.appendPoint(QLatin1StringView("46.1"), QLatin1StringView("7.1"),
                              QLatin1StringView(name), QLatin1StringView("1400"));

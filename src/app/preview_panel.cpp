@@ -25,7 +25,7 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     connect(&model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
                 if (!parent.isValid() && isVisible())
-                    m_source.rowsRemoved(last - first + 1);
+                    m_source.rowsRemoved(first, last - first + 1);
                 listChanged();
             });
     connect(&model, &QAbstractItemModel::dataChanged, this,

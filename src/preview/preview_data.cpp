@@ -38,14 +38,13 @@ float AlarmRadius(const TWptView& w) {
 } // namespace
 
 void TPreviewSource::forget(const TWaypointList& list, qsizetype first, qsizetype count) {
-    qsizetype row = 0;
-    for (TWaypointList::Id id : list.ids()) {
-        if (row >= first + count)
-            break;
-        if (row >= first && id < m_rows.size())
-            m_rows[id].read = false;
-        ++row;
-    }
+    m_ready = std::min(m_ready, first);
+    if (m_rows.empty())
+        return;
+    const TRowOrder& ids = list.ids();
+    for (auto it = ids.at(first); count > 0 && it != ids.end(); ++it, --count)
+        if (*it < m_rows.size())
+            m_rows[*it].read = false;
 }
 
 void TPreviewSource::rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count) {
@@ -55,8 +54,9 @@ void TPreviewSource::rowsInserted(const TWaypointList& list, qsizetype first, qs
         m_count += count;
 }
 
-void TPreviewSource::rowsRemoved(qsizetype count) {
+void TPreviewSource::rowsRemoved(qsizetype first, qsizetype count) {
     // The waypoint after the gap has another one before it: its prev tells.
+    m_ready = std::min(m_ready, first);
     if (m_count >= 0)
         m_count -= count;
 }
@@ -68,6 +68,7 @@ void TPreviewSource::rowsChanged(const TWaypointList& list, qsizetype first, qsi
 void TPreviewSource::reset() {
     std::vector<TRow>().swap(m_rows); // the memory too: a million rows hold about 100 MB
     m_count = -1;
+    m_ready = 0;
 }
 
 bool TPreviewSource::bringUp(const TWaypointList& list, TWaypointList::Id id,
@@ -105,14 +106,22 @@ qsizetype TPreviewSource::warm(const TWaypointList& list, TSdfMode mode, qint64 
         reset();
         m_count = list.count();
     }
+    if (mode != m_readyMode) {
+        m_ready = 0;
+        m_readyMode = mode;
+    }
+    if (m_ready >= m_count)
+        return m_count;
     QElapsedTimer clock;
     clock.start();
     const bool track = mode == TSdfMode::Track;
-    qsizetype row = 0;
-    TWaypointList::Id prevId = kNoId;
+    qsizetype row = m_ready;
+    TWaypointList::Id prevId = row == 0 ? kNoId : list.idAt(row - 1);
     bool prevRead = false;
     bool worked = false; // a point read in this pass: time to ask the clock
-    for (TWaypointList::Id id : list.ids()) {
+    const TRowOrder& ids = list.ids();
+    for (auto it = ids.at(row); it != ids.end(); ++it) {
+        const TWaypointList::Id id = *it;
         // The clock is asked once per thousand points. Stopping after a point read anew, the
         // next one's pair is marked for working out again: only this pass knows it is new.
         if (worked && row % 1024 == 0 && clock.nsecsElapsed() > budgetNs) {
@@ -121,16 +130,20 @@ qsizetype TPreviewSource::warm(const TWaypointList& list, TSdfMode mode, qint64 
                     m_rows.resize(size_t(id) + 1);
                 m_rows[id].prev = kNoId;
             }
+            m_ready = row;
             return row;
         }
         bool fresh = false;
-        if (!bringUp(list, id, prevId, prevRead, track, fresh))
+        if (!bringUp(list, id, prevId, prevRead, track, fresh)) {
+            m_ready = row;
             return list.count(); // prepare() tells: no summary
+        }
         worked = worked || fresh;
         prevId = id;
         prevRead = fresh;
         ++row;
     }
+    m_ready = row;
     return row;
 }
 
@@ -169,6 +182,8 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         prevRead = fresh;
         ++i;
     }
+    m_ready = d.count;
+    m_readyMode = mode;
     d.summary = fold.finish();
     if (!d.summary || n == 0)
         return d;

@@ -63,7 +63,7 @@ struct TPreviewData {
 class TPreviewSource {
 public:
     void rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count);
-    void rowsRemoved(qsizetype count);
+    void rowsRemoved(qsizetype first, qsizetype count);
     // The texts of the rows may have changed.
     void rowsChanged(const TWaypointList& list, qsizetype first, qsizetype count);
     void reset();
@@ -96,6 +96,10 @@ private:
                  bool prevRead, bool track, bool& fresh);
     std::vector<TRow> m_rows; // by id
     qsizetype m_count = -1;   // the list's length as told; -1 unknown
+    // The rows from the top that are read with their pair worked out (and headed in track
+    // mode) for m_readyMode: a warm() pass goes on from there.
+    qsizetype m_ready = 0;
+    TSdfMode m_readyMode = TSdfMode::Route;
 };
 
 // The data of list from scratch.
