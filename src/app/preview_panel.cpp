@@ -32,7 +32,7 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 const qsizetype first = m_model.waypointRow(topLeft);
                 const qsizetype last = m_model.waypointRow(bottomRight);
-                if (first >= 0 && last >= first)
+                if (first >= 0 && last >= first && isVisible())
                     m_source.rowsChanged(m_model.list(), first, last - first + 1);
                 listChanged();
             });
