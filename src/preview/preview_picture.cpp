@@ -26,17 +26,6 @@ constexpr qsizetype kDotLimit = 300;
 // The smallest span the plan shows (a single point, or points on one spot): one kilometre.
 constexpr double kMinPlanSpan = 1000.0 / kPreviewMetresPerDegree;
 
-// The largest 1, 2 or 5 times a power of ten not above value.
-double NiceBelow(double value) {
-    if (!(value > 0.0) || !std::isfinite(value))
-        return 0.0;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double m : {5.0, 2.0, 1.0})
-        if (m * power <= value)
-            return m * power;
-    return power;
-}
-
 // A long polyline stroked in pieces: the stroker's cost grows faster than the number of
 // points of one path, a wide pen's pieces join without a seam where they share a point.
 void StrokeInPieces(QPainter& p, const QPolygonF& line) {
