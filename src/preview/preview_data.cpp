@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -196,7 +197,7 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         }
         latSum += lats[k];
     }
-    const double cosLat = std::cos(latSum / double(n) * 3.14159265358979323846 / 180.0);
+    const double cosLat = std::cos(latSum / double(n) * std::numbers::pi / 180.0);
     const bool shift = ShiftWest(lons);
 
     d.planX.resize(n);

@@ -3,17 +3,19 @@
 // points on the plan's projection, the distance along the list and the alarm circles.
 #pragma once
 
+#include "sdf/geodesy.h"
 #include "sdf/sdf_format.h"
 #include "sdf/sdf_summary.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QRectF>
 
+#include <numbers>
 #include <optional>
 #include <vector>
 
-// Metres per degree of latitude on the writer's sphere (radius 6378137 m).
-constexpr double kPreviewMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
+// Metres per degree of latitude on the writer's sphere.
+constexpr double kPreviewMetresPerDegree = double(kEarthRadius) * std::numbers::pi / 180.0;
 
 struct TPreviewAlarm {
     qsizetype row = 0;
