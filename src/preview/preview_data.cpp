@@ -160,9 +160,14 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
 
     const bool track = mode == TSdfMode::Track;
     TSdfSummaryFold fold(mode, n);
-    // Longitude and latitude by row, projected below.
-    std::vector<double> lons(n), lats(n);
+    // The plan holds the longitudes and latitudes until they are projected below.
+    d.planX.resize(n);
+    d.planY.resize(n);
     d.elevation.resize(n);
+    const auto dropPlan = [&d] {
+        std::vector<double>().swap(d.planX);
+        std::vector<double>().swap(d.planY);
+    };
     size_t i = 0;
     TWaypointList::Id prevId = kNoId;
     bool prevRead = false;
@@ -170,12 +175,13 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         bool fresh = false;
         if (!bringUp(list, id, prevId, prevRead, track, fresh)) {
             d.elevation.clear();
+            dropPlan();
             return d; // no summary: the list cannot be saved either
         }
         const TRow& r = m_rows[id];
         fold.add(r.sdf, prevId == kNoId ? 0.0f : r.distance, prevId == kNoId ? 0.0f : r.heading);
-        lons[i] = r.sdf.lon;
-        lats[i] = r.sdf.lat;
+        d.planX[i] = r.sdf.lon;
+        d.planY[i] = r.sdf.lat;
         d.elevation[i] = double(r.sdf.ele);
         if (!track && r.alarm > 0.0f)
             d.alarms.push_back({qsizetype(i), double(r.alarm)});
@@ -186,60 +192,49 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
     m_ready = d.count;
     m_readyMode = mode;
     d.summary = fold.finish();
-    if (!d.summary || n == 0)
+    if (!d.summary || n == 0) {
+        dropPlan();
         return d;
+    }
 
     double latSum = 0.0;
     for (size_t k = 0; k < n; ++k) {
-        if (!(std::fabs(lats[k]) <= 90.0 && std::fabs(lons[k]) <= 180.0)) {
+        if (!(std::fabs(d.planY[k]) <= 90.0 && std::fabs(d.planX[k]) <= 180.0)) {
             d.onGlobe = false;
+            dropPlan();
             return d;
         }
-        latSum += lats[k];
+        latSum += d.planY[k];
     }
     const double cosLat = std::cos(latSum / double(n) * std::numbers::pi / 180.0);
-    const bool shift = ShiftWest(lons);
+    const bool shift = ShiftWest(d.planX);
 
-    d.planX.resize(n);
-    d.planY.resize(n);
     d.along.resize(n);
-    double minX = 0, maxX = 0, minY = 0, maxY = 0, along = 0.0;
+    // The rows of the lowest and highest value of an axis so far.
+    const auto extend = [](const std::vector<double>& axis, size_t k, qsizetype& low,
+                           qsizetype& high) {
+        if (axis[k] < axis[size_t(low)])
+            low = qsizetype(k);
+        if (axis[k] > axis[size_t(high)])
+            high = qsizetype(k);
+    };
+    qsizetype* extremes = d.planExtremes; // all row 0 to begin with
+    d.lowest = d.highest = d.elevation[0];
+    double along = 0.0;
     for (size_t k = 0; k < n; ++k) {
-        const double lon = shift && lons[k] < 0.0 ? lons[k] + 360.0 : lons[k];
-        const double x = lon * cosLat;
-        const double y = lats[k];
-        const double ele = d.elevation[k];
-        d.planX[k] = x;
-        d.planY[k] = y;
+        double& x = d.planX[k];
+        if (shift && x < 0.0)
+            x += 360.0;
+        x *= cosLat;
         along += double(d.summary->rowDistances[k]);
         d.along[k] = along;
-        if (k == 0) {
-            minX = maxX = x;
-            minY = maxY = y;
-            d.lowest = d.highest = ele;
-            continue;
-        }
-        const qsizetype row = qsizetype(k);
-        if (x < minX) {
-            minX = x;
-            d.planExtremes[0] = row;
-        }
-        if (x > maxX) {
-            maxX = x;
-            d.planExtremes[1] = row;
-        }
-        if (y < minY) {
-            minY = y;
-            d.planExtremes[2] = row;
-        }
-        if (y > maxY) {
-            maxY = y;
-            d.planExtremes[3] = row;
-        }
-        d.lowest = std::min(d.lowest, ele);
-        d.highest = std::max(d.highest, ele);
+        extend(d.planX, k, extremes[0], extremes[1]);
+        extend(d.planY, k, extremes[2], extremes[3]);
+        d.lowest = std::min(d.lowest, d.elevation[k]);
+        d.highest = std::max(d.highest, d.elevation[k]);
     }
-    d.planBounds = QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    d.planBounds = QRectF(QPointF(d.planX[size_t(extremes[0])], d.planY[size_t(extremes[2])]),
+                          QPointF(d.planX[size_t(extremes[1])], d.planY[size_t(extremes[3])]));
     return d;
 }
 
