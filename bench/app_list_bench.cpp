@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
+#include "bench_util.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,29 +21,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-class TBenchPrompts : public TPrompts {
-public:
-    QString lastText;
-    QString savePath;
-    TMessageAnswer ShowMessageBox(const TMessage& message) override {
-        lastText = message.text;
-        return TMessageAnswer::Yes;
-    }
-    QString AskOpenPath(const QString&) override { return {}; }
-    TSaveAnswer AskSavePath(const QString&, const QString&) override { return {savePath, 2}; }
-    bool AskReplace(const QString&) override { return true; }
-};
-
-double timeMs(const std::function<void()>& step) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 const char* const StartText = "2024-07-14T10:00:00.000";
 
@@ -80,7 +60,8 @@ int main(int argc, char** argv) {
     }
 
     TBenchPrompts prompts;
-    prompts.savePath = windowOut;
+    prompts.save = {windowOut, 2};
+    prompts.replace = true;
     TMainForm form(prompts);
     form.setClock(
         [] { return QDateTime::fromString(QLatin1String(StartText), Qt::ISODateWithMs); });

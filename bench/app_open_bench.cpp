@@ -9,30 +9,17 @@
 #include "app/kml_tree_view.h"
 #include "app/main_form.h"
 #include "app/prompts.h"
+#include "bench_util.h"
 #include "open/open_file.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-class TSilentPrompts : public TPrompts {
-public:
-    QString lastText;
-    TMessageAnswer ShowMessageBox(const TMessage& message) override {
-        lastText = message.text;
-        return TMessageAnswer::Ok;
-    }
-    QString AskOpenPath(const QString&) override { return {}; }
-    TSaveAnswer AskSavePath(const QString&, const QString&) override { return {}; }
-    bool AskReplace(const QString&) override { return false; }
-};
 
 qint64 peakKb() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -43,13 +30,6 @@ qint64 peakKb() {
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return 0;
-}
-
-double timeMs(const std::function<void()>& step) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -86,7 +66,8 @@ int main(int argc, char** argv) {
         nodes = out.value(1).toLongLong();
     }
 
-    TSilentPrompts prompts;
+    TBenchPrompts prompts;
+    prompts.answer = TMessageAnswer::Ok;
     TMainForm form(prompts);
     form.show();
     QApplication::processEvents();

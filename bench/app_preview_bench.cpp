@@ -14,39 +14,15 @@
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_model.h"
+#include "bench_util.h"
 #include "waypoints/waypoint_add.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-
-namespace {
-
-class TBenchPrompts : public TPrompts {
-public:
-    TMessageAnswer ShowMessageBox(const TMessage&) override { return TMessageAnswer::Yes; }
-    QString AskOpenPath(const QString&) override { return {}; }
-    TSaveAnswer AskSavePath(const QString&, const QString&) override { return {}; }
-    bool AskReplace(const QString&) override { return false; }
-};
-
-double timeMs(int runs, const std::function<void()>& step) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        step();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,10 +49,10 @@ int main(int argc, char** argv) {
     // whole picture is there, and the longest single pass of the event loop meanwhile.
     double longest = 0.0;
     int passes = 0;
-    const double show = timeMs(1, [&] {
+    const double show = timeMs([&] {
         form.previewBt()->trigger();
         do {
-            longest = std::max(longest, timeMs(1, [&] {
+            longest = std::max(longest, timeMs([&] {
                                    panel->repaint();
                                    QCoreApplication::processEvents();
                                }));
@@ -84,23 +60,23 @@ int main(int argc, char** argv) {
         } while (panel->isReading());
     });
     std::printf("show: %d passes, the longest %.1f ms\n", passes, longest);
-    const double del = timeMs(3, [&] {
+    const double del = bestOf(3, [&] {
         list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
         form.DelItemBtClick();
         panel->repaint();
     });
     qsizetype row = 10;
-    const double select = timeMs(3, [&] {
+    const double select = bestOf(3, [&] {
         list->setCurrentIndex(model->waypointIndex(row += 1000));
         panel->repaint();
     });
     int extra = 0;
-    const double resize = timeMs(3, [&] {
+    const double resize = bestOf(3, [&] {
         form.resize(form.width() + (++extra % 2 ? 40 : -40), form.height());
         panel->repaint();
     });
     form.previewBt()->trigger();
-    const double hidden = timeMs(3, [&] {
+    const double hidden = bestOf(3, [&] {
         list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
         form.DelItemBtClick();
     });
@@ -110,12 +86,12 @@ int main(int argc, char** argv) {
         panel->repaint();
         QCoreApplication::processEvents();
     } while (panel->isReading());
-    const double delList = timeMs(3, [&] {
+    const double delList = bestOf(3, [&] {
         list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
         form.DelItemBtClick();
     });
-    const double delData = timeMs(1, [&] { (void)panel->picture(); });
-    const double paint = timeMs(3, [&] { panel->repaint(); });
+    const double delData = timeMs([&] { (void)panel->picture(); });
+    const double paint = bestOf(3, [&] { panel->repaint(); });
     std::printf("delete: list %.1f ms, panel data %.1f ms; panel paint %.1f ms\n", delList, delData,
                 paint);
     std::printf("%-8s %9s %9s %9s %9s %9s\n", "", "show", "delete", "select", "resize", "hidden");

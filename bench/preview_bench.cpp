@@ -9,10 +9,10 @@
 // 200 ms for 1M).
 //
 //   preview_bench [points]...      (default 100000 1000000)
+#include "bench_util.h"
 #include "preview/preview_data.h"
 #include "preview/preview_picture.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -45,17 +44,6 @@ void fillTrack(TWaypointList& list, qint64 points) {
                          QLatin1StringView(name, nn), QLatin1StringView(ele, ne));
     }
     list.endAppend();
-}
-
-double bestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 void draw(const TPreviewPicture& picture, QImage& image) {
@@ -104,8 +92,9 @@ int main(int argc, char** argv) {
         // appended; the data worked out again, and the whole redraw after it.
         qint64 serial = 0;
         auto change = [&] {
-            list.removeAt(list.count() / 2);
-            source.rowsRemoved(1);
+            const qsizetype middle = list.count() / 2;
+            list.removeAt(middle);
+            source.rowsRemoved(middle, 1);
             const QByteArray name = "N" + QByteArray::number(serial++);
             list.appendPoint(QLatin1StringView("46.1"), QLatin1StringView("7.1"),
                              QLatin1StringView(name), QLatin1StringView("1400"));

@@ -6,7 +6,6 @@
 #include "app/kml_tree_view.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
-#include "app/tree_hit.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
 #include "desktop/desktop.h"
@@ -16,11 +15,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTreeView>
 
 TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QWidget(parent), m_prompts(prompts) {
     m_c = BuildMainFormControls(this);
@@ -89,7 +86,7 @@ void TMainForm::FormClose() {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == m_c.SuuntoTree->viewport())
-        SuuntoTreeMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+        SuuntoTreeMouseDown();
     // Every key, F1 too (which also shows the help).
     if (event->type() == QEvent::KeyPress && (watched == m_c.NameEdit || watched == m_c.RadiusEdit))
         EditKeyDown();
@@ -113,10 +110,7 @@ void TMainForm::HelpClick() {
     m_c.HelpPanel->hide();
 }
 
-void TMainForm::SuuntoTreeMouseDown(const QPoint& pos) {
-    QTreeView* list = m_c.SuuntoTree;
-    if (list->selectionModel() && !ItemAtPictureOrText(list, pos).isValid())
-        list->selectionModel()->clear();
+void TMainForm::SuuntoTreeMouseDown() {
     if (m_c.CmtMemo->tag() == 1)
         m_c.CmtMemo->ShowPlaceholder();
 }

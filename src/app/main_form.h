@@ -61,9 +61,9 @@ public:
     // F1 shows HelpPanel wherever the focus is; returns whether the key was taken.
     bool FormKeyDown(int key);
     void HelpClick();
-    // A press on the waypoint list: beside its nodes it clears the list's selection; in
-    // every case the information strip goes back to its placeholder.
-    void SuuntoTreeMouseDown(const QPoint& pos);
+    // A press on the waypoint list (which clears its own selection beside its nodes): the
+    // information strip goes back to its placeholder.
+    void SuuntoTreeMouseDown();
     // Runs whenever the event loop is about to wait: the long operation is over.
     void AppIdle();
 

@@ -25,14 +25,14 @@ TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
     connect(&model, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
                 if (!parent.isValid() && isVisible())
-                    m_source.rowsRemoved(last - first + 1);
+                    m_source.rowsRemoved(first, last - first + 1);
                 listChanged();
             });
     connect(&model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 const qsizetype first = m_model.waypointRow(topLeft);
                 const qsizetype last = m_model.waypointRow(bottomRight);
-                if (first >= 0 && last >= first)
+                if (first >= 0 && last >= first && isVisible())
                     m_source.rowsChanged(m_model.list(), first, last - first + 1);
                 listChanged();
             });

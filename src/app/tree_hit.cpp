@@ -5,41 +5,38 @@
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 
-QModelIndex ItemAtPictureOrText(const QTreeView* view, const QPoint& pos) {
-    const QModelIndex index = view->indexAt(pos);
+QModelIndex TPickingTreeView::nodeAtPictureOrText(const QPoint& pos) const {
+    const QModelIndex index = indexAt(pos);
     if (!index.isValid())
         return {};
-    const QRect cell = view->visualRect(index);
+    const QRect cell = visualRect(index);
     if (pos.x() < cell.left())
         return {}; // the indent or the expand button
     // The cell runs to the view's right edge; the node is its picture and its text's width.
     QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.widget = view;
+    option.initFrom(this);
+    option.widget = this;
     option.rect = cell;
-    option.font = view->font();
-    option.fontMetrics = view->fontMetrics();
+    option.font = font();
+    option.fontMetrics = fontMetrics();
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.decorationAlignment = Qt::AlignCenter;
     option.decorationPosition = QStyleOptionViewItem::Left;
-    option.decorationSize = view->iconSize();
+    option.decorationSize = iconSize();
     option.features = QStyleOptionViewItem::HasDisplay;
     option.text = index.data(Qt::DisplayRole).toString();
     option.icon = index.data(Qt::DecorationRole).value<QIcon>();
     if (!option.icon.isNull())
         option.features |= QStyleOptionViewItem::HasDecoration;
-    const QStyle* style = view->style();
-    const QRect picture = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, view);
-    const QRect textCell = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QStyle* viewStyle = style();
+    const QRect picture =
+        viewStyle->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, this);
+    const QRect textCell = viewStyle->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = viewStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const int textRight =
-        textCell.left() + view->fontMetrics().horizontalAdvance(option.text) + 2 * margin;
+        textCell.left() + fontMetrics().horizontalAdvance(option.text) + 2 * margin;
     const int right = qMax(picture.right() + 1, qMin(textRight, textCell.right() + 1));
     return pos.x() < right ? index : QModelIndex();
-}
-
-QModelIndex TPickingTreeView::nodeAtPictureOrText(const QPoint& pos) const {
-    return ItemAtPictureOrText(this, pos);
 }
 
 void TPickingTreeView::mousePressEvent(QMouseEvent* event) {

@@ -6,9 +6,6 @@
 #include <QPoint>
 #include <QTreeView>
 
-// The node whose picture or text is at pos (viewport coordinates), else invalid.
-QModelIndex ItemAtPictureOrText(const QTreeView* view, const QPoint& pos);
-
 // A tree view whose mouse selects only a node's picture or text: a press with any button
 // there selects the node (and may start a drag); a press anywhere else clears the selection,
 // and neither dragging on from it nor its release selects a row (an expand button still opens

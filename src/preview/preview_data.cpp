@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -38,14 +39,13 @@ float AlarmRadius(const TWptView& w) {
 } // namespace
 
 void TPreviewSource::forget(const TWaypointList& list, qsizetype first, qsizetype count) {
-    qsizetype row = 0;
-    for (TWaypointList::Id id : list.ids()) {
-        if (row >= first + count)
-            break;
-        if (row >= first && id < m_rows.size())
-            m_rows[id].read = false;
-        ++row;
-    }
+    m_ready = std::min(m_ready, first);
+    if (m_rows.empty())
+        return;
+    const TRowOrder& ids = list.ids();
+    for (auto it = ids.at(first); count > 0 && it != ids.end(); ++it, --count)
+        if (*it < m_rows.size())
+            m_rows[*it].read = false;
 }
 
 void TPreviewSource::rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count) {
@@ -55,8 +55,9 @@ void TPreviewSource::rowsInserted(const TWaypointList& list, qsizetype first, qs
         m_count += count;
 }
 
-void TPreviewSource::rowsRemoved(qsizetype count) {
+void TPreviewSource::rowsRemoved(qsizetype first, qsizetype count) {
     // The waypoint after the gap has another one before it: its prev tells.
+    m_ready = std::min(m_ready, first);
     if (m_count >= 0)
         m_count -= count;
 }
@@ -68,6 +69,7 @@ void TPreviewSource::rowsChanged(const TWaypointList& list, qsizetype first, qsi
 void TPreviewSource::reset() {
     std::vector<TRow>().swap(m_rows); // the memory too: a million rows hold about 100 MB
     m_count = -1;
+    m_ready = 0;
 }
 
 bool TPreviewSource::bringUp(const TWaypointList& list, TWaypointList::Id id,
@@ -105,14 +107,22 @@ qsizetype TPreviewSource::warm(const TWaypointList& list, TSdfMode mode, qint64 
         reset();
         m_count = list.count();
     }
+    if (mode != m_readyMode) {
+        m_ready = 0;
+        m_readyMode = mode;
+    }
+    if (m_ready >= m_count)
+        return m_count;
     QElapsedTimer clock;
     clock.start();
     const bool track = mode == TSdfMode::Track;
-    qsizetype row = 0;
-    TWaypointList::Id prevId = kNoId;
+    qsizetype row = m_ready;
+    TWaypointList::Id prevId = row == 0 ? kNoId : list.idAt(row - 1);
     bool prevRead = false;
     bool worked = false; // a point read in this pass: time to ask the clock
-    for (TWaypointList::Id id : list.ids()) {
+    const TRowOrder& ids = list.ids();
+    for (auto it = ids.at(row); it != ids.end(); ++it) {
+        const TWaypointList::Id id = *it;
         // The clock is asked once per thousand points. Stopping after a point read anew, the
         // next one's pair is marked for working out again: only this pass knows it is new.
         if (worked && row % 1024 == 0 && clock.nsecsElapsed() > budgetNs) {
@@ -121,16 +131,20 @@ qsizetype TPreviewSource::warm(const TWaypointList& list, TSdfMode mode, qint64 
                     m_rows.resize(size_t(id) + 1);
                 m_rows[id].prev = kNoId;
             }
+            m_ready = row;
             return row;
         }
         bool fresh = false;
-        if (!bringUp(list, id, prevId, prevRead, track, fresh))
+        if (!bringUp(list, id, prevId, prevRead, track, fresh)) {
+            m_ready = row;
             return list.count(); // prepare() tells: no summary
+        }
         worked = worked || fresh;
         prevId = id;
         prevRead = fresh;
         ++row;
     }
+    m_ready = row;
     return row;
 }
 
@@ -146,9 +160,14 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
 
     const bool track = mode == TSdfMode::Track;
     TSdfSummaryFold fold(mode, n);
-    // Longitude and latitude by row, projected below.
-    std::vector<double> lons(n), lats(n);
+    // The plan holds the longitudes and latitudes until they are projected below.
+    d.planX.resize(n);
+    d.planY.resize(n);
     d.elevation.resize(n);
+    const auto dropPlan = [&d] {
+        std::vector<double>().swap(d.planX);
+        std::vector<double>().swap(d.planY);
+    };
     size_t i = 0;
     TWaypointList::Id prevId = kNoId;
     bool prevRead = false;
@@ -156,12 +175,13 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         bool fresh = false;
         if (!bringUp(list, id, prevId, prevRead, track, fresh)) {
             d.elevation.clear();
+            dropPlan();
             return d; // no summary: the list cannot be saved either
         }
         const TRow& r = m_rows[id];
         fold.add(r.sdf, prevId == kNoId ? 0.0f : r.distance, prevId == kNoId ? 0.0f : r.heading);
-        lons[i] = r.sdf.lon;
-        lats[i] = r.sdf.lat;
+        d.planX[i] = r.sdf.lon;
+        d.planY[i] = r.sdf.lat;
         d.elevation[i] = double(r.sdf.ele);
         if (!track && r.alarm > 0.0f)
             d.alarms.push_back({qsizetype(i), double(r.alarm)});
@@ -169,61 +189,52 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
         prevRead = fresh;
         ++i;
     }
+    m_ready = d.count;
+    m_readyMode = mode;
     d.summary = fold.finish();
-    if (!d.summary || n == 0)
+    if (!d.summary || n == 0) {
+        dropPlan();
         return d;
+    }
 
     double latSum = 0.0;
     for (size_t k = 0; k < n; ++k) {
-        if (!(std::fabs(lats[k]) <= 90.0 && std::fabs(lons[k]) <= 180.0)) {
+        if (!(std::fabs(d.planY[k]) <= 90.0 && std::fabs(d.planX[k]) <= 180.0)) {
             d.onGlobe = false;
+            dropPlan();
             return d;
         }
-        latSum += lats[k];
+        latSum += d.planY[k];
     }
-    const double cosLat = std::cos(latSum / double(n) * 3.14159265358979323846 / 180.0);
-    const bool shift = ShiftWest(lons);
+    const double cosLat = std::cos(latSum / double(n) * std::numbers::pi / 180.0);
+    const bool shift = ShiftWest(d.planX);
 
-    d.planX.resize(n);
-    d.planY.resize(n);
     d.along.resize(n);
-    double minX = 0, maxX = 0, minY = 0, maxY = 0, along = 0.0;
+    // The rows of the lowest and highest value of an axis so far.
+    const auto extend = [](const std::vector<double>& axis, size_t k, qsizetype& low,
+                           qsizetype& high) {
+        if (axis[k] < axis[size_t(low)])
+            low = qsizetype(k);
+        if (axis[k] > axis[size_t(high)])
+            high = qsizetype(k);
+    };
+    qsizetype* extremes = d.planExtremes; // all row 0 to begin with
+    d.lowest = d.highest = d.elevation[0];
+    double along = 0.0;
     for (size_t k = 0; k < n; ++k) {
-        const double lon = shift && lons[k] < 0.0 ? lons[k] + 360.0 : lons[k];
-        const double x = lon * cosLat;
-        const double y = lats[k];
-        const double ele = d.elevation[k];
-        d.planX[k] = x;
-        d.planY[k] = y;
+        double& x = d.planX[k];
+        if (shift && x < 0.0)
+            x += 360.0;
+        x *= cosLat;
         along += double(d.summary->rowDistances[k]);
         d.along[k] = along;
-        if (k == 0) {
-            minX = maxX = x;
-            minY = maxY = y;
-            d.lowest = d.highest = ele;
-            continue;
-        }
-        const qsizetype row = qsizetype(k);
-        if (x < minX) {
-            minX = x;
-            d.planExtremes[0] = row;
-        }
-        if (x > maxX) {
-            maxX = x;
-            d.planExtremes[1] = row;
-        }
-        if (y < minY) {
-            minY = y;
-            d.planExtremes[2] = row;
-        }
-        if (y > maxY) {
-            maxY = y;
-            d.planExtremes[3] = row;
-        }
-        d.lowest = std::min(d.lowest, ele);
-        d.highest = std::max(d.highest, ele);
+        extend(d.planX, k, extremes[0], extremes[1]);
+        extend(d.planY, k, extremes[2], extremes[3]);
+        d.lowest = std::min(d.lowest, d.elevation[k]);
+        d.highest = std::max(d.highest, d.elevation[k]);
     }
-    d.planBounds = QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    d.planBounds = QRectF(QPointF(d.planX[size_t(extremes[0])], d.planY[size_t(extremes[2])]),
+                          QPointF(d.planX[size_t(extremes[1])], d.planY[size_t(extremes[3])]));
     return d;
 }
 

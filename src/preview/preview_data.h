@@ -3,17 +3,19 @@
 // points on the plan's projection, the distance along the list and the alarm circles.
 #pragma once
 
+#include "sdf/geodesy.h"
 #include "sdf/sdf_format.h"
 #include "sdf/sdf_summary.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QRectF>
 
+#include <numbers>
 #include <optional>
 #include <vector>
 
-// Metres per degree of latitude on the writer's sphere (radius 6378137 m).
-constexpr double kPreviewMetresPerDegree = 6378137.0 * 3.14159265358979323846 / 180.0;
+// Metres per degree of latitude on the writer's sphere.
+constexpr double kPreviewMetresPerDegree = double(kEarthRadius) * std::numbers::pi / 180.0;
 
 struct TPreviewAlarm {
     qsizetype row = 0;
@@ -63,7 +65,7 @@ struct TPreviewData {
 class TPreviewSource {
 public:
     void rowsInserted(const TWaypointList& list, qsizetype first, qsizetype count);
-    void rowsRemoved(qsizetype count);
+    void rowsRemoved(qsizetype first, qsizetype count);
     // The texts of the rows may have changed.
     void rowsChanged(const TWaypointList& list, qsizetype first, qsizetype count);
     void reset();
@@ -96,6 +98,10 @@ private:
                  bool prevRead, bool track, bool& fresh);
     std::vector<TRow> m_rows; // by id
     qsizetype m_count = -1;   // the list's length as told; -1 unknown
+    // The rows from the top that are read with their pair worked out (and headed in track
+    // mode) for m_readyMode: a warm() pass goes on from there.
+    qsizetype m_ready = 0;
+    TSdfMode m_readyMode = TSdfMode::Route;
 };
 
 // The data of list from scratch.

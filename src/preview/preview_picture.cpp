@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -25,17 +24,6 @@ constexpr qsizetype kDenseLine = 4000;
 constexpr qsizetype kDotLimit = 300;
 // The smallest span the plan shows (a single point, or points on one spot): one kilometre.
 constexpr double kMinPlanSpan = 1000.0 / kPreviewMetresPerDegree;
-
-// The largest 1, 2 or 5 times a power of ten not above value.
-double NiceBelow(double value) {
-    if (!(value > 0.0) || !std::isfinite(value))
-        return 0.0;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double m : {5.0, 2.0, 1.0})
-        if (m * power <= value)
-            return m * power;
-    return power;
-}
 
 // A long polyline stroked in pieces: the stroker's cost grows faster than the number of
 // points of one path, a wide pen's pieces join without a seam where they share a point.
@@ -241,10 +229,10 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
         }
     }
 
-    const QPointF c = m_planArea.center();
     auto project = [&](qsizetype i, double& x, double& y) {
-        x = c.x() + (d.planX[size_t(i)] - m_planCentre.x()) * m_planScale;
-        y = c.y() - (d.planY[size_t(i)] - m_planCentre.y()) * m_planScale;
+        const QPointF q = planPoint(i);
+        x = q.x();
+        y = q.y();
     };
     const qsizetype* extremes = d.planExtremes;
     const std::vector<qsizetype> kept = DecimateByPixel(n, project, [extremes](qsizetype i) {
@@ -252,11 +240,8 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
     });
     QPolygonF line;
     line.reserve(qsizetype(kept.size()));
-    for (qsizetype i : kept) {
-        double x, y;
-        project(i, x, y);
-        line.append(QPointF(x, y));
-    }
+    for (qsizetype i : kept)
+        line.append(planPoint(i));
     p.setBrush(Qt::NoBrush);
     if (line.size() > kDenseLine) {
         // A scribble of this many corners covers its pixels either way; the hairline pen
@@ -379,14 +364,12 @@ qsizetype TPreviewPicture::rowAt(QPointF pos) const {
     const TPreviewData& d = *m_data;
     if (m_planRect.contains(pos)) {
         // Nearest on the screen: a linear scan, once per click.
-        const QPointF c = m_planArea.center();
         qsizetype best = 0;
         double bestD = -1.0;
         for (qsizetype i = 0; i < d.count; ++i) {
-            const double dx =
-                c.x() + (d.planX[size_t(i)] - m_planCentre.x()) * m_planScale - pos.x();
-            const double dy =
-                c.y() - (d.planY[size_t(i)] - m_planCentre.y()) * m_planScale - pos.y();
+            const QPointF q = planPoint(i);
+            const double dx = q.x() - pos.x();
+            const double dy = q.y() - pos.y();
             const double dist = dx * dx + dy * dy;
             if (bestD < 0.0 || dist < bestD) {
                 bestD = dist;

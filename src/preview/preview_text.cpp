@@ -73,13 +73,34 @@ QString PreviewNotNumberText() {
     return QStringLiteral("A latitude, longitude or elevation in the list is not a number.");
 }
 
+namespace {
+
+// 1, 2 or 5 times a power of ten next to value, a positive number: the smallest not below it
+// (up) or the largest not above it.
+double NiceLadder(double value, bool up) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    if (up) {
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * power >= value)
+                return m * power;
+        return 10.0 * power;
+    }
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * power <= value)
+            return m * power;
+    return power;
+}
+
+} // namespace
+
 double NiceStep(double span, int parts) {
     if (!(span > 0.0) || !std::isfinite(span) || parts < 1)
         return 1.0;
-    const double raw = span / parts;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= raw)
-            return m * power;
-    return 10.0 * power;
+    return NiceLadder(span / parts, true);
+}
+
+double NiceBelow(double value) {
+    if (!(value > 0.0) || !std::isfinite(value))
+        return 0.0;
+    return NiceLadder(value, false);
 }

@@ -30,3 +30,7 @@ QString PreviewOffGlobeText();  // a latitude beyond 90 degrees or a longitude b
 
 // A step of 1, 2 or 5 times a power of ten near span / parts: the distance between ticks.
 double NiceStep(double span, int parts);
+
+// The largest 1, 2 or 5 times a power of ten not above value (0 for a value that is not a
+// positive number): the scale bar's length.
+double NiceBelow(double value);

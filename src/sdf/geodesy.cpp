@@ -10,7 +10,6 @@ namespace {
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kDegToRad = 0.017453292519943295L;
 constexpr long double kFullTurn = 2.0L * kPi;
-constexpr float kEarthRadius = 6378137.0f;
 
 float toRadians(long double degrees) {
     return float(degrees * kDegToRad);

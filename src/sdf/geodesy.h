@@ -10,6 +10,9 @@
 // (1893.99963378906 instead of 1894.052734375 metres for the writer's worked example).
 #pragma once
 
+// The radius of the writer's sphere in metres.
+constexpr float kEarthRadius = 6378137.0f;
+
 // Metres along the great circle (spherical law of cosines); 0 for identical points and
 // where rounding puts the cosine of the angle outside [-1, 1].
 float GreatCircleDistance(long double lat1, long double lon1, long double lat2, long double lon2);

@@ -119,3 +119,13 @@ TRowOrder::const_iterator TRowOrder::end() const {
     it.m_block = m_blocks.size();
     return it;
 }
+
+TRowOrder::const_iterator TRowOrder::at(qsizetype row) const {
+    if (row >= m_size)
+        return end();
+    const_iterator it;
+    it.m_blocks = &m_blocks;
+    it.m_block = blockOfRow(row);
+    it.m_index = row - m_start[it.m_block];
+    return it;
+}

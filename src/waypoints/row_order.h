@@ -52,6 +52,8 @@ public:
     };
     const_iterator begin() const;
     const_iterator end() const;
+    // The iterator at row (end() from size() on).
+    const_iterator at(qsizetype row) const;
 
 private:
     size_t blockOfRow(qsizetype row) const;

@@ -465,14 +465,14 @@ void TestPreview::sourceFollowsChanges() {
     source.rowsInserted(list, 3, 2);
     check(TSdfMode::Track);
     list.removeAt(2);
-    source.rowsRemoved(1);
+    source.rowsRemoved(2, 1);
     check(TSdfMode::Track);
     check(TSdfMode::Route);
     list.removeAt(0);
-    source.rowsRemoved(1);
+    source.rowsRemoved(0, 1);
     check(TSdfMode::Track);
     list.removeAt(list.count() - 1);
-    source.rowsRemoved(1);
+    source.rowsRemoved(list.count(), 1);
     check(TSdfMode::Route);
     // A radius changed, a text that is not a number and its repair.
     list.setRadius(0, QStringLiteral("40"));
@@ -482,19 +482,19 @@ void TestPreview::sourceFollowsChanges() {
     source.rowsInserted(list, list.count() - 1, 1);
     check(TSdfMode::Route);
     list.removeAt(list.count() - 1);
-    source.rowsRemoved(1);
+    source.rowsRemoved(list.count(), 1);
     check(TSdfMode::Track);
     // A waypoint in the middle deleted and a new one appended, which takes its id.
     fill(list, {{"46.7", "7.4", "1600"}, {"46.71", "7.41", "1610"}, {"46.72", "7.42", "1620"}});
     source.rowsInserted(list, list.count() - 3, 3);
     check(TSdfMode::Track);
     list.removeAt(1);
-    source.rowsRemoved(1);
+    source.rowsRemoved(1, 1);
     fill(list, {{"45", "6", "10"}});
     source.rowsInserted(list, list.count() - 1, 1);
     check(TSdfMode::Track);
     list.removeAt(0);
-    source.rowsRemoved(1);
+    source.rowsRemoved(0, 1);
     fill(list, {{"44", "5", "20"}});
     source.rowsInserted(list, list.count() - 1, 1);
     check(TSdfMode::Route);
@@ -529,7 +529,7 @@ void TestPreview::warmsInSlices() {
         if (passes == 2) {
             // The last point of the first pass deleted, and two appended (one takes its id).
             list.removeAt(1023);
-            source.rowsRemoved(1);
+            source.rowsRemoved(1023, 1);
             fill(list, {{"47", "8", "5"}, {"47.1", "8", "6"}});
             source.rowsInserted(list, list.count() - 2, 2);
         }

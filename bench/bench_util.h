@@ -1,0 +1,44 @@
+// What the benchmarks share: timing a step, and prompts that answer without a dialog.
+#pragma once
+
+#include "app/prompts.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <functional>
+
+// The shortest of runs runs of step, in milliseconds.
+inline double bestOf(int runs, const std::function<void()>& step) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        step();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// One run of step, in milliseconds.
+inline double timeMs(const std::function<void()>& step) {
+    return bestOf(1, step);
+}
+
+// Answers every message box with answer (keeping its text in lastText), the save dialog with
+// save and a question to replace a file with replace; the open dialog is cancelled.
+class TBenchPrompts : public TPrompts {
+public:
+    TMessageAnswer answer = TMessageAnswer::Yes;
+    TSaveAnswer save;
+    bool replace = false;
+    QString lastText;
+
+    TMessageAnswer ShowMessageBox(const TMessage& message) override {
+        lastText = message.text;
+        return answer;
+    }
+    QString AskOpenPath(const QString&) override { return {}; }
+    TSaveAnswer AskSavePath(const QString&, const QString&) override { return save; }
+    bool AskReplace(const QString&) override { return replace; }
+};
