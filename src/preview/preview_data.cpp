@@ -179,7 +179,7 @@ TPreviewData TPreviewSource::prepare(const TWaypointList& list, TSdfMode mode) {
             return d; // no summary: the list cannot be saved either
         }
         const TRow& r = m_rows[id];
-        fold.add(r.sdf, prevId == kNoId ? 0.0f : r.distance, prevId == kNoId ? 0.0f : r.heading);
+        fold.add(r.sdf, r.distance, r.heading); // the fold reads neither for the first row
         d.planX[i] = r.sdf.lon;
         d.planY[i] = r.sdf.lat;
         d.elevation[i] = double(r.sdf.ele);
