@@ -24,11 +24,11 @@ int lineOf(const QModelIndex& index) {
 
 TWaypointListModel::TWaypointListModel(TWaypointList& list, QObject* parent)
     : QAbstractItemModel(parent), m_list(list) {
-    m_list.setObserver(this);
+    m_list.addObserver(this);
 }
 
 TWaypointListModel::~TWaypointListModel() {
-    m_list.setObserver(nullptr);
+    m_list.removeObserver(this);
 }
 
 qsizetype TWaypointListModel::waypointRow(const QModelIndex& index) const {
@@ -114,24 +114,24 @@ Qt::ItemFlags TWaypointListModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-void TWaypointListModel::waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) {
+void TWaypointListModel::waypointsAboutToBeInserted(qsizetype firstRow, qsizetype count) {
     // An announced batch that turns out empty inserts no rows.
     m_inserting = count > 0;
     if (m_inserting)
         beginInsertRows({}, int(firstRow), int(firstRow + count - 1));
 }
 
-void TWaypointListModel::waypointsAppended() {
+void TWaypointListModel::waypointsInserted() {
     if (m_inserting)
         endInsertRows();
     m_inserting = false;
 }
 
-void TWaypointListModel::waypointAboutToBeRemoved(qsizetype row) {
-    beginRemoveRows({}, int(row), int(row));
+void TWaypointListModel::waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) {
+    beginRemoveRows({}, int(firstRow), int(firstRow + count - 1));
 }
 
-void TWaypointListModel::waypointRemoved() {
+void TWaypointListModel::waypointsRemoved() {
     endRemoveRows();
 }
 
@@ -142,10 +142,10 @@ void TWaypointListModel::waypointChanged(qsizetype row) {
     Q_EMIT dataChanged(type, type, {Qt::DisplayRole});
 }
 
-void TWaypointListModel::listAboutToBeCleared() {
+void TWaypointListModel::listAboutToBeReset() {
     beginResetModel();
 }
 
-void TWaypointListModel::listCleared() {
+void TWaypointListModel::listReset() {
     endResetModel();
 }

@@ -30,13 +30,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    void waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) override;
-    void waypointsAppended() override;
-    void waypointAboutToBeRemoved(qsizetype row) override;
-    void waypointRemoved() override;
+    void waypointsAboutToBeInserted(qsizetype firstRow, qsizetype count) override;
+    void waypointsInserted() override;
+    void waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) override;
+    void waypointsRemoved() override;
     void waypointChanged(qsizetype row) override;
-    void listAboutToBeCleared() override;
-    void listCleared() override;
+    void listAboutToBeReset() override;
+    void listReset() override;
 
     TWaypointList& m_list;
     bool m_inserting = false;

@@ -17,6 +17,14 @@ TWpt TWptView::toWpt() const {
 
 TWaypointList::TWaypointList() : m_names([this](quint32 id) { return nameOf(id); }) {}
 
+void TWaypointList::addObserver(TWaypointListObserver* observer) {
+    m_observers.push_back(observer);
+}
+
+void TWaypointList::removeObserver(TWaypointListObserver* observer) {
+    std::erase(m_observers, observer);
+}
+
 TWaypointList::~TWaypointList() {
     for (Slot& s : m_slots)
         FreeWptBlob(s.blob, m_blobs);
@@ -118,16 +126,16 @@ void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name,
 }
 
 void TWaypointList::appendOrdered(Id id, TNameIndex* index, std::optional<quint32> newNameHash) {
-    const bool single = m_batchDepth == 0 && m_observer;
+    const bool single = m_batchDepth == 0;
     if (single)
-        m_observer->waypointsAboutToBeAppended(count(), 1);
+        notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(count(), 1); });
     m_order.append(id);
     if (index && newNameHash)
         index->insertNew(id, *newNameHash);
     else if (index)
         index->insert(id);
     if (single)
-        m_observer->waypointsAppended();
+        notify([](TWaypointListObserver& o) { o.waypointsInserted(); });
 }
 
 bool TWaypointList::beginNamedApart() {
@@ -153,17 +161,16 @@ void TWaypointList::beginAppend(qsizetype n) {
         if (m_freeSlots.size() < size_t(n) && m_slots.capacity() < total)
             m_slots.reserve(std::max(total, m_slots.capacity() + m_slots.capacity() / 2));
         m_namesReserve = count() + n; // made by the first lookup: appends named apart need none
-        if (m_observer)
-            m_observer->waypointsAboutToBeAppended(count(), n);
+        notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(count(), n); });
     }
 }
 
 void TWaypointList::endAppend() {
-    if (--m_batchDepth == 0 && m_observer) {
+    if (--m_batchDepth == 0 && !m_observers.empty()) {
         // A list that is shown gets its index now, while the add's wait notice is up, so
         // that the first rename after a long track is as quick as the others.
         names();
-        m_observer->waypointsAppended();
+        notify([](TWaypointListObserver& o) { o.waypointsInserted(); });
     }
 }
 
@@ -184,15 +191,13 @@ QString TWaypointList::rename(qsizetype row, QStringView newName) {
     texts[FieldName] = TWptText(unique);
     replaceTexts(id, texts);
     index.insert(id);
-    if (m_observer)
-        m_observer->waypointChanged(row);
+    notify([&](TWaypointListObserver& o) { o.waypointChanged(row); });
     return unique;
 }
 
 void TWaypointList::setPointType(qsizetype row, qint16 pointType) {
     m_slots[idAt(row)].pointType = pointType;
-    if (m_observer)
-        m_observer->waypointChanged(row);
+    notify([&](TWaypointListObserver& o) { o.waypointChanged(row); });
 }
 
 void TWaypointList::setRadius(qsizetype row, QStringView radius) {
@@ -200,26 +205,22 @@ void TWaypointList::setRadius(qsizetype row, QStringView radius) {
     TWptTexts texts = UnpackWptBlob(m_slots[id].blob);
     texts[FieldRadius] = TWptText(radius);
     replaceTexts(id, texts);
-    if (m_observer)
-        m_observer->waypointChanged(row);
+    notify([&](TWaypointListObserver& o) { o.waypointChanged(row); });
 }
 
 void TWaypointList::removeAt(qsizetype row) {
-    if (m_observer)
-        m_observer->waypointAboutToBeRemoved(row);
+    notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeRemoved(row, 1); });
     TNameIndex& index = names();
     const Id id = m_order.removeAt(row);
     index.remove(id);
     FreeWptBlob(m_slots[id].blob, m_blobs);
     m_slots[id] = Slot{};
     m_freeSlots.push_back(id);
-    if (m_observer)
-        m_observer->waypointRemoved();
+    notify([](TWaypointListObserver& o) { o.waypointsRemoved(); });
 }
 
 void TWaypointList::clear() {
-    if (m_observer)
-        m_observer->listAboutToBeCleared();
+    notify([](TWaypointListObserver& o) { o.listAboutToBeReset(); });
     for (Slot& s : m_slots)
         FreeWptBlob(s.blob, m_blobs);
     m_blobs.clear();
@@ -229,6 +230,5 @@ void TWaypointList::clear() {
     m_names.clear();
     m_namesPending = false;
     m_namesReserve = 0;
-    if (m_observer)
-        m_observer->listCleared();
+    notify([](TWaypointListObserver& o) { o.listReset(); });
 }

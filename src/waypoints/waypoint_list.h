@@ -38,17 +38,21 @@ struct TWptView {
 };
 
 // Told about every change of the list, before and after, so that an item model can bracket
-// it (beginInsertRows/endInsertRows and so on). A batch of appends is announced once.
+// it (beginInsertRows/endInsertRows and so on). A batch of appends is announced once. Every
+// observer is told, in the order they were added.
 class TWaypointListObserver {
 public:
     virtual ~TWaypointListObserver() = default;
-    virtual void waypointsAboutToBeAppended(qsizetype firstRow, qsizetype count) = 0;
-    virtual void waypointsAppended() = 0;
-    virtual void waypointAboutToBeRemoved(qsizetype row) = 0;
-    virtual void waypointRemoved() = 0;
+    // count waypoints come in before the one at firstRow (an append: firstRow is count()).
+    virtual void waypointsAboutToBeInserted(qsizetype firstRow, qsizetype count) = 0;
+    virtual void waypointsInserted() = 0;
+    // The count waypoints from firstRow go.
+    virtual void waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) = 0;
+    virtual void waypointsRemoved() = 0;
     virtual void waypointChanged(qsizetype row) = 0; // name, type or radius
-    virtual void listAboutToBeCleared() = 0;
-    virtual void listCleared() = 0;
+    // Every row may change (the list is emptied).
+    virtual void listAboutToBeReset() = 0;
+    virtual void listReset() = 0;
 };
 
 class TWaypointList {
@@ -60,7 +64,9 @@ public:
     TWaypointList(const TWaypointList&) = delete;
     TWaypointList& operator=(const TWaypointList&) = delete;
 
-    void setObserver(TWaypointListObserver* observer) { m_observer = observer; }
+    // observer is told of every change until it is removed; it must be removed before it dies.
+    void addObserver(TWaypointListObserver* observer);
+    void removeObserver(TWaypointListObserver* observer);
 
     qsizetype count() const { return m_order.size(); }
     bool isEmpty() const { return count() == 0; }
@@ -153,6 +159,11 @@ private:
     mutable TNameIndex m_names;
     mutable bool m_namesPending = false;  // every waypoint in the list is missing from m_names
     mutable qsizetype m_namesReserve = 0; // room the index is to make before its next use
-    TWaypointListObserver* m_observer = nullptr;
+    // Calls f on every observer in the order they were added.
+    template <typename F> void notify(F f) const {
+        for (TWaypointListObserver* o : m_observers)
+            f(*o);
+    }
+    std::vector<TWaypointListObserver*> m_observers;
     int m_batchDepth = 0;
 };

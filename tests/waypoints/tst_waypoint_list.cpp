@@ -57,17 +57,26 @@ QString walkingUniqueName(const QStringList& list, const QString& name) {
 class Recorder : public TWaypointListObserver {
 public:
     QStringList log;
-    void waypointsAboutToBeAppended(qsizetype first, qsizetype count) override {
-        log << QStringLiteral("append %1 %2").arg(first).arg(count);
+    explicit Recorder(QString tag = {}) : tag(std::move(tag)) {}
+    QString tag;
+    QStringList* shared = nullptr; // when set, the log goes there, tagged
+    void put(const QString& line) {
+        if (shared)
+            *shared << tag + line;
+        else
+            log << line;
     }
-    void waypointsAppended() override { log << QStringLiteral("appended"); }
-    void waypointAboutToBeRemoved(qsizetype row) override {
-        log << QStringLiteral("remove %1").arg(row);
+    void waypointsAboutToBeInserted(qsizetype first, qsizetype count) override {
+        put(QStringLiteral("append %1 %2").arg(first).arg(count));
     }
-    void waypointRemoved() override { log << QStringLiteral("removed"); }
-    void waypointChanged(qsizetype row) override { log << QStringLiteral("changed %1").arg(row); }
-    void listAboutToBeCleared() override { log << QStringLiteral("clear"); }
-    void listCleared() override { log << QStringLiteral("cleared"); }
+    void waypointsInserted() override { put(QStringLiteral("appended")); }
+    void waypointsAboutToBeRemoved(qsizetype row, qsizetype count) override {
+        put(QStringLiteral("remove %1 %2").arg(row).arg(count));
+    }
+    void waypointsRemoved() override { put(QStringLiteral("removed")); }
+    void waypointChanged(qsizetype row) override { put(QStringLiteral("changed %1").arg(row)); }
+    void listAboutToBeReset() override { put(QStringLiteral("clear")); }
+    void listReset() override { put(QStringLiteral("cleared")); }
 };
 
 } // namespace
@@ -295,7 +304,7 @@ void TestWaypoints::rowsAndIdsAfterDeletions() {
 void TestWaypoints::observerSeesBatches() {
     TWaypointList list;
     Recorder rec;
-    list.setObserver(&rec);
+    list.addObserver(&rec);
     list.append(wpt("A"));
     list.beginAppend(2);
     list.appendPoint(QLatin1StringView("1"), QLatin1StringView("2"), QLatin1StringView("B"),
@@ -308,6 +317,20 @@ void TestWaypoints::observerSeesBatches() {
     list.removeAt(0);
     list.clear();
     QCOMPARE(rec.log, (QStringList{"append 0 1", "appended", "append 1 2", "appended", "changed 2",
-                                   "changed 1", "remove 0", "removed", "clear", "cleared"}));
+                                   "changed 1", "remove 0 1", "removed", "clear", "cleared"}));
     QCOMPARE(list.count(), 0);
+}
+
+void TestWaypoints::everyObserverIsTold() {
+    TWaypointList list;
+    QStringList log;
+    Recorder a(QStringLiteral("a ")), b(QStringLiteral("b "));
+    a.shared = b.shared = &log;
+    list.addObserver(&a);
+    list.addObserver(&b);
+    list.append(wpt("A"));
+    list.removeObserver(&a);
+    list.removeAt(0);
+    QCOMPARE(log, (QStringList{"a append 0 1", "b append 0 1", "a appended", "b appended",
+                               "b remove 0 1", "b removed"}));
 }

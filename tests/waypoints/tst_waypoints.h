@@ -15,6 +15,7 @@ private Q_SLOTS:
     void recordsRoundTrip();
     void rowsAndIdsAfterDeletions();
     void observerSeesBatches();
+    void everyObserverIsTold();
 
     // Adding from the KML tree (tst_waypoint_add.cpp).
     void folderAddsDirectPointChildrenOnly();
