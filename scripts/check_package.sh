@@ -121,9 +121,10 @@ done
 # other tag with its severity (E, W, I, P). Exit status 2 means tags were found; anything
 # else but 0 means lintian itself failed.
 lintian_status=0
-lintian_out="$(lintian --pedantic --display-info --show-overrides "$deb" 2>/dev/null)" ||
+lintian_out="$(lintian --pedantic --display-info --show-overrides "$deb" 2>"$tree/lintian.err")" ||
     lintian_status=$?
-[ "$lintian_status" -eq 0 ] || [ "$lintian_status" -eq 2 ] || fail "lintian failed ($lintian_status)"
+[ "$lintian_status" -eq 0 ] || [ "$lintian_status" -eq 2 ] ||
+    fail "lintian failed ($lintian_status): $(cat "$tree/lintian.err")"
 tags="$(grep -E '^[EWIPX]: ' <<<"$lintian_out" || true)"
 [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
 for tag in $(sed -n 's/^O: [^ ]* \([^ ]*\).*/\1/p' <<<"$lintian_out" | sort -u); do
