@@ -7,26 +7,63 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-# qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and appstream check the
-# desktop entry and the metainfo, groff-base the manual pages; dpkg-dev gives CPack
-# dpkg-shlibdeps for the package's dependencies.
-PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev \
-            libxml2-utils zlib1g-dev xvfb xauth time qt6-svg-dev desktop-file-utils \
-            appstream groff-base dpkg-dev
+# The Debian packages each target needs, installed by it when missing: one list per need, so
+# that `make test` and `make run` bring only what building and testing take.
+# Building and testing: qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and
+# appstream check the desktop entry and the metainfo, groff-base the manual pages; dpkg-dev
+# gives dpkg-buildflags for the release build's flags.
+PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev zlib1g-dev \
+            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev
+# `make package`: CPack runs dpkg-shlibdeps (dpkg-dev) for the package's dependencies, and
+# needs `file` to find the programs it asks about.
+PACKAGE_PACKAGES := file dpkg-dev
+# `make check-package`: the package checked by Debian's own checker.
+LINT_PACKAGES := lintian
+# `make bench`: the input generator, the parse-only floor and the peak-memory figures.
+BENCH_PACKAGES := python3 libxml2-utils time
+FORMAT_PACKAGES := clang-format
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+# scripts/screenshot.sh and scripts/about_screenshot.sh: a virtual X server.
+SCREENSHOT_PACKAGES := xvfb xauth
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# The release build takes Debian's build flags, as a Debian package build would: hardening
+# (fortified functions, stack protector, read-only relocations with immediate binding; PIE is
+# GCC's default on Debian) with every feature on. dpkg-buildflags honours Debian's own knobs
+# (DEB_BUILD_MAINT_OPTIONS, DEB_CXXFLAGS_APPEND, ...). A CXXFLAGS, CPPFLAGS or LDFLAGS of the
+# user's, in the environment or on make's command line, replaces its part instead. Read when
+# the build folder is configured, that is after the packages above are there; the sanitizer
+# and fuzzing builds keep their own flags.
+export DEB_BUILD_MAINT_OPTIONS ?= hardening=+all
+RELEASE_FLAGS = \
+    -DCMAKE_CXX_FLAGS="$${CXXFLAGS-$$(dpkg-buildflags --get CXXFLAGS)} $${CPPFLAGS-$$(dpkg-buildflags --get CPPFLAGS)}" \
+    -DCMAKE_EXE_LINKER_FLAGS="$${LDFLAGS-$$(dpkg-buildflags --get LDFLAGS)}" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$${LDFLAGS-$$(dpkg-buildflags --get LDFLAGS)}"
 
 PREFIX ?=
 
 .PHONY: all deps configure build test run install package check-package check-asan bench \
-        format fuzz clean
+        format fuzz screenshots clean
 
 all: build
 
-# Installs only what is missing; a stamp keeps later runs from asking dpkg again.
-deps: .deps-stamp
-.deps-stamp: Makefile
-	@missing=""; for p in $(PACKAGES); do \
+# One target at a time: two package lists installed at once would fight over dpkg's lock
+# (the builds run in parallel inside CMake anyway).
+.NOTPARALLEL:
+
+# Each list installs only what is missing; a stamp per list keeps later runs from asking
+# dpkg again (until the Makefile changes).
+deps: .deps-build.stamp
+DEPS_build := $(PACKAGES)
+DEPS_package := $(PACKAGE_PACKAGES)
+DEPS_lint := $(LINT_PACKAGES)
+DEPS_bench := $(BENCH_PACKAGES)
+DEPS_format := $(FORMAT_PACKAGES)
+DEPS_fuzz := $(FUZZ_PACKAGES)
+DEPS_screenshots := $(SCREENSHOT_PACKAGES)
+.deps-%.stamp: Makefile
+	@missing=""; for p in $(DEPS_$*); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -36,8 +73,8 @@ deps: .deps-stamp
 	fi
 	@touch $@
 
-$(BUILD)/build.ninja: .deps-stamp CMakeLists.txt
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+$(BUILD)/build.ninja: .deps-build.stamp CMakeLists.txt
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(RELEASE_FLAGS)
 
 configure: $(BUILD)/build.ninja
 
@@ -53,22 +90,27 @@ run: build
 
 # Both programs, the desktop entry, icons, metainfo, manual pages and the documentation.
 install: build
+
+# One target at a time: two package lists installed at once would fight over dpkg's lock
+# (the builds run in parallel inside CMake anyway).
+.NOTPARALLEL:
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
 
-package: build
+package: build .deps-package.stamp
 	cmake --build $(BUILD) --target package
 
-# Builds the package and checks its control fields and file list (CI runs it).
-check-package: build
+# Builds the package and checks its control fields, file list and programs, and runs lintian
+# on it (CI runs it).
+check-package: build .deps-package.stamp .deps-lint.stamp
 	scripts/check_package.sh $(BUILD)
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-check-asan: .deps-stamp
+check-asan: .deps-build.stamp
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAILBEAM_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	scripts/run_ctest.sh $(ASAN_BUILD) $(JOBS)
 
-bench: build
+bench: build .deps-bench.stamp
 	bench/run.sh $(BUILD)
 
 # libFuzzer targets (fuzz/), built with clang into their own folder and run one after
@@ -76,24 +118,20 @@ bench: build
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_SECONDS  ?= 180
 FUZZ_TARGETS  ?=
-FUZZ_PACKAGES := clang libclang-rt-14-dev
-
-fuzz: .deps-stamp
-	@missing=""; for p in $(FUZZ_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	    echo "Installing:$$missing"; \
-	    $(SUDO) apt-get update -q && \
-	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
-	fi
+fuzz: .deps-build.stamp .deps-fuzz.stamp
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTRAILBEAM_FUZZ=ON \
 	    -DTRAILBEAM_GUI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-format:
+format: .deps-format.stamp
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# The README's pictures (docs/*.png) made again from this build, under a virtual X server.
+screenshots: build .deps-screenshots.stamp
+	scripts/screenshot.sh $(BUILD)
+	scripts/screenshot.sh --preview $(BUILD)
+	scripts/about_screenshot.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder (reusing its build) and checks what it holds:
 # the control fields, the libraries dpkg-shlibdeps found, the exact file list with owners and
-# modes, stripped programs that run and report the project's version, and the shipped
-# desktop entry and metainfo as the desktop's own tools read them.
+# modes, the members' compression, stripped programs that run and report the project's
+# version, and the shipped desktop entry and metainfo as the desktop's own tools read them.
+# Then lintian, pedantic: any tag fails, but for the info and pedantic ones that the
+# package's own overrides (packaging/lintian-overrides) name with their reason; an override
+# of a warning or an error fails too.
 #
 #   scripts/check_package.sh BUILD_DIR
 set -euo pipefail
@@ -51,7 +54,6 @@ expected="$(
 -rwxr-xr-x root/root ./usr/bin/trailbeam
 -rwxr-xr-x root/root ./usr/bin/trailbeam-convert
 -rw-r--r-- root/root ./usr/share/applications/io.github.trailbeam.Trailbeam.desktop
--rw-r--r-- root/root ./usr/share/doc/trailbeam/LICENSE
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/README.md
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/copyright
@@ -62,6 +64,7 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/io.github.trailbeam.Trailbeam.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/io.github.trailbeam.Trailbeam.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/io.github.trailbeam.Trailbeam.svg
+-rw-r--r-- root/root ./usr/share/lintian/overrides/trailbeam
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam-convert.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml
@@ -73,8 +76,11 @@ if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
     diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") | sed -n 's/^[<>]/  &/p' |
         sed 's/^  </  -/; s/^  >/  +/'
 fi
-dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^\./usr/' &&
+dpkg-deb -c "$deb" | awk '$6 != "./" { print $6 }' | grep -v '^\./usr/' &&
     fail "files outside /usr"
+
+members="$(ar t "$deb" | tr '\n' ' ')"
+[ "$members" = "debian-binary control.tar.xz data.tar.xz " ] || fail "members are $members"
 
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
@@ -83,6 +89,7 @@ for program in trailbeam trailbeam-convert; do
     # (Read whole before grep: with pipefail, grep -q leaving early would fail the pipe.)
     sections="$(readelf -S "$tree/usr/bin/$program")"
     grep -q '\.debug_info' <<<"$sections" && fail "$program is not stripped"
+    grep -q ' \.comment ' <<<"$sections" && fail "$program keeps its .comment section"
     # No display: --version must not need one.
     out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tree/usr/bin/$program" --version)" ||
         fail "$program --version failed"
@@ -94,17 +101,41 @@ grep -qx "Exec=trailbeam %f" "$tree/usr/share/applications/io.github.trailbeam.T
     fail "desktop entry does not start trailbeam with a file"
 desktop-file-validate "$tree/usr/share/applications/io.github.trailbeam.Trailbeam.desktop" ||
     fail "desktop entry not valid"
-appstreamcli validate --no-net "$tree/usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml" ||
-    fail "metainfo not valid"
-grep -q "<release version=\"$version\"" "$tree/usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml" ||
+# AppStream's pedantic hints too. One is accepted: cid-contains-uppercase-letter. The id is
+# also the desktop entry's file name, written as the desktop entry specification writes its
+# reverse-DNS names (its own example is org.example.FooViewer), and it has been that name
+# since the first release: the user's default program for KML, KMZ and GPX files
+# (mimeapps.list), a pinned launcher and the software centres all know the program by it.
+metainfo="$tree/usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml"
+hints="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" || fail "metainfo not valid"
+unaccepted="$(grep -E '^[EWIP]: ' <<<"$hints" | grep -v ' cid-contains-uppercase-letter ' || true)"
+[ -z "$unaccepted" ] || fail "metainfo: $unaccepted"
+grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "metainfo lacks the release $version"
 for page in trailbeam trailbeam-convert; do
     text="$(zcat "$tree/usr/share/man/man1/$page.1.gz")"
     grep -q "Trailbeam $version" <<<"$text" || fail "manual page $page(1) lacks the version $version"
 done
 
+# Lintian: --show-overrides prints an overridden tag as "O:" with its reason ("N:"), every
+# other tag with its severity (E, W, I, P). Exit status 2 means tags were found; anything
+# else but 0 means lintian itself failed.
+lintian_status=0
+lintian_out="$(lintian --pedantic --display-info --show-overrides "$deb" 2>"$tree/lintian.err")" ||
+    lintian_status=$?
+[ "$lintian_status" -eq 0 ] || [ "$lintian_status" -eq 2 ] ||
+    fail "lintian failed ($lintian_status): $(cat "$tree/lintian.err")"
+tags="$(grep -E '^[EWIPX]: ' <<<"$lintian_out" || true)"
+[ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
+for tag in $(sed -n 's/^O: [^ ]* \([^ ]*\).*/\1/p' <<<"$lintian_out" | sort -u); do
+    severity="$(lintian-explain-tags "$tag" | sed -n 's/^N: *Visibility: *//p')"
+    [ "$severity" = info ] || [ "$severity" = pedantic ] ||
+        fail "lintian: $tag ($severity) is overridden; only info and pedantic tags may be"
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$deb: $failures check(s) failed"
     exit 1
 fi
-echo "$deb: control fields, $(wc -l <<<"$actual") files, programs and data checked"
+echo "$deb: control fields, $(wc -l <<<"$actual") files, programs and data checked; lintian clean" \
+    "($(grep -c '^O: ' <<<"$lintian_out" || true) tags overridden)"

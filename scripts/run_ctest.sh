@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the CTest suite of a build with a temporary folder of its own, then fails when
 # that folder still holds a file: every work file (an extracted KMZ entry, a save in
-# progress) must be gone once the suite ends, whatever the tests did.
+# progress) must be gone once the suite ends, whatever the tests did. Last, it names the test
+# functions that skipped: CTest counts a test executable as passed when some of its functions
+# skipped (the corpus tests do on a clone without ../shared/corpus).
 #
 #   scripts/run_ctest.sh BUILD_DIR [JOBS]
 set -euo pipefail
@@ -24,4 +26,7 @@ else
     echo "Temporary folder clean after the suite."
 fi
 rm -rf "$tmp"
+
+log="$build/Testing/Temporary/LastTest.log"
+[ ! -f "$log" ] || awk -f "$(dirname "$0")/skipped_tests.awk" "$log"
 exit "$status"

@@ -11,7 +11,7 @@ inline QString AboutProductName() {
     return QStringLiteral("Trailbeam");
 }
 inline QString AboutFirstText() {
-    return QStringLiteral("KML/KMZ to Suunto SDF converter");
+    return QStringLiteral("KML/KMZ/GPX to Suunto SDF converter");
 }
 inline QString AboutSecondText() {
     return QStringLiteral("Help: README.md");
