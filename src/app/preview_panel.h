@@ -6,7 +6,7 @@
 #pragma once
 
 #include "preview/preview_data.h"
-#include "preview/preview_picture.h"
+#include "preview_paint/preview_picture.h"
 #include "sdf/sdf_format.h"
 
 #include <QWidget>

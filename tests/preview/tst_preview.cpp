@@ -3,7 +3,7 @@
 #include "open/open_file.h"
 #include "preview/decimate.h"
 #include "preview/preview_data.h"
-#include "preview/preview_picture.h"
+#include "preview_paint/preview_picture.h"
 #include "preview/preview_text.h"
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
