@@ -2,16 +2,18 @@
 // and the About box.
 #include "app/main_form.h"
 
+#include "app/about_form.h"
 #include "app/prompts.h"
-#include "desktop/about_form.h"
 #include "desktop/freedesktop.h"
 #include "desktop/google_earth_commands.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QToolButton>
 
 void TMainForm::ConnectDesktop() {
-    m_desktop = std::make_unique<TFreedesktop>(TDesktopPlaces::FromEnvironment());
+    m_desktop = std::make_unique<TFreedesktop>(TDesktopPlaces::FromEnvironment(),
+                                               QDesktopServices::openUrl);
     connect(m_c.OpenGeBt, &QAction::triggered, this, &TMainForm::OpenGeBtClick);
     connect(m_c.LoadMyPlacesBt, &QAction::triggered, this, &TMainForm::LoadMyPlacesBtClick);
     connect(m_c.AboutBt, &QToolButton::clicked, this, &TMainForm::AboutBtClick);
