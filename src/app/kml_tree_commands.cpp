@@ -31,15 +31,11 @@ private:
     bool m_was;
 };
 
-bool isPoint(TKind k) {
-    return k == TKind::KndPoint || k == TKind::KndRtePoint;
-}
-
 } // namespace
 
 qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
     if (ref.isValid() && !ref.isStored())
-        return tree.hasItem(ref) && isPoint(tree.kind(ref)) ? 1 : 0; // a path point or a line
+        return tree.hasItem(ref) && IsPointKind(tree.kind(ref)) ? 1 : 0; // a path point or a line
     std::vector<const TKmlNode*> pending;
     if (ref.isValid()) {
         pending.push_back(ref.node);
@@ -51,7 +47,7 @@ qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
     while (!pending.empty()) {
         const TKmlNode* n = pending.back();
         pending.pop_back();
-        if (n->item && isPoint(n->item->Kind))
+        if (n->item && IsPointKind(n->item->Kind))
             ++count;
         count += PathPointCount(n);
         for (const auto& c : n->children())
@@ -131,7 +127,7 @@ void TKmlTreeCommands::ShowPopupAt(const QPoint& pos) {
 }
 
 void TKmlTreeCommands::UtilsExpandClick() {
-    if (m_tree.nodeCount() > 1000)
+    if (BranchWaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     TKmlTreeView* view = m_parts.view;
     TUpdatesHeld held(view);
@@ -142,7 +138,7 @@ void TKmlTreeCommands::UtilsExpandClick() {
 }
 
 void TKmlTreeCommands::UtilsContractClick() {
-    if (m_tree.nodeCount() > 1000)
+    if (BranchWaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     TKmlTreeView* view = m_parts.view;
     {
