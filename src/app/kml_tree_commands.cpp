@@ -57,9 +57,9 @@ qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
 }
 
 TKmlTreeCommands::TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts, QObject* parent)
-    : QObject(parent), m_parts(parts), m_prompts(prompts), m_model(new TKmlTreeModel(m_tree, this)),
-      m_popup(new TKmlTreePopup(parts.view)) {
-    m_parts.view->setModel(m_model);
+    : QObject(parent), m_parts(parts), m_prompts(prompts),
+      m_model(std::make_unique<TKmlTreeModel>(m_tree)), m_popup(new TKmlTreePopup(parts.view)) {
+    m_parts.view->setModel(m_model.get());
     connect(m_parts.view, &TKmlTreeView::nodeChanged, this, &TKmlTreeCommands::KmlTreeViewChange);
     connect(m_parts.view, &QWidget::customContextMenuRequested, this,
             &TKmlTreeCommands::ShowPopupAt);
@@ -73,10 +73,7 @@ TKmlTreeCommands::TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts
                 &TKmlTreeCommands::KmlOptionsBtClick);
 }
 
-TKmlTreeCommands::~TKmlTreeCommands() {
-    // The view may outlive this object for a moment while the window is torn down.
-    m_parts.view->setModel(nullptr);
-}
+TKmlTreeCommands::~TKmlTreeCommands() = default;
 
 void TKmlTreeCommands::FreeKmlItems() {
     if (WaitNoticeNeeded(m_tree.nodeCount()) && m_parts.view->isVisible())
