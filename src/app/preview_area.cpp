@@ -3,7 +3,6 @@
 #include "app/preview_panel.h"
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_area.h"
-#include "app/waypoint_list_model.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -14,7 +13,7 @@
 TPreviewArea::TPreviewArea(TWaypointListArea& list, QMenu* menu, QBoxLayout* row,
                            QWidget* keepWidth)
     : QObject(row->parentWidget()), m_row(row), m_keepWidth(keepWidth) {
-    PreviewPanel = new TPreviewPanel(*list.model(), row->parentWidget());
+    PreviewPanel = new TPreviewPanel(list.waypoints(), row->parentWidget());
     PreviewPanel->hide();
     row->addWidget(PreviewPanel, 1);
 

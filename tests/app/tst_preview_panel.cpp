@@ -103,6 +103,35 @@ private Q_SLOTS:
         QVERIFY(!panel->grab().isNull());
     }
 
+    // The panel watches the list itself, with no item model in between: every kind of change
+    // reaches it, and a batch announced but empty leaves its picture as it was.
+    void followsABareList() {
+        TWaypointList list;
+        TPreviewPanel panel(list);
+        panel.resize(480, 416);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        list.beginAppend(3);
+        for (const auto& p : {kWalk[0], kWalk[1], kWalk[2]})
+            list.appendPoint(QLatin1String(p[1]), QLatin1String(p[2]), QLatin1String(p[0]),
+                             QLatin1String(p[3]));
+        list.endAppend();
+        QVERIFY(panel.isReading());
+        QCOMPARE(panel.picture().data()->count, qsizetype(3));
+        list.beginAppend(0);
+        list.endAppend();
+        QVERIFY(!panel.isReading());
+        list.removeAt(0);
+        QCOMPARE(panel.picture().data()->count, qsizetype(2));
+        QCOMPARE(panel.picture().data()->summary->rowDistances,
+                 SummariseSdf(list, TSdfMode::Route)->rowDistances);
+        list.setPointType(1, 1);
+        list.setRadius(1, QStringLiteral("100"));
+        QCOMPARE(panel.picture().data()->alarms.size(), size_t(1));
+        list.clear();
+        QCOMPARE(panel.picture().summaryTexts(), QStringList{PreviewEmptyText()});
+    }
+
     // Hidden, it works nothing out; shown again it has caught up.
     void hiddenPanelCatchesUp() {
         TWindow w;
