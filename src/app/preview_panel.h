@@ -44,12 +44,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The list's changes, as it announces them. The source is told only what a shown panel
-    // needs; every change makes the picture stale.
+    // The list's changes, as it announces them; every change makes the picture stale. The
+    // rows inserted or removed go to the source once the change is done, while shown.
     void waypointsAboutToBeInserted(qsizetype firstRow, qsizetype count) override;
     void waypointsInserted() override;
     void waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) override;
     void waypointsRemoved() override;
+    // A changed waypoint is read again; after a reset the whole list is.
     void waypointChanged(qsizetype row) override;
     void listAboutToBeReset() override;
     void listReset() override;
