@@ -117,8 +117,9 @@ QWidget* TMainForm::buildBackPanel(TKmlTreeParts& parts) {
     return back;
 }
 
-// The Tab key goes through the controls in the order of the window's design, left to right
-// and top to bottom, whichever area made them.
+// The Tab key goes through the controls in the order of the window's design, whichever area
+// made them: the left side (the top panel's buttons, the tree, the strip, the tree's options
+// button), then the right side from top to bottom.
 void TMainForm::setDesignedTabOrder(QWidget* kmlOptionsBt) {
     const TWaypointListArea& l = *m_list;
     const QList<QWidget*> order{

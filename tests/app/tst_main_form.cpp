@@ -143,8 +143,9 @@ private Q_SLOTS:
         QVERIFY(!help->isVisible());
     }
 
-    // Tab goes through the controls left to right and top to bottom, whichever part of the
-    // window made them; the first of them has the focus when the window opens.
+    // Tab goes through the controls in the order of the window's design, the left side and
+    // then the right, whichever part of the window made them; the first of them has the
+    // focus when the window opens.
     void tabFollowsTheLayout() {
         TWindow w;
         QStringList order;
