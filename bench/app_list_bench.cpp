@@ -9,7 +9,10 @@
 #include "app/kml_tree_view.h"
 #include "app/main_form.h"
 #include "app/prompts.h"
+#include "app/save_area.h"
 #include "app/suunto_tree_view.h"
+#include "app/waypoint_add_area.h"
+#include "app/waypoint_list_area.h"
 #include "bench_util.h"
 
 #include <QApplication>
@@ -63,17 +66,18 @@ int main(int argc, char** argv) {
     prompts.save = {windowOut, 2};
     prompts.replace = true;
     TMainForm form(prompts);
-    form.setClock(
+    TWaypointListArea& area = form.waypointList();
+    form.saving().setClock(
         [] { return QDateTime::fromString(QLatin1String(StartText), Qt::ISODateWithMs); });
     form.show();
     QApplication::processEvents();
-    QTreeView* list = form.controls().SuuntoTree;
+    QTreeView* list = area.SuuntoTree;
     const auto painted = [&] {
         list->viewport()->repaint();
         QApplication::processEvents();
     };
     form.OpenKmlFile(path);
-    TKmlTreeView* view = form.controls().KmlTreeView;
+    TKmlTreeView* view = form.kmlTree().view();
     // The path is the first node under the document.
     view->setCurrentIndex(form.kmlTree().model()->index(0, 0, view->firstNode()));
     painted();
@@ -84,13 +88,13 @@ int main(int argc, char** argv) {
     };
     std::vector<Row> rows;
     rows.push_back({"add all (segment)", timeMs([&] {
-                        form.UtilsAddAllWayOnSegBtClick();
+                        form.adding().UtilsAddAllWayOnSegBtClick();
                         painted();
                     })});
-    const qsizetype added = form.waypoints().count();
-    form.controls().TrackRadio->setChecked(true);
+    const qsizetype added = area.waypoints().count();
+    area.TrackRadio->setChecked(true);
     rows.push_back({"save as track", timeMs([&] {
-                        form.SaveSdfFile();
+                        form.saving().SaveSdfFile();
                         painted();
                     })});
     QFile a(cliOut), b(windowOut);
@@ -101,16 +105,16 @@ int main(int argc, char** argv) {
     view->expand(pathIndex);
     view->setCurrentIndex(form.kmlTree().model()->index(0, 0, pathIndex));
     rows.push_back({"add this waypoint (one)", timeMs([&] {
-                        form.UtilsAddWayBtClick();
+                        form.adding().UtilsAddWayBtClick();
                         painted();
                     })});
     list->setCurrentIndex(list->model()->index(0, 0));
     rows.push_back({"delete this item (first)", timeMs([&] {
-                        form.DelItemBtClick();
+                        area.DelItemBtClick();
                         painted();
                     })});
     rows.push_back({"delete all items", timeMs([&] {
-                        form.DelAllItemsBtClick();
+                        area.DelAllItemsBtClick();
                         painted();
                     })});
     if (!prompts.lastText.startsWith(QLatin1String("Are you sure")) || !same) {

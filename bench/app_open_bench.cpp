@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     form.show();
     QApplication::processEvents();
     TKmlTreeCommands& kml = form.kmlTree();
-    TKmlTreeView* view = form.controls().KmlTreeView;
+    TKmlTreeView* view = form.kmlTree().view();
     const auto painted = [&] {
         view->viewport()->repaint(); // lays out the rows that changed, then paints
         QApplication::processEvents();

@@ -10,9 +10,11 @@
 //   app_preview_bench [FILE.kml]   (default bench/out/line_1m.kml, from make_inputs.py)
 #include "app/kml_tree_commands.h"
 #include "app/main_form.h"
+#include "app/preview_area.h"
 #include "app/preview_panel.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
+#include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "bench_util.h"
 #include "waypoints/waypoint_add.h"
@@ -37,20 +39,22 @@ int main(int argc, char** argv) {
     TMainForm form(prompts);
     form.show();
     form.OpenKmlFile(file);
-    AddAllTreePoints(form.waypoints(), form.kmlTree().tree());
-    form.UpdateWaypointCount();
-    TPreviewPanel* panel = form.previewPanel();
-    const TWaypointListModel* model = form.waypointModel();
-    TSuuntoTreeView* list = form.controls().SuuntoTree;
-    std::printf("app_preview_bench: %lld waypoints\n",
-                static_cast<long long>(form.waypoints().count()));
+    TWaypointListArea& area = form.waypointList();
+    TWaypointList& waypoints = area.waypoints();
+    AddAllTreePoints(waypoints, form.kmlTree().tree());
+    area.UpdateWaypointCount();
+    TPreviewPanel* panel = form.preview().PreviewPanel;
+    QAction* toggle = form.preview().PreviewBt;
+    const TWaypointListModel* model = area.model();
+    TSuuntoTreeView* list = area.SuuntoTree;
+    std::printf("app_preview_bench: %lld waypoints\n", static_cast<long long>(waypoints.count()));
 
     // Shown, the panel reads the list in slices between other events: the time until the
     // whole picture is there, and the longest single pass of the event loop meanwhile.
     double longest = 0.0;
     int passes = 0;
     const double show = timeMs([&] {
-        form.previewBt()->trigger();
+        toggle->trigger();
         do {
             longest = std::max(longest, timeMs([&] {
                                    panel->repaint();
@@ -61,8 +65,8 @@ int main(int argc, char** argv) {
     });
     std::printf("show: %d passes, the longest %.1f ms\n", passes, longest);
     const double del = bestOf(3, [&] {
-        list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
-        form.DelItemBtClick();
+        list->setCurrentIndex(model->waypointIndex(waypoints.count() / 2));
+        area.DelItemBtClick();
         panel->repaint();
     });
     qsizetype row = 10;
@@ -75,20 +79,20 @@ int main(int argc, char** argv) {
         form.resize(form.width() + (++extra % 2 ? 40 : -40), form.height());
         panel->repaint();
     });
-    form.previewBt()->trigger();
+    toggle->trigger();
     const double hidden = bestOf(3, [&] {
-        list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
-        form.DelItemBtClick();
+        list->setCurrentIndex(model->waypointIndex(waypoints.count() / 2));
+        area.DelItemBtClick();
     });
     // The parts of a deletion: the list and the window, the panel's data, its painting.
-    form.previewBt()->trigger();
+    toggle->trigger();
     do {
         panel->repaint();
         QCoreApplication::processEvents();
     } while (panel->isReading());
     const double delList = bestOf(3, [&] {
-        list->setCurrentIndex(model->waypointIndex(form.waypoints().count() / 2));
-        form.DelItemBtClick();
+        list->setCurrentIndex(model->waypointIndex(waypoints.count() / 2));
+        area.DelItemBtClick();
     });
     const double delData = timeMs([&] { (void)panel->picture(); });
     const double paint = bestOf(3, [&] { panel->repaint(); });

@@ -11,7 +11,7 @@
 //   preview_bench [points]...      (default 100000 1000000)
 #include "bench_util.h"
 #include "preview/preview_data.h"
-#include "preview/preview_picture.h"
+#include "preview_paint/preview_picture.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // installed icons cannot drift from it. Run at build time, on the offscreen platform.
 //
 //   trailbeam_render_icon [--svg FILE] [--png SIZE FILE]...
-#include "desktop/about_pictures.h"
+#include "app/about_pictures.h"
 
 #include <QGuiApplication>
 #include <QImage>

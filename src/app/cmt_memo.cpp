@@ -1,5 +1,7 @@
 #include "app/cmt_memo.h"
 
+#include "app/form_controls.h"
+
 #include <QFontMetricsF>
 #include <QTextDocument>
 #include <QtMath>
@@ -17,7 +19,7 @@ TCmtMemo::TCmtMemo(QWidget* parent) : QPlainTextEdit(parent) {
     document()->setDocumentMargin(2);
     setMinimumHeight(twoLineHeight());
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor(244, 248, 250));
+    pal.setColor(QPalette::Base, kFieldColour);
     setPalette(pal);
     ShowPlaceholder();
 }
@@ -35,7 +37,7 @@ void TCmtMemo::setTextColor(const QColor& color) {
 }
 
 void TCmtMemo::ShowPlaceholder() {
-    setTextColor(QColor(128, 128, 128));
+    setTextColor(kGreyText);
     setPlainText(QStringLiteral("Additional information..."));
     m_info.clear();
     m_tag = 0;

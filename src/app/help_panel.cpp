@@ -1,5 +1,6 @@
 #include "app/help_panel.h"
 
+#include "app/form_controls.h"
 #include "app/item_images.h"
 
 #include <QLabel>
@@ -34,10 +35,9 @@ THelpPanel::THelpPanel(QWidget* parent) : QFrame(parent) {
     key->setAlignment(Qt::AlignRight | Qt::AlignTop);
     key->adjustSize();
     key->move(223 - key->width(), 6);
-    key->setToolTip(QStringLiteral("Press <F1> key to open this help again..."));
-    key->setToolTipDuration(10000);
+    SetHint(key, QStringLiteral("Press <F1> key to open this help again..."));
     QPalette grey = key->palette();
-    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    grey.setColor(QPalette::WindowText, kGreyText);
     key->setPalette(grey);
 }
 

@@ -31,15 +31,11 @@ private:
     bool m_was;
 };
 
-bool isPoint(TKind k) {
-    return k == TKind::KndPoint || k == TKind::KndRtePoint;
-}
-
 } // namespace
 
 qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
     if (ref.isValid() && !ref.isStored())
-        return tree.hasItem(ref) && isPoint(tree.kind(ref)) ? 1 : 0; // a path point or a line
+        return tree.hasItem(ref) && IsPointKind(tree.kind(ref)) ? 1 : 0; // a path point or a line
     std::vector<const TKmlNode*> pending;
     if (ref.isValid()) {
         pending.push_back(ref.node);
@@ -51,7 +47,7 @@ qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
     while (!pending.empty()) {
         const TKmlNode* n = pending.back();
         pending.pop_back();
-        if (n->item && isPoint(n->item->Kind))
+        if (n->item && IsPointKind(n->item->Kind))
             ++count;
         count += PathPointCount(n);
         for (const auto& c : n->children())
@@ -61,9 +57,9 @@ qint64 CountPointNodes(const TKmlTree& tree, const TKmlNodeRef& ref) {
 }
 
 TKmlTreeCommands::TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts, QObject* parent)
-    : QObject(parent), m_parts(parts), m_prompts(prompts), m_model(new TKmlTreeModel(m_tree, this)),
-      m_popup(new TKmlTreePopup(parts.view)) {
-    m_parts.view->setModel(m_model);
+    : QObject(parent), m_parts(parts), m_prompts(prompts),
+      m_model(std::make_unique<TKmlTreeModel>(m_tree)), m_popup(new TKmlTreePopup(parts.view)) {
+    m_parts.view->setModel(m_model.get());
     connect(m_parts.view, &TKmlTreeView::nodeChanged, this, &TKmlTreeCommands::KmlTreeViewChange);
     connect(m_parts.view, &QWidget::customContextMenuRequested, this,
             &TKmlTreeCommands::ShowPopupAt);
@@ -77,10 +73,7 @@ TKmlTreeCommands::TKmlTreeCommands(const TKmlTreeParts& parts, TPrompts& prompts
                 &TKmlTreeCommands::KmlOptionsBtClick);
 }
 
-TKmlTreeCommands::~TKmlTreeCommands() {
-    // The view may outlive this object for a moment while the window is torn down.
-    m_parts.view->setModel(nullptr);
-}
+TKmlTreeCommands::~TKmlTreeCommands() = default;
 
 void TKmlTreeCommands::FreeKmlItems() {
     if (WaitNoticeNeeded(m_tree.nodeCount()) && m_parts.view->isVisible())
@@ -131,7 +124,7 @@ void TKmlTreeCommands::ShowPopupAt(const QPoint& pos) {
 }
 
 void TKmlTreeCommands::UtilsExpandClick() {
-    if (m_tree.nodeCount() > 1000)
+    if (BranchWaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     TKmlTreeView* view = m_parts.view;
     TUpdatesHeld held(view);
@@ -142,7 +135,7 @@ void TKmlTreeCommands::UtilsExpandClick() {
 }
 
 void TKmlTreeCommands::UtilsContractClick() {
-    if (m_tree.nodeCount() > 1000)
+    if (BranchWaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     TKmlTreeView* view = m_parts.view;
     {

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class TKmlTreeModel;
 class QAbstractButton;
 class TCmtMemo;
@@ -35,8 +37,10 @@ public:
     ~TKmlTreeCommands() override;
 
     const TKmlTree& tree() const { return m_tree; }
-    TKmlTreeModel* model() const { return m_model; }
+    TKmlTreeModel* model() const { return m_model.get(); }
     TKmlTreePopup* popup() const { return m_popup; }
+    TKmlTreeView* view() const { return m_parts.view; }
+    TCmtMemo* memo() const { return m_parts.memo; }
 
     // The KML tree node the user last selected, or none.
     TKmlNodeRef TreeSelected;
@@ -62,6 +66,7 @@ private:
     TKmlTreeParts m_parts;
     TPrompts& m_prompts;
     TKmlTree m_tree;
-    TKmlTreeModel* m_model;
+    // Goes before the tree it shows; a view still showing it turns to no model.
+    std::unique_ptr<TKmlTreeModel> m_model;
     TKmlTreePopup* m_popup;
 };

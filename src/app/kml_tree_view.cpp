@@ -1,5 +1,7 @@
 #include "app/kml_tree_view.h"
 
+#include "app/form_controls.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -36,7 +38,7 @@ TKmlTreeView::TKmlTreeView(QWidget* parent) : TPickingTreeView(parent) {
     viewport()->setAcceptDrops(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, QColor(244, 248, 250));
+    pal.setColor(QPalette::Base, kFieldColour);
     setPalette(pal);
     connect(this, &QTreeView::collapsed, this, &TKmlTreeView::KmlTreeViewCollapsing);
 }

@@ -1,9 +1,11 @@
 // Program start: the command line, the application object, the main window, the event loop.
 #include "app/kml_tree_commands.h"
 #include "app/main_form.h"
+#include "app/preview_area.h"
 #include "app/program_start.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
+#include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "waypoints/waypoint_add.h"
 
@@ -52,12 +54,12 @@ int main(int argc, char* argv[]) {
             if (preview) {
                 // Every point of the file in the list, the third one selected, the preview
                 // panel shown.
-                AddAllTreePoints(form.waypoints(), form.kmlTree().tree());
-                form.UpdateWaypointCount();
-                form.previewBt()->trigger();
-                if (form.waypoints().count() > 2)
-                    form.controls().SuuntoTree->setCurrentIndex(
-                        form.waypointModel()->waypointIndex(2));
+                TWaypointListArea& list = form.waypointList();
+                AddAllTreePoints(list.waypoints(), form.kmlTree().tree());
+                list.UpdateWaypointCount();
+                form.preview().PreviewBt->trigger();
+                if (list.waypoints().count() > 2)
+                    list.SuuntoTree->setCurrentIndex(list.model()->waypointIndex(2));
             }
             QTimer::singleShot(preview ? 500 : 0, &form, [&form, screenshot] {
                 const bool saved = form.grab().save(screenshot, "PNG");

@@ -1,35 +1,135 @@
 #include "app/main_form.h"
 
+#include "app/anchors.h"
 #include "app/cmt_memo.h"
+#include "app/desktop_area.h"
+#include "app/form_controls.h"
 #include "app/help_panel.h"
+#include "app/item_images.h"
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_view.h"
+#include "app/preview_area.h"
 #include "app/prompts.h"
+#include "app/save_area.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
-#include "app/waypoint_list_model.h"
-#include "desktop/desktop.h"
+#include "app/waypoint_add_area.h"
+#include "app/waypoint_list_area.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
 #include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 
-TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QWidget(parent), m_prompts(prompts) {
-    m_c = BuildMainFormControls(this);
+TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
+    : QWidget(parent), m_prompts(prompts), m_client(this) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Trailbeam"));
+    setWindowIcon(ButtonPicture(TButtonPicture::Program));
+    setMinimumSize(642, 416);
+    resize(642, 416);
+    move(195, 119);
+    setAutoFillBackground(true);
+    SetColour(this, QPalette::Window, kFormColour);
+    // The layout is in fixed pixels: the desktop's font family at the size the layout was
+    // made for.
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    setFont(font);
+    MakeRow(this)->addWidget(&m_client);
+
+    TKmlTreeParts parts;
+    QWidget* backPanel = buildBackPanel(parts);
+    m_kml = new TKmlTreeCommands(parts, m_prompts, &m_client);
+    m_list = new TWaypointListArea(m_waypoints, m_prompts, *parts.memo, *m_waitPanel, &m_client);
+    // SaveBt before AboutBt: where a narrow top panel brings the two together, AboutBt lies
+    // above it.
+    m_saving = new TSaveArea(
+        *m_list, m_prompts, *m_waitPanel, [this] { return m_openDialogFileName; }, m_topPanel);
+    m_desktop = new TDesktopArea(m_prompts, m_topPanel);
+    m_adding = new TWaypointAddArea(*m_list, *m_kml, m_prompts, *m_waitPanel, &m_client);
+    QHBoxLayout* row = MakeRow(&m_client);
+    row->addWidget(backPanel, 1);
+    row->addWidget(m_list->RightPanel);
+    m_preview = new TPreviewArea(*m_list, m_desktop->GeOptionPopup, row, backPanel);
+    setDesignedTabOrder(parts.optionsButton);
     FormCreate();
 }
 
-TMainForm::~TMainForm() {
-    // Before the controls go: it detaches its model from the KML tree view.
-    delete m_kml;
-    // Before the list it observes goes (the window's children outlive its members).
-    m_c.SuuntoTree->setModel(nullptr);
-    delete m_listModel;
+// Every area is a child of the client area, which goes before the list they show.
+TMainForm::~TMainForm() = default;
+
+QWidget* TMainForm::buildBackPanel(TKmlTreeParts& parts) {
+    QWidget* back = MakePanel(&m_client, "BackPanel", kFormColour);
+    QVBoxLayout* column = MakeColumn(back);
+
+    m_topPanel = MakePanel(back, "TopPanel", kFormColour);
+    m_topPanel->setFixedHeight(40);
+    m_openBt = Placed(new QPushButton(QStringLiteral("Open KMZ/KML"), m_topPanel), "OpenBt",
+                      QRect(10, 8, 110, 25));
+    SetHint(m_openBt, QStringLiteral("Select and open KMZ or KML files..."));
+
+    auto* splitter = Named(new QSplitter(Qt::Vertical, back), "Splitter1");
+    splitter->setHandleWidth(3);
+    splitter->setChildrenCollapsible(false);
+    auto* view = new TKmlTreeView(splitter);
+    auto* memo = new TCmtMemo(splitter);
+    splitter->addWidget(view);
+    splitter->addWidget(memo);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    const int memoHeight = memo->minimumHeight();
+    splitter->setSizes({416 - 40 - 3 - memoHeight, memoHeight});
+
+    column->addWidget(m_topPanel);
+    column->addWidget(splitter, 1);
+
+    // The panels over the tree are placed by hand, above it.
+    auto* anchors = new TAnchors(back, QSize(292, 416));
+    m_helpPanel = new THelpPanel(back);
+    anchors->keepRelative(m_helpPanel, QRect(31, 143, 230, 130));
+    m_waitPanel = new TWaitPanel(back);
+    anchors->keepRelative(m_waitPanel, QRect(96, 195, 100, 25));
+    QWidget* utilPanel = MakePanel(back, "UtilPanel", kFormColour);
+    anchors->keepTopRight(utilPanel, QRect(240, 46, 30, 30));
+    auto* options = Placed(new QToolButton(utilPanel), "KmlOptionsBt", QRect(4, 4, 23, 23));
+    options->setIcon(ButtonPicture(TButtonPicture::KmlOptions));
+    options->setAutoRaise(true);
+    options->setCursor(Qt::PointingHandCursor);
+    SetHint(options, QStringLiteral("Select your Google Earth item and click here to display the "
+                                    "option menu..."));
+    utilPanel->hide();
+    m_helpPanel->raise();
+    m_waitPanel->raise();
+    parts = {.view = view,
+             .memo = memo,
+             .wait = m_waitPanel,
+             .utilPanel = utilPanel,
+             .optionsButton = options};
+    return back;
+}
+
+// The Tab key goes through the controls in the order of the window's design, whichever area
+// made them: the left side (the top panel's buttons, the tree, the strip, the tree's options
+// button), then the right side from top to bottom.
+void TMainForm::setDesignedTabOrder(QWidget* kmlOptionsBt) {
+    const TWaypointListArea& l = *m_list;
+    const QList<QWidget*> order{
+        m_openBt,       m_desktop->GeOptionsBt, m_saving->SaveBt, m_desktop->AboutBt,
+        m_kml->view(),  m_kml->memo(),          kmlOptionsBt,     l.RouteRadio,
+        l.TrackRadio,   l.SuuntoTree,           l.NameEdit,       l.WayRadio,
+        l.AlarmRadio,   l.RadiusEdit,           l.ApplyItemBt,    l.DelItemBt,
+        l.DelAllItemsBt};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TMainForm::FormCreate() {
@@ -38,25 +138,31 @@ void TMainForm::FormCreate() {
     tips.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tips);
 
-    TKmlTreeParts parts;
-    parts.view = m_c.KmlTreeView;
-    parts.memo = m_c.CmtMemo;
-    parts.wait = m_c.WaitPanel;
-    parts.utilPanel = m_c.UtilPanel;
-    parts.optionsButton = m_c.KmlOptionsBt;
-    m_kml = new TKmlTreeCommands(parts, m_prompts, this);
-    ConnectWaypointList();
-    ConnectDesktop();
-    ConnectPreview();
-
-    connect(m_c.OpenBt, &QPushButton::clicked, this, &TMainForm::LoadBtClick);
-    connect(m_c.HelpPanel, &THelpPanel::clicked, this, &TMainForm::HelpClick);
-    connect(m_c.KmlTreeView, &TKmlTreeView::filesDropped, this, &TMainForm::KmlTreeWndProc);
+    connect(m_openBt, &QPushButton::clicked, this, &TMainForm::LoadBtClick);
+    connect(m_helpPanel, &THelpPanel::clicked, this, &TMainForm::HelpClick);
+    connect(m_kml->view(), &TKmlTreeView::filesDropped, this, &TMainForm::KmlTreeWndProc);
+    connect(m_desktop, &TDesktopArea::openRequested, this,
+            [this](const QString& path) { OpenKmlFile(path); });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TMainForm::AppIdle);
-    // The window sees key presses before its controls do.
-    qApp->installEventFilter(this);
+    // F1 wherever the focus is: the window sees the keys of its controls before they do.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isWindow() && w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
+    }
     FInitialized = false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// A key no control took, or pressed while the window itself has the focus.
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event->key()))
+        QWidget::keyPressEvent(event);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -69,7 +175,7 @@ void TMainForm::FormShow() {
         return;
     FInitialized = true;
     m_kml->TreeSelected = {};
-    m_c.CmtMemo->ShowPlaceholder();
+    m_kml->memo()->ShowPlaceholder();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -81,43 +187,26 @@ void TMainForm::FormClose() {
     // Hidden first: the user sees no notice while a large tree is released.
     hide();
     m_kml->FreeKmlItems();
-    m_list.clear();
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched == m_c.SuuntoTree->viewport())
-        SuuntoTreeMouseDown();
-    // Every key, F1 too (which also shows the help).
-    if (event->type() == QEvent::KeyPress && (watched == m_c.NameEdit || watched == m_c.RadiusEdit))
-        EditKeyDown();
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    return QWidget::eventFilter(watched, event);
+    m_waypoints.clear();
 }
 
 bool TMainForm::FormKeyDown(int key) {
     if (key != Qt::Key_F1)
         return false;
-    if (m_c.HelpPanel->isHidden()) {
-        m_c.HelpPanel->show();
-        m_c.HelpPanel->raise();
+    if (m_helpPanel->isHidden()) {
+        m_helpPanel->show();
+        m_helpPanel->raise();
     }
     return true;
 }
 
 void TMainForm::HelpClick() {
-    m_c.HelpPanel->hide();
-}
-
-void TMainForm::SuuntoTreeMouseDown() {
-    if (m_c.CmtMemo->tag() == 1)
-        m_c.CmtMemo->ShowPlaceholder();
+    m_helpPanel->hide();
 }
 
 void TMainForm::AppIdle() {
-    if (m_c.WaitPanel->isVisible())
-        m_c.WaitPanel->hide();
+    if (m_waitPanel->isVisible())
+        m_waitPanel->hide();
 }
 
 void TMainForm::LoadBtClick() {
@@ -137,7 +226,7 @@ void TMainForm::OpenKmlFile(const QString& givenPath) {
         raise();
         activateWindow();
     }
-    m_c.HelpPanel->hide();
+    m_helpPanel->hide();
     QCoreApplication::processEvents();
 
     QString path = givenPath;
@@ -150,7 +239,7 @@ void TMainForm::OpenKmlFile(const QString& givenPath) {
 
     TOpenOutcome outcome;
     {
-        m_c.OpenBt->setEnabled(false);
+        m_openBt->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Restore {
             QPushButton* button;
@@ -158,7 +247,7 @@ void TMainForm::OpenKmlFile(const QString& givenPath) {
                 QApplication::restoreOverrideCursor();
                 button->setEnabled(true);
             }
-        } restore{m_c.OpenBt};
+        } restore{m_openBt};
         outcome = m_kml->LoadFile(path);
     }
     for (const TMessage& m : outcome.messages)

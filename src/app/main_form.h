@@ -1,27 +1,27 @@
 // TMainForm, the program's one window: the KML tree on the left, the waypoint list on the
-// right. It builds the controls, routes their events to the small classes that do the work,
-// and owns the open flow.
+// right. It builds the window's areas, each a class with its controls and its handlers (the
+// KML tree, the output list with its edit area, adding, saving, the desktop commands, the
+// preview), and keeps what none of them owns: the open flow, the help panel with its F1 key,
+// the wait notice and the window's own start and close.
 #pragma once
 
-#include "app/main_form_controls.h"
-#include "kml/kml_tree.h"
-#include "waypoints/waypoint_add.h"
 #include "waypoints/waypoint_list.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
-
-class QAction;
-class QMimeData;
-class TDesktop;
-class TPreviewPanel;
+class QBoxLayout;
+class QPushButton;
+class TDesktopArea;
+class THelpPanel;
 class TKmlTreeCommands;
+struct TKmlTreeParts;
+class TPreviewArea;
 class TPrompts;
-class TWaypointListModel;
+class TSaveArea;
+class TWaitPanel;
+class TWaypointAddArea;
+class TWaypointListArea;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -30,26 +30,19 @@ public:
     explicit TMainForm(TPrompts& prompts, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    const TMainFormControls& controls() const { return m_c; }
-    TKmlTreeCommands& kmlTree() const { return *m_kml; }
     TPrompts& prompts() const { return m_prompts; }
+    TKmlTreeCommands& kmlTree() const { return *m_kml; }
+    TWaypointListArea& waypointList() const { return *m_list; }
+    TWaypointAddArea& adding() const { return *m_adding; }
+    TSaveArea& saving() const { return *m_saving; }
+    TDesktopArea& desktopCommands() const { return *m_desktop; }
+    TPreviewArea& preview() const { return *m_preview; }
 
     // The file name the open dialog last returned or a drop last gave it (the save flow
     // proposes its name); empty until then.
     QString openDialogFileName() const { return m_openDialogFileName; }
 
     bool FInitialized = false;
-
-    // The waypoint list shown by SuuntoTree.
-    TWaypointList& waypoints() { return m_list; }
-    TWaypointListModel* waypointModel() const { return m_listModel; }
-    // Where a track's start time comes from when it is saved (the current local time unless
-    // a test sets another clock).
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    // The desktop the window starts Google Earth through and reads My Places from (the
-    // user's own unless a test gives another).
-    void setDesktop(std::unique_ptr<TDesktop> desktop);
-    TDesktop& desktop() const { return *m_desktop; }
 
     // OpenKmlFile: with an empty path the user is asked for one.
     void OpenKmlFile(const QString& path = QString());
@@ -61,77 +54,38 @@ public:
     // F1 shows HelpPanel wherever the focus is; returns whether the key was taken.
     bool FormKeyDown(int key);
     void HelpClick();
-    // A press on the waypoint list (which clears its own selection beside its nodes): the
-    // information strip goes back to its placeholder.
-    void SuuntoTreeMouseDown();
     // Runs whenever the event loop is about to wait: the long operation is over.
     void AppIdle();
-
-    // Adding to the waypoint list (the KML tree's popup commands and drops).
-    void AddWaypoint(const TKmlNodeRef& node);
-    void AddFolderWaypoints(const TKmlNodeRef& folderNode);
-    void AddTrkSegAllWays(const TKmlNodeRef& nodeSelected);
-    void UtilsAddWayBtClick();
-    void UtilsAddAllWayBtClick();
-    void UtilsAddAllWayOnFolBtClick();
-    void UtilsAddAllWayOnTrkBtClick();
-    void UtilsAddAllWayOnSegBtClick();
-    // A drag over the list from source: accepted exactly when it comes from the KML tree and
-    // the list takes the KML tree's selected node.
-    bool SuuntoTreeDragOver(QObject* source, const QMimeData* data);
-    void SuuntoTreeDragDrop(QObject* source, const QMimeData* data);
-    void UpdateWaypointCount();
-
-    // The edit area under the list.
-    void SuuntoTreeChange(const QModelIndex& node);
-    void ApplyItemBtClick();
-    void DelItemBtClick();
-    void DelAllItemsBtClick();
-    void EditKeyDown();
-    void WayTypeRadioClick();
-    void RouteRadioClick();
-    void TrackRadioClick();
-
-    // "Save SUUNTO".
-    void SaveSdfFile();
-
-    // The "+" menu and the About box.
-    void OpenGeBtClick();
-    void LoadMyPlacesBtClick();
-    void AboutBtClick();
-
-    // The preview panel beside the list and the "+" menu's "Show preview" that toggles it.
-    TPreviewPanel* previewPanel() const { return m_preview; }
-    QAction* previewBt() const { return m_previewBt; }
-    void PreviewBtClick(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // On every control that takes the focus: F1 is the window's.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
-    void ConnectWaypointList();
-    void ConnectDesktop();
-    void ConnectPreview();
-    // Shows an add operation's message and scrolls its last new waypoint into view.
-    void AddDone(const TAddResult& result, qsizetype countBefore);
-    TWaitNotice waitNotice();
-    // The list's selected node, its waypoint's node when a detail line is selected.
-    QModelIndex selectedWaypointNode() const;
-    void clearListSelection();
-    void resetTypeControls();
+    // The left side: the top panel with OpenBt, the KML tree over the information strip, and
+    // the panels over the tree (the help, the wait notice, the tree's options button).
+    QWidget* buildBackPanel(TKmlTreeParts& parts);
+    void setDesignedTabOrder(QWidget* kmlOptionsBt);
 
     TPrompts& m_prompts;
-    TMainFormControls m_c;
-    TKmlTreeCommands* m_kml = nullptr;
+    // The user's document. Every area shows or changes it, so it is declared before the
+    // client area, which holds them all: the areas and their controls go first.
+    TWaypointList m_waypoints;
+    QWidget m_client;
     QString m_openDialogFileName;
-    TWaypointList m_list;
-    TWaypointListModel* m_listModel = nullptr;
-    std::function<QDateTime()> m_clock;
-    std::unique_ptr<TDesktop> m_desktop;
-    TPreviewPanel* m_preview = nullptr;
-    QAction* m_previewBt = nullptr;
-    int m_previewGrowth = 0; // pixels the window grew when the panel was shown
+
+    QWidget* m_topPanel = nullptr;
+    QPushButton* m_openBt = nullptr;
+    THelpPanel* m_helpPanel = nullptr;
+    TWaitPanel* m_waitPanel = nullptr;
+    TKmlTreeCommands* m_kml = nullptr;
+    TWaypointListArea* m_list = nullptr;
+    TWaypointAddArea* m_adding = nullptr;
+    TSaveArea* m_saving = nullptr;
+    TDesktopArea* m_desktop = nullptr;
+    TPreviewArea* m_preview = nullptr;
 };

@@ -1,47 +1,62 @@
 #include "app/preview_panel.h"
 
-#include "app/waypoint_list_model.h"
-
 #include <QEvent>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
-TPreviewPanel::TPreviewPanel(const TWaypointListModel& model, QWidget* parent)
-    : QWidget(parent), m_model(model) {
+TPreviewPanel::TPreviewPanel(TWaypointList& list, QWidget* parent) : QWidget(parent), m_list(list) {
     setObjectName(QStringLiteral("PreviewPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
     m_picture.setFont(font());
-    // Every change of the list comes as one of these, a batch of appends as one insertion;
-    // the detail lines under a waypoint are no rows of the list.
-    connect(&model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid() && isVisible())
-                    m_source.rowsInserted(m_model.list(), first, last - first + 1);
-                listChanged();
-            });
-    connect(&model, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                if (!parent.isValid() && isVisible())
-                    m_source.rowsRemoved(first, last - first + 1);
-                listChanged();
-            });
-    connect(&model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                const qsizetype first = m_model.waypointRow(topLeft);
-                const qsizetype last = m_model.waypointRow(bottomRight);
-                if (first >= 0 && last >= first && isVisible())
-                    m_source.rowsChanged(m_model.list(), first, last - first + 1);
-                listChanged();
-            });
-    const auto reset = [this] {
-        m_source.reset();
-        listChanged();
-    };
-    connect(&model, &QAbstractItemModel::modelReset, this, reset);
-    connect(&model, &QAbstractItemModel::layoutChanged, this, reset);
+    m_list.addObserver(this);
+}
+
+TPreviewPanel::~TPreviewPanel() {
+    m_list.removeObserver(this);
+}
+
+// A batch of appends comes as one insertion; an announced batch that adds nothing changes
+// nothing.
+void TPreviewPanel::waypointsAboutToBeInserted(qsizetype firstRow, qsizetype count) {
+    m_changeFirst = firstRow;
+    m_changeCount = count;
+}
+
+void TPreviewPanel::waypointsInserted() {
+    if (m_changeCount <= 0)
+        return;
+    if (isVisible())
+        m_source.rowsInserted(m_list, m_changeFirst, m_changeCount);
+    m_changeCount = 0;
+    listChanged();
+}
+
+void TPreviewPanel::waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) {
+    m_changeFirst = firstRow;
+    m_changeCount = count;
+}
+
+void TPreviewPanel::waypointsRemoved() {
+    if (isVisible())
+        m_source.rowsRemoved(m_changeFirst, m_changeCount);
+    m_changeCount = 0;
+    listChanged();
+}
+
+void TPreviewPanel::waypointChanged(qsizetype row) {
+    if (isVisible())
+        m_source.rowsChanged(m_list, row, 1);
+    listChanged();
+}
+
+void TPreviewPanel::listAboutToBeReset() {}
+
+void TPreviewPanel::listReset() {
+    m_source.reset();
+    listChanged();
 }
 
 namespace {
@@ -87,8 +102,7 @@ void TPreviewPanel::hideEvent(QHideEvent* event) {
 void TPreviewPanel::refresh() {
     if (m_stale) {
         m_stale = false;
-        m_picture.setData(
-            std::make_shared<const TPreviewData>(m_source.prepare(m_model.list(), m_mode)));
+        m_picture.setData(std::make_shared<const TPreviewData>(m_source.prepare(m_list, m_mode)));
     }
     m_picture.setSelectedRow(m_selected);
 }
@@ -99,12 +113,11 @@ void TPreviewPanel::paintEvent(QPaintEvent*) {
         // A long reading (the first showing of a long list, a big batch of new points) goes
         // in slices between the window's other events: the last picture stays meanwhile,
         // with how far the reading has come.
-        const TWaypointList& list = m_model.list();
-        const qsizetype ready = m_source.warm(list, m_mode, kSliceNs);
-        if (ready < list.count()) {
+        const qsizetype ready = m_source.warm(m_list, m_mode, kSliceNs);
+        if (ready < m_list.count()) {
             m_picture.paint(p);
             const QString text = QStringLiteral("Reading the list: %1%")
-                                     .arg(ready * 100 / qMax<qsizetype>(1, list.count()));
+                                     .arg(ready * 100 / qMax<qsizetype>(1, m_list.count()));
             const QRect box = p.fontMetrics().boundingRect(text).adjusted(-6, -3, 6, 3);
             const QRect at(QPoint(width() - box.width() - 8, 8), box.size());
             p.fillRect(at, QColor(255, 250, 220));

@@ -1,22 +1,23 @@
 // PreviewPanel: the preview of the output list beside it (plan view, elevation profile and
-// the summary of the SDF header), drawn by TPreviewPicture. Shown, it follows the list through
-// its model's signals (TPreviewSource keeps what a change leaves alone) and works out the
-// picture's data when it paints after a change; hidden, it keeps nothing. A click selects
-// the nearest waypoint.
+// the summary of the SDF header), drawn by TPreviewPicture. It is one of the list's
+// observers: shown, it tells TPreviewSource each change by rows (so that it keeps what the
+// change leaves alone) and works out the picture's data when it paints after a change;
+// hidden, it keeps nothing. A click selects the nearest waypoint.
 #pragma once
 
 #include "preview/preview_data.h"
-#include "preview/preview_picture.h"
+#include "preview_paint/preview_picture.h"
 #include "sdf/sdf_format.h"
+#include "waypoints/waypoint_list.h"
 
 #include <QWidget>
 
-class TWaypointListModel;
-
-class TPreviewPanel : public QWidget {
+class TPreviewPanel : public QWidget, private TWaypointListObserver {
     Q_OBJECT
 public:
-    explicit TPreviewPanel(const TWaypointListModel& model, QWidget* parent = nullptr);
+    // list must outlive the panel.
+    explicit TPreviewPanel(TWaypointList& list, QWidget* parent = nullptr);
+    ~TPreviewPanel() override;
 
     void setMode(TSdfMode mode);
     // The waypoint marked in both views, -1 for none.
@@ -43,10 +44,24 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The list's changes, as it announces them; every change makes the picture stale. The
+    // rows inserted or removed go to the source once the change is done, while shown.
+    void waypointsAboutToBeInserted(qsizetype firstRow, qsizetype count) override;
+    void waypointsInserted() override;
+    void waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) override;
+    void waypointsRemoved() override;
+    // A changed waypoint is read again; after a reset the whole list is.
+    void waypointChanged(qsizetype row) override;
+    void listAboutToBeReset() override;
+    void listReset() override;
+
     void listChanged();
     void refresh();
 
-    const TWaypointListModel& m_model;
+    TWaypointList& m_list;
+    // The rows of the change announced and not yet done.
+    qsizetype m_changeFirst = 0;
+    qsizetype m_changeCount = 0;
     TPreviewSource m_source;
     TPreviewPicture m_picture;
     TSdfMode m_mode = TSdfMode::Route;

@@ -4,11 +4,12 @@
 
 namespace {
 
-// Internal ids: (list id << 3) | line, line 0 for the waypoint itself and 1 to 4 for its
-// detail lines.
+// Internal ids: (list id << 3) | line, line 0 for the waypoint itself and 1 to kDetailLines
+// for its detail lines.
+constexpr int kDetailLines = TWaypointList::kDetailLines;
 constexpr int kLineBits = 3;
+static_assert(kDetailLines < (1 << kLineBits), "a waypoint's lines must fit the line bits");
 constexpr quintptr kLineMask = (quintptr(1) << kLineBits) - 1;
-constexpr int kDetailLines = 4;
 
 quintptr packId(TWaypointList::Id id, int line) {
     return (quintptr(id) << kLineBits) | quintptr(line);

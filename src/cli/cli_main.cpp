@@ -1,5 +1,6 @@
 // trailbeam-convert: inspection (--tree, --json) and conversion of KML, KMZ and GPX files.
 #include "cli/cli_options.h"
+#include "cli/cli_plot.h"
 #include "cli/conversion.h"
 #include "cli/tree_output.h"
 #include "core/version.h"
@@ -76,5 +77,5 @@ int main(int argc, char** argv) {
     }
     if (opts.mode == TCliMode::Tree || opts.mode == TCliMode::Json)
         return inspect(opts);
-    return RunConversion(opts);
+    return RunConversion(opts, WritePlot);
 }

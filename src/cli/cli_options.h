@@ -30,6 +30,3 @@ constexpr int kMaxPlotSide = 10000;
 TCliOptions ParseCliOptions(const QStringList& args, QString* error);
 
 QString CliUsage();
-
-// Converts the files to one SDF file; the exit status.
-int RunConversion(const TCliOptions& opts);

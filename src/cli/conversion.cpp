@@ -3,16 +3,9 @@
 #include "cli/cli_options.h"
 #include "cli/tree_output.h"
 #include "core/file_type.h"
-#include "preview/preview_data.h"
-#include "preview/preview_picture.h"
 #include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
 
-#include <QGuiApplication>
-#include <QImageWriter>
-#include <QSaveFile>
-
-#include <algorithm>
 #include <cstdio>
 
 TKmlNodeRef NodeAtTreePath(const TKmlTree& tree, const QString& path) {
@@ -38,25 +31,6 @@ void printLine(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
-// The window's preview picture of list, as a PNG file at path (put in place only once
-// complete). Needs a QGuiApplication for the fonts (the offscreen platform will do).
-bool WritePlot(const TWaypointList& list, TSdfMode mode, QSize size, const QString& path) {
-    TPreviewPicture picture;
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(qBound(11, std::min(size.width(), size.height()) / 55, 28));
-    picture.setFont(font);
-    picture.setSize(size);
-    picture.setData(std::make_shared<const TPreviewData>(PreparePreview(list, mode)));
-    const QImage image = picture.render();
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "png");
-    return writer.write(image) && file.commit();
-}
-
 } // namespace
 
 void PrintFileMessage(const QString& path, const QString& text) {
@@ -73,7 +47,7 @@ void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
     }
 }
 
-int RunConversion(const TCliOptions& opts) {
+int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     TWaypointList list;
     bool failed = false;
     TKmlTree tree;
@@ -112,7 +86,7 @@ int RunConversion(const TCliOptions& opts) {
             printLine(QStringLiteral("No waypoints to plot."));
             return 1;
         }
-        if (!WritePlot(list, mode, opts.plotSize, opts.plot)) {
+        if (!writePlot || !writePlot(list, mode, opts.plotSize, opts.plot)) {
             PrintFileMessage(opts.plot, QStringLiteral("Error saving the picture."));
             return 1;
         }

@@ -3,9 +3,15 @@
 
 #include "kml/kml_tree.h"
 #include "open/open_file.h"
+#include "sdf/sdf_format.h"
 #include "waypoints/waypoint_list.h"
 
+#include <QSize>
 #include <QString>
+
+#include <functional>
+
+struct TCliOptions;
 
 // The node at a --tree path ("1", "1.3"): 1-based child indices from the top level. No node
 // when the path is malformed or names nothing.
@@ -21,3 +27,13 @@ void PrintFileMessage(const QString& path, const QString& text);
 // convert, the reason follows "Selected file is not a valid XML file." in parentheses (the
 // window shows the message alone).
 void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome);
+
+// What --plot does with the list: writes its picture of size to path; false when it could not.
+// The tool passes WritePlot (cli/cli_plot.h), which paints: the conversion itself needs no
+// more than QtCore.
+using TPlotWriter =
+    std::function<bool(const TWaypointList& list, TSdfMode mode, QSize size, const QString& path)>;
+
+// Converts the files to one SDF file (and with --plot, to a picture through writePlot); the
+// exit status.
+int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot);

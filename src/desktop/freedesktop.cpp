@@ -1,12 +1,12 @@
 #include "desktop/freedesktop.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
-TFreedesktop::TFreedesktop(TDesktopPlaces places) : m_places(std::move(places)) {}
+TFreedesktop::TFreedesktop(TDesktopPlaces places, TUrlOpener openUrl)
+    : m_places(std::move(places)), m_openUrl(std::move(openUrl)) {}
 
 TAssociation TFreedesktop::GetAssociatedCommand(const QString& mimeType) const {
     return FindAssociation(m_places, mimeType);
@@ -36,5 +36,5 @@ QString TFreedesktop::GoogleEarthFolder() const {
 }
 
 bool TFreedesktop::OpenUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+    return m_openUrl && m_openUrl(url);
 }

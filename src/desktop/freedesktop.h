@@ -1,10 +1,13 @@
 // The desktop layer on a freedesktop.org desktop: file associations from mimeapps.list and
-// .desktop entries, programs from the search path, detached starts, Qt's URL opener.
+// .desktop entries, programs from the search path, detached starts, and the URL opener it is
+// given (the window gives Qt's, which needs QtGui: this layer links QtCore alone).
 #pragma once
 
 #include "desktop/desktop.h"
 
 #include <QProcessEnvironment>
+
+#include <functional>
 
 // The folders the layer reads. FromEnvironment follows the XDG base directory rules; a test
 // names folders of its own.
@@ -34,9 +37,14 @@ struct TDesktopPlaces {
 // the [Removed Associations] of the files read so far.
 TAssociation FindAssociation(const TDesktopPlaces& places, const QString& mimeType);
 
+// Opens an address with the desktop's program for it; whether one took it.
+using TUrlOpener = std::function<bool(const QUrl& url)>;
+
 class TFreedesktop : public TDesktop {
 public:
-    explicit TFreedesktop(TDesktopPlaces places = TDesktopPlaces::FromEnvironment());
+    // Without openUrl, OpenUrl opens nothing and says so (false).
+    explicit TFreedesktop(TDesktopPlaces places = TDesktopPlaces::FromEnvironment(),
+                          TUrlOpener openUrl = {});
 
     const TDesktopPlaces& places() const { return m_places; }
 
@@ -49,4 +57,5 @@ public:
 
 private:
     TDesktopPlaces m_places;
+    TUrlOpener m_openUrl;
 };

@@ -70,8 +70,10 @@ public:
 
     qsizetype count() const { return m_order.size(); }
     bool isEmpty() const { return count() == 0; }
-    // Nodes of the list view: each waypoint and its four detail lines.
-    qint64 nodeCount() const { return qint64(count()) * 5; }
+    // The lines the list view shows under each waypoint: "Lat: ", "Lon: ", "Ele: ", "Type: ".
+    static constexpr int kDetailLines = 4;
+    // Nodes of the list view: each waypoint and its detail lines.
+    qint64 nodeCount() const { return qint64(count()) * (1 + kDetailLines); }
 
     // Reading by row (0 <= row < count()).
     TWpt at(qsizetype row) const { return viewOf(idAt(row)).toWpt(); }

@@ -3,6 +3,7 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
+#include "app/waypoint_list_area.h"
 #include "zip_builder.h"
 
 #include <QContextMenuEvent>
@@ -99,11 +100,19 @@ TWindow::TWindow() : form(std::make_unique<TMainForm>(prompts)) {
 TWindow::~TWindow() = default;
 
 TKmlTreeView* TWindow::view() const {
-    return form->controls().KmlTreeView;
+    return form->kmlTree().view();
 }
 
 TKmlTreeModel* TWindow::model() const {
     return form->kmlTree().model();
+}
+
+TWaypointListArea& TWindow::list() const {
+    return form->waypointList();
+}
+
+TWaypointList& TWindow::waypoints() const {
+    return form->waypointList().waypoints();
 }
 
 void TWindow::open(const QString& path) {

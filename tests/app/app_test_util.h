@@ -13,6 +13,7 @@
 
 class TKmlTreeModel;
 class TKmlTreeView;
+class TWaypointListArea;
 
 // A document with a folder (two point placemarks, one with a snippet and a description, one
 // with a time, and a path of 5 points), a multi-geometry track (a path of 3 points and a
@@ -40,6 +41,9 @@ struct TWindow {
     ~TWindow();
     TKmlTreeView* view() const;
     TKmlTreeModel* model() const;
+    // The output list with its edit area, and the list it shows.
+    TWaypointListArea& list() const;
+    TWaypointList& waypoints() const;
     template <class T> T* child(const char* name) const {
         return form->findChild<T*>(QLatin1String(name));
     }

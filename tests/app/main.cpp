@@ -12,6 +12,7 @@ int RunSaveFlowTests(int argc, char** argv);
 int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
 int RunPreviewPanelTests(int argc, char** argv);
+int RunAboutFormTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
-          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests})
+          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

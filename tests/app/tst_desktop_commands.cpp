@@ -1,4 +1,5 @@
 // The window's desktop commands: the "+" menu's "Open Google Earth" and "Load My Places".
+#include "app/desktop_area.h"
 #include "app_test_util.h"
 #include "desktop/about_texts.h"
 #include "desktop/freedesktop.h"
@@ -16,7 +17,7 @@ class TestDesktopCommands : public QObject {
 private Q_SLOTS:
     void plusButtonShowsTheGoogleEarthMenu() {
         TWindow w;
-        const TMainFormControls& c = w.form->controls();
+        const TDesktopArea& c = w.form->desktopCommands();
         c.GeOptionsBt->click();
         QVERIFY(c.GeOptionPopup->isVisible());
         c.GeOptionPopup->close();
@@ -27,9 +28,9 @@ private Q_SLOTS:
         TWindow w;
         const QString opened = WriteFixture(dir.path(), QStringLiteral("alps.kml"), RichKml());
         w.open(opened);
-        w.form->setDesktop(std::make_unique<TFreedesktop>(
+        w.form->desktopCommands().setDesktop(std::make_unique<TFreedesktop>(
             TDesktopPlaces::ForHome(QStringLiteral(TRAILBEAM_TESTDATA "/desktop/home"))));
-        w.form->controls().LoadMyPlacesBt->trigger();
+        w.form->desktopCommands().LoadMyPlacesBt->trigger();
         QVERIFY(w.prompts.asked.isEmpty());
         QCOMPARE(w.topTexts(), QStringList{"My Places"});
         QVERIFY(w.node(QStringLiteral("My Places/Sightseeing/Harbour")).isValid());
@@ -45,9 +46,9 @@ private Q_SLOTS:
         desktop->googleEarthFolder = dir.path();
         desktop->association.registered = true;
         TFakeDesktop& fake = *desktop;
-        w.form->setDesktop(std::move(desktop));
-        w.form->controls().LoadMyPlacesBt->trigger();
-        w.form->controls().OpenGeBt->trigger();
+        w.form->desktopCommands().setDesktop(std::move(desktop));
+        w.form->desktopCommands().LoadMyPlacesBt->trigger();
+        w.form->desktopCommands().OpenGeBt->trigger();
         QCOMPARE(w.prompts.asked.size(), 2);
         QCOMPARE(w.prompts.asked[0].text, GeMyPlacesText());
         QCOMPARE(w.prompts.asked[1].text, GeNotFoundText());

@@ -1,8 +1,10 @@
 // The edit area under the waypoint list: what selecting shows in route and track mode,
 // applying names, types and radii, and the two delete questions.
 #include "app/help_panel.h"
+#include "app/save_area.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
+#include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "open/open_file.h"
@@ -18,31 +20,31 @@ namespace {
 
 void fill(TWindow& w, const QStringList& names) {
     for (const QString& name : names)
-        w.form->waypoints().appendPoint(QStringLiteral("46.5"), QStringLiteral("7.25"), name,
-                                        QStringLiteral("1200"));
-    w.form->UpdateWaypointCount();
+        w.waypoints().appendPoint(QStringLiteral("46.5"), QStringLiteral("7.25"), name,
+                                  QStringLiteral("1200"));
+    w.list().UpdateWaypointCount();
 }
 
 QStringList listNames(const TWindow& w) {
     QStringList names;
-    for (qsizetype row = 0; row < w.form->waypoints().count(); ++row)
-        names.append(w.form->waypoints().name(row));
+    for (qsizetype row = 0; row < w.waypoints().count(); ++row)
+        names.append(w.waypoints().name(row));
     return names;
 }
 
 // The waypoint at row, or its line-th detail line (0-based).
 QModelIndex listNode(const TWindow& w, int row, int line = -1) {
-    const QModelIndex top = w.form->waypointModel()->waypointIndex(row);
+    const QModelIndex top = w.list().model()->waypointIndex(row);
     return line < 0 ? top : top.model()->index(line, 0, top);
 }
 
 void select(const TWindow& w, const QModelIndex& node) {
-    w.form->controls().SuuntoTree->setCurrentIndex(node);
+    w.list().SuuntoTree->setCurrentIndex(node);
 }
 
 // The edit area as text: which controls are enabled, what they hold.
 QString editArea(const TWindow& w) {
-    const TMainFormControls& c = w.form->controls();
+    const TWaypointListArea& c = w.list();
     const auto on = [](QWidget* x) { return x->isEnabled() ? QStringLiteral("+") : QString(); };
     const auto mark = [](QRadioButton* r) {
         return r->isChecked() ? QStringLiteral("*") : QString();
@@ -64,7 +66,7 @@ private Q_SLOTS:
     void statesInRouteAndTrackMode() {
         TWindow w;
         fill(w, {QStringLiteral("P1"), QStringLiteral("P2")});
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         QCOMPARE(editArea(w), Nothing);
 
         select(w, listNode(w, 1));
@@ -76,7 +78,7 @@ private Q_SLOTS:
         QTest::keyClicks(c.RadiusEdit, QStringLiteral("250"));
         c.ApplyItemBt->click();
         QCOMPARE(listNode(w, 1, 3).data().toString(), QStringLiteral("Type: Alarm point"));
-        QCOMPARE(w.form->waypoints().view(1).Radius.toString(), QStringLiteral("250"));
+        QCOMPARE(w.waypoints().view(1).Radius.toString(), QStringLiteral("250"));
         QVERIFY(c.SuuntoTree->isExpanded(listNode(w, 1)));
         QCOMPARE(QApplication::focusWidget(), c.SuuntoTree);
 
@@ -93,7 +95,7 @@ private Q_SLOTS:
         QTest::keyClicks(c.NameEdit, QStringLiteral("x"));
         c.ApplyItemBt->click();
         QCOMPARE(listNames(w), (QStringList{"P1", "P2x"}));
-        QCOMPARE(w.form->waypoints().view(1).PointType, 1);
+        QCOMPARE(w.waypoints().view(1).PointType, 1);
         QCOMPARE(listNode(w, 1, 3).data().toString(), QStringLiteral("Type: Alarm point"));
 
         c.RouteRadio->click();
@@ -112,7 +114,7 @@ private Q_SLOTS:
     void pressBesideTheNodesDeselects() {
         TWindow w;
         fill(w, {QStringLiteral("P1")});
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         const QRect row = c.SuuntoTree->visualRect(listNode(w, 0));
         QTest::mouseClick(c.SuuntoTree->viewport(), Qt::LeftButton, {},
                           QPoint(row.left() + 10, row.center().y()));
@@ -137,7 +139,7 @@ private Q_SLOTS:
         QFETCH(Qt::MouseButton, button);
         TWindow w;
         fill(w, {QStringLiteral("A"), QStringLiteral("B")});
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         if (selectedBefore >= 0)
             select(w, listNode(w, selectedBefore));
         const QRect row = c.SuuntoTree->visualRect(listNode(w, 1));
@@ -157,17 +159,17 @@ private Q_SLOTS:
         QFETCH(QString, field);
         TWindow w;
         fill(w, {QStringLiteral("A")});
-        w.form->waypoints().setPointType(0, 1);
+        w.waypoints().setPointType(0, 1);
         select(w, listNode(w, 0));
         w.form->HelpClick();
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         auto* edit = w.child<QLineEdit>(field.toLatin1().constData());
         QVERIFY(edit->isEnabled());
         QVERIFY(!c.ApplyItemBt->isEnabled());
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_F1);
         QVERIFY(c.ApplyItemBt->isEnabled());
-        QVERIFY(c.HelpPanel->isVisible());
+        QVERIFY(w.child<QWidget>("HelpPanel")->isVisible());
     }
 
     // The Delete key in the list asks what "Delete this item" asks, and only when it could.
@@ -189,7 +191,7 @@ private Q_SLOTS:
         if (selected >= 0)
             select(w, listNode(w, selected));
         w.prompts.messageAnswers = {answer};
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         c.SuuntoTree->setFocus();
         QTest::keyClick(c.SuuntoTree, Qt::Key_Delete);
         QCOMPARE(w.prompts.asked.size(), selected >= 0 ? 1 : 0);
@@ -207,7 +209,7 @@ private Q_SLOTS:
     void listPopupOffersTheDeleteCommands() {
         TWindow w;
         fill(w, {QStringLiteral("A"), QStringLiteral("B")});
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         QMenu* menu = c.SuuntoTree->popup();
         QWidget* viewport = c.SuuntoTree->viewport();
         const auto rightClick = [&](const QPoint& at) {
@@ -254,9 +256,9 @@ private Q_SLOTS:
     void arrowKeysMovePastAnAlarmPoint() {
         TWindow w;
         fill(w, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-        w.form->waypoints().setPointType(1, 1);
-        w.form->waypoints().setRadius(1, u"250");
-        const TMainFormControls& c = w.form->controls();
+        w.waypoints().setPointType(1, 1);
+        w.waypoints().setRadius(1, u"250");
+        const TWaypointListArea& c = w.list();
         select(w, listNode(w, 0));
         c.SuuntoTree->setFocus();
         QCOMPARE(w.form->focusWidget(), c.SuuntoTree);
@@ -278,19 +280,19 @@ private Q_SLOTS:
         TWindow w;
         fill(w, {QStringLiteral("P1"), QStringLiteral("P2")});
         QVERIFY(w.form->close());
-        QCOMPARE(w.form->waypoints().count(), 0);
+        QCOMPARE(w.waypoints().count(), 0);
     }
 
     void alarmOnADetailLineGetsAnEmptyRadius() {
         TWindow w;
         fill(w, {QStringLiteral("P1")});
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         select(w, listNode(w, 0, 1));
         c.AlarmRadio->click();
         QCOMPARE(editArea(w), QStringLiteral("name+[P1] way+ alarm+* radius[] apply+ del+"));
         c.ApplyItemBt->click();
-        QCOMPARE(w.form->waypoints().view(0).PointType, 1);
-        QCOMPARE(w.form->waypoints().view(0).Radius.toString(), QString());
+        QCOMPARE(w.waypoints().view(0).PointType, 1);
+        QCOMPARE(w.waypoints().view(0).Radius.toString(), QString());
         // Applying from a detail line selects the waypoint itself.
         QCOMPARE(c.SuuntoTree->selectionModel()->selectedIndexes(),
                  QModelIndexList{listNode(w, 0)});
@@ -318,7 +320,7 @@ private Q_SLOTS:
         TWindow w;
         fill(w, list);
         select(w, listNode(w, 0, 3));
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         c.NameEdit->setText(typed);
         c.ApplyItemBt->setEnabled(true);
         c.ApplyItemBt->click();
@@ -331,7 +333,7 @@ private Q_SLOTS:
         TWindow w;
         fill(w, {QStringLiteral("P1")});
         select(w, listNode(w, 0));
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         c.NameEdit->setFocus();
         c.NameEdit->setText(QStringLiteral("Other"));
         QVERIFY(!c.ApplyItemBt->isEnabled());
@@ -367,7 +369,7 @@ private Q_SLOTS:
         fill(w, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         select(w, listNode(w, 1, 2)); // B's "Ele: " line: the whole waypoint goes
         w.prompts.messageAnswers = {answer};
-        w.form->controls().DelItemBt->click();
+        w.list().DelItemBt->click();
         QCOMPARE(w.prompts.asked.size(), 1);
         const TAsked& a = w.prompts.asked.first();
         QCOMPARE(a.caption, MessageCaption());
@@ -376,8 +378,8 @@ private Q_SLOTS:
         QCOMPARE(a.icon, int(IconQuestion));
         QCOMPARE(a.buttons, int(ButtonsYesNoCancel));
         QCOMPARE(listNames(w), after);
-        QCOMPARE(w.form->controls().CountLabel->text(), QString::number(after.size()));
-        QCOMPARE(w.form->controls().NameEdit->text(), selected);
+        QCOMPARE(w.list().CountLabel->text(), QString::number(after.size()));
+        QCOMPARE(w.list().NameEdit->text(), selected);
     }
 
     void deletingTheLastWaypointEmptiesTheEditArea() {
@@ -385,13 +387,13 @@ private Q_SLOTS:
         fill(w, {QStringLiteral("A"), QStringLiteral("B")});
         w.prompts.messageAnswers = {TMessageAnswer::Yes, TMessageAnswer::Yes};
         select(w, listNode(w, 1));
-        w.form->DelItemBtClick();
+        w.list().DelItemBtClick();
         QCOMPARE(editArea(w), QStringLiteral("name+[A] way+* alarm+ radius[] apply del+"));
-        w.form->DelItemBtClick();
+        w.list().DelItemBtClick();
         QCOMPARE(editArea(w), Nothing);
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         QCOMPARE(c.CountLabel->text(), QStringLiteral("0"));
-        QVERIFY(!c.SaveBt->isEnabled() && !c.DelAllItemsBt->isEnabled());
+        QVERIFY(!w.form->saving().SaveBt->isEnabled() && !c.DelAllItemsBt->isEnabled());
     }
 
     void deleteAllAsksFirst_data() {
@@ -417,19 +419,19 @@ private Q_SLOTS:
         RunUntilIdle();
         select(w, listNode(w, 3));
         bool shown = false;
-        auto* wait = w.form->controls().WaitPanel;
-        QObject::connect(w.form->waypointModel(), &QAbstractItemModel::modelAboutToBeReset, wait,
+        auto* wait = w.child<TWaitPanel>("WaitPanel");
+        QObject::connect(w.list().model(), &QAbstractItemModel::modelAboutToBeReset, wait,
                          [&] { shown = wait->isVisible(); });
         w.prompts.messageAnswers = {answer};
-        w.form->controls().DelAllItemsBt->click();
+        w.list().DelAllItemsBt->click();
         QCOMPARE(w.prompts.asked.size(), 1);
         QCOMPARE(w.prompts.asked.first().text,
                  QStringLiteral("Are you sure you want to delete all items from this list?"));
         QCOMPARE(w.prompts.asked.first().icon, int(IconQuestion));
         QCOMPARE(w.prompts.asked.first().buttons, int(ButtonsYesNoCancel));
         QCOMPARE(shown, notice);
-        QCOMPARE(w.form->waypoints().count(), deleted ? 0 : waypoints);
-        const TMainFormControls& c = w.form->controls();
+        QCOMPARE(w.waypoints().count(), deleted ? 0 : waypoints);
+        const TWaypointListArea& c = w.list();
         QCOMPARE(c.DelAllItemsBt->isEnabled(), !deleted);
         QCOMPARE(c.NameEdit->isEnabled(), !deleted);
     }

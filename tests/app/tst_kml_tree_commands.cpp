@@ -6,6 +6,7 @@
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
 #include "app/suunto_tree_view.h"
+#include "app/waypoint_list_area.h"
 #include "app_test_util.h"
 #include "core/iso8601.h"
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
         QCOMPARE(w.selectedText(), QStringLiteral("(none)"));
         QVERIFY(w.view()->selectionModel()->selectedIndexes().isEmpty());
-        QCOMPARE(w.form->controls().CmtMemo->tag(), 0);
+        QCOMPARE(w.form->kmlTree().memo()->tag(), 0);
     }
 
     void popupOffersTheCommandsOfEachKind_data() {
@@ -200,7 +201,7 @@ private Q_SLOTS:
         TWindow w;
         w.open(m_rich);
         w.view()->expandAll();
-        const TCmtMemo* memo = w.form->controls().CmtMemo;
+        const TCmtMemo* memo = w.form->kmlTree().memo();
         const QString placeholder = QStringLiteral("Additional information...");
         QCOMPARE(memo->toPlainText(), placeholder);
 
@@ -227,8 +228,7 @@ private Q_SLOTS:
         // A press in the waypoint list puts the strip back, and leaves the KML tree alone.
         w.press(w.node(QStringLiteral("Doc/Folder/P1")));
         QCOMPARE(memo->tag(), 1);
-        QTest::mouseClick(w.form->controls().SuuntoTree->viewport(), Qt::LeftButton, {},
-                          QPoint(20, 20));
+        QTest::mouseClick(w.list().SuuntoTree->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(memo->tag(), 0);
         QCOMPARE(memo->toPlainText(), placeholder);
         QCOMPARE(w.selectedText(), QStringLiteral("P1"));

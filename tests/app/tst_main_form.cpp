@@ -5,8 +5,11 @@
 #include "app/kml_tree_view.h"
 #include "app_test_util.h"
 
+#include "app/desktop_area.h"
 #include "app/kml_tree_model.h"
+#include "app/save_area.h"
 #include "app/wait_panel.h"
+#include "app/waypoint_list_area.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,40 +27,48 @@ class TestMainForm : public QObject {
 private Q_SLOTS:
     void startState() {
         TWindow w;
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
+        auto* memo = w.form->kmlTree().memo();
+        auto* help = w.child<QWidget>("HelpPanel");
+        auto* open = w.child<QPushButton>("OpenBt");
+        auto* splitter = w.child<QSplitter>("Splitter1");
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Trailbeam"));
         QCOMPARE(c.RightPanel->width(), 350);
         QVERIFY(c.RouteRadio->isChecked() && !c.TrackRadio->isChecked());
         QCOMPARE(c.CountLabel->text(), QStringLiteral("0"));
-        QVERIFY(!c.SaveBt->isEnabled() && c.OpenBt->isEnabled());
+        QVERIFY(!w.form->saving().SaveBt->isEnabled() && open->isEnabled());
         for (QWidget* off :
              std::initializer_list<QWidget*>{c.NameEdit, c.WayRadio, c.AlarmRadio, c.RadiusEdit,
                                              c.ApplyItemBt, c.DelItemBt, c.DelAllItemsBt})
             QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
-        QVERIFY(c.HelpPanel->isVisible() && !c.WaitPanel->isVisible() && !c.UtilPanel->isVisible());
-        QCOMPARE(c.CmtMemo->tag(), 0);
-        QCOMPARE(c.CmtMemo->toPlainText(), QStringLiteral("Additional information..."));
+        QVERIFY(help->isVisible() && !w.child<QWidget>("WaitPanel")->isVisible() &&
+                !w.child<QWidget>("UtilPanel")->isVisible());
+        QCOMPARE(memo->tag(), 0);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Additional information..."));
         QVERIFY(w.form->FInitialized);
         QVERIFY(!w.form->kmlTree().TreeSelected.isValid());
-        QCOMPARE(c.OpenBt->toolTip(), QStringLiteral("Select and open KMZ or KML files..."));
+        QCOMPARE(open->toolTip(), QStringLiteral("Select and open KMZ or KML files..."));
         // The splitter gives the memo two lines, never less, and never less than 25 pixels.
-        QVERIFY(c.CmtMemo->twoLineHeight() >= 25);
-        QCOMPARE(c.CmtMemo->height(), c.CmtMemo->twoLineHeight());
-        QList<int> sizes = c.Splitter1->sizes();
-        c.Splitter1->setSizes({sizes[0] + sizes[1], 0});
-        QCOMPARE(c.CmtMemo->height(), c.CmtMemo->twoLineHeight());
+        QVERIFY(memo->twoLineHeight() >= 25);
+        QCOMPARE(memo->height(), memo->twoLineHeight());
+        QList<int> sizes = splitter->sizes();
+        splitter->setSizes({sizes[0] + sizes[1], 0});
+        QCOMPARE(memo->height(), memo->twoLineHeight());
         // Resized, the panels over the tree keep their places: UtilPanel and AboutBt at the
         // top right, HelpPanel at the middle.
         w.form->resize(900, 600);
-        QCOMPARE(c.BackPanel->width() - c.UtilPanel->geometry().right() - 1, 22);
-        QCOMPARE(c.TopPanel->width() - c.AboutBt->geometry().right() - 1, 8);
-        QVERIFY(qAbs(c.HelpPanel->geometry().center().x() - c.BackPanel->width() / 2) <= 1);
+        const int back = w.child<QWidget>("BackPanel")->width();
+        QCOMPARE(back - w.child<QWidget>("UtilPanel")->geometry().right() - 1, 22);
+        QCOMPARE(w.child<QWidget>("TopPanel")->width() -
+                     w.form->desktopCommands().AboutBt->geometry().right() - 1,
+                 8);
+        QVERIFY(qAbs(help->geometry().center().x() - back / 2) <= 1);
     }
 
     // The information strip at its least height shows two lines of an item's text whole.
     void infoStripShowsTwoFullLines() {
         TWindow w;
-        TCmtMemo* memo = w.form->controls().CmtMemo;
+        TCmtMemo* memo = w.form->kmlTree().memo();
         memo->ShowInfo(QStringLiteral("Short\r\nAbout P1\r\n"));
         QTextCursor end(memo->document());
         end.movePosition(QTextCursor::End);
@@ -118,10 +129,36 @@ private Q_SLOTS:
             QTest::keyClick(focus, Qt::Key_F1);
             QVERIFY2(help->isVisible(), name);
         }
+        // With a modifier held too; the window itself with the focus as well.
+        for (QWidget* focus : std::initializer_list<QWidget*>{w.list().NameEdit, w.form.get()}) {
+            w.form->HelpClick();
+            focus->setEnabled(true);
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_F1, Qt::ShiftModifier);
+            QVERIFY2(help->isVisible(), qPrintable(focus->objectName()));
+        }
         // Other keys go on to the control.
         w.form->HelpClick();
         QTest::keyClick(w.child<QWidget>("CmtMemo"), Qt::Key_F2);
         QVERIFY(!help->isVisible());
+    }
+
+    // Tab goes through the controls in the order of the window's design, the left side and
+    // then the right, whichever part of the window made them; the first of them has the
+    // focus when the window opens.
+    void tabFollowsTheLayout() {
+        TWindow w;
+        QStringList order;
+        for (QWidget* at = w.form->nextInFocusChain(); at != w.form.get();
+             at = at->nextInFocusChain()) {
+            if (at->focusPolicy() & Qt::TabFocus)
+                order.append(at->objectName());
+        }
+        QCOMPARE(order, (QStringList{"OpenBt", "GeOptionsBt", "SaveBt", "AboutBt", "KmlTreeView",
+                                     "CmtMemo", "KmlOptionsBt", "RouteRadio", "TrackRadio",
+                                     "SuuntoTree", "NameEdit", "WayRadio", "AlarmRadio",
+                                     "RadiusEdit", "ApplyItemBt", "DelItemBt", "DelAllItemsBt"}));
+        QTRY_COMPARE(QApplication::focusWidget(), w.child<QWidget>("OpenBt"));
     }
 
     void closeHidesThenReleases() {

@@ -3,8 +3,10 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
+#include "app/save_area.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
+#include "app/waypoint_list_area.h"
 #include "app_test_util.h"
 
 #include <QMimeData>
@@ -120,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(w.child<QWidget>("HelpPanel")->isVisible());
         w.open(m_rich);
         w.view()->setCurrentIndex(w.node(QStringLiteral("Doc/Folder/P1")));
-        QCOMPARE(w.form->controls().CmtMemo->tag(), 1);
+        QCOMPARE(w.form->kmlTree().memo()->tag(), 1);
 
         const QString path = name.isEmpty() ? m_dir.filePath(QStringLiteral("none.kml"))
                                             : WriteFixture(m_dir.path(), name, bytes);
@@ -131,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(w.child<QWidget>("UtilPanel")->isVisible(), loaded);
         QCOMPARE(w.view()->isExpanded(w.view()->firstNode()), !top.isEmpty() && loaded);
         QVERIFY(!w.form->kmlTree().TreeSelected.isValid());
-        QCOMPARE(w.form->controls().CmtMemo->tag(), 0);
+        QCOMPARE(w.form->kmlTree().memo()->tag(), 0);
         QVERIFY(!w.child<QWidget>("HelpPanel")->isVisible());
         QCOMPARE(w.form->openDialogFileName(), path);
         QVERIFY(w.child<QWidget>("OpenBt")->isEnabled());
@@ -151,7 +153,7 @@ private Q_SLOTS:
         if (openedBefore)
             w.open(m_rich);
         RunUntilIdle();
-        TWaitPanel* wait = w.form->controls().WaitPanel;
+        TWaitPanel* wait = w.child<TWaitPanel>("WaitPanel");
         QVERIFY(!wait->isVisible());
         TPaintCounter counter(wait);
         bool shown = false;
@@ -185,10 +187,10 @@ private Q_SLOTS:
         QCOMPARE(w.topTexts(), QStringList{"Trip"});
         QVERIFY(w.node(QStringLiteral("Trip/Ridge/Segment 2 (1 points)")).isValid());
         QVERIFY(w.child<QWidget>("UtilPanel")->isVisible());
-        w.form->waypoints().appendPoint(QStringLiteral("1"), QStringLiteral("2"),
-                                        QStringLiteral("W"), QStringLiteral("0"));
-        w.form->UpdateWaypointCount();
-        w.form->SaveSdfFile();
+        w.waypoints().appendPoint(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("W"),
+                                  QStringLiteral("0"));
+        w.list().UpdateWaypointCount();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.saveProposals,
                  QStringList{m_dir.path() + QStringLiteral("/|alps.2024")});
         w.form->LoadBtClick();
@@ -207,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(w.topTexts(), QStringList{"Doc"});
         QCOMPARE(w.view()->currentIndex(), p1);
         QCOMPARE(w.selectedText(), QStringLiteral("P1"));
-        QCOMPARE(w.form->controls().CmtMemo->tag(), 1);
+        QCOMPARE(w.form->kmlTree().memo()->tag(), 1);
         QVERIFY(w.child<QWidget>("UtilPanel")->isVisible());
         QVERIFY(w.view()->isExpanded(w.view()->firstNode()));
         QCOMPARE(w.form->openDialogFileName(), m_rich);
@@ -236,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(w.prompts.openProposals, QStringList{longPath});
 
         // Elsewhere, and anything but files, opens nothing.
-        QVERIFY(!dropOn(w.form->controls().SuuntoTree->viewport(), fileDrop({second})));
+        QVERIFY(!dropOn(w.list().SuuntoTree->viewport(), fileDrop({second})));
         QVERIFY(!dropOn(w.child<QWidget>("CmtMemo"), fileDrop({second})));
         auto* own = new QMimeData;
         own->setData(TKmlTreeModel::nodeMimeType(), "1");

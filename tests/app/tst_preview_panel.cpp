@@ -1,8 +1,11 @@
 // The preview panel in the window: hidden at start, shown and hidden by "Show preview" with
 // the window growing and shrinking, following the list and the mode, marking the selected
 // waypoint and selecting the one nearest to a click.
+#include "app/desktop_area.h"
+#include "app/preview_area.h"
 #include "app/preview_panel.h"
 #include "app/suunto_tree_view.h"
+#include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "preview/preview_text.h"
@@ -17,9 +20,9 @@ namespace {
 
 void fill(TWindow& w, const QList<std::array<const char*, 4>>& points) {
     for (const auto& p : points)
-        w.form->waypoints().appendPoint(QLatin1String(p[1]), QLatin1String(p[2]),
-                                        QLatin1String(p[0]), QLatin1String(p[3]));
-    w.form->UpdateWaypointCount();
+        w.waypoints().appendPoint(QLatin1String(p[1]), QLatin1String(p[2]), QLatin1String(p[0]),
+                                  QLatin1String(p[3]));
+    w.list().UpdateWaypointCount();
 }
 
 const QList<std::array<const char*, 4>> kWalk{{"Start", "46.5", "7.25", "1200"},
@@ -28,8 +31,8 @@ const QList<std::array<const char*, 4>> kWalk{{"Start", "46.5", "7.25", "1200"},
                                               {"Lake", "46.52", "7.22", "1800"}};
 
 qsizetype selectedRow(const TWindow& w) {
-    const QModelIndexList s = w.form->controls().SuuntoTree->selectionModel()->selectedIndexes();
-    return s.isEmpty() ? -1 : w.form->waypointModel()->waypointRow(s.first());
+    const QModelIndexList s = w.list().SuuntoTree->selectionModel()->selectedIndexes();
+    return s.isEmpty() ? -1 : w.list().model()->waypointRow(s.first());
 }
 
 } // namespace
@@ -40,11 +43,11 @@ class TestPreviewPanel : public QObject {
 private Q_SLOTS:
     void showsAndHides() {
         TWindow w;
-        TPreviewPanel* panel = w.form->previewPanel();
-        QAction* toggle = w.form->previewBt();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
+        QAction* toggle = w.form->preview().PreviewBt;
         QVERIFY(panel && toggle);
         QCOMPARE(toggle->text(), QStringLiteral("Show preview"));
-        QVERIFY(w.form->controls().GeOptionPopup->actions().contains(toggle));
+        QVERIFY(w.form->desktopCommands().GeOptionPopup->actions().contains(toggle));
         QVERIFY(panel->isHidden());
         QCOMPARE(w.form->size(), QSize(642, 416));
 
@@ -55,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(w.form->height(), 416);
         QTRY_VERIFY(panel->width() >= panel->minimumSizeHint().width());
         // The list keeps its width beside it.
-        QCOMPARE(w.form->controls().RightPanel->width(), 350);
+        QCOMPARE(w.list().RightPanel->width(), 350);
 
         toggle->trigger();
         QVERIFY(!toggle->isChecked());
@@ -65,67 +68,96 @@ private Q_SLOTS:
 
     void followsTheList() {
         TWindow w;
-        w.form->previewBt()->trigger();
-        TPreviewPanel* panel = w.form->previewPanel();
+        w.form->preview().PreviewBt->trigger();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
         QCOMPARE(panel->picture().summaryTexts(), QStringList{PreviewEmptyText()});
 
         fill(w, kWalk);
         QCOMPARE(panel->picture().data()->count, qsizetype(4));
         QCOMPARE(panel->picture().summaryTexts().value(4), QStringLiteral("Highest: 2100 m"));
 
-        w.form->waypoints().removeAt(2);
+        w.waypoints().removeAt(2);
         QCOMPARE(panel->picture().data()->count, qsizetype(3));
         // The distance from Hut now leads to Lake, as the writer computes it.
         QCOMPARE(panel->picture().data()->summary->rowDistances,
-                 SummariseSdf(w.form->waypoints(), TSdfMode::Route)->rowDistances);
+                 SummariseSdf(w.waypoints(), TSdfMode::Route)->rowDistances);
         QCOMPARE(panel->picture().summaryTexts().value(4), QStringLiteral("Highest: 1800 m"));
 
-        w.form->waypoints().setPointType(1, 1);
-        w.form->waypoints().setRadius(1, QStringLiteral("250"));
+        w.waypoints().setPointType(1, 1);
+        w.waypoints().setRadius(1, QStringLiteral("250"));
         QCOMPARE(panel->picture().data()->alarms.size(), size_t(1));
         QCOMPARE(panel->picture().data()->alarms[0].radius, 250.0);
 
         // A track shows its duration; a route does not.
-        w.form->controls().TrackRadio->setChecked(true);
+        w.list().TrackRadio->setChecked(true);
         QVERIFY(panel->picture().summaryTexts().last().startsWith(QStringLiteral("Duration: ")));
         QVERIFY(panel->picture().data()->alarms.empty());
-        w.form->controls().RouteRadio->setChecked(true);
+        w.list().RouteRadio->setChecked(true);
         QVERIFY(panel->picture().summaryTexts().last().startsWith(QStringLiteral("Highest: ")));
 
         // "Delete all items".
         w.prompts.messageAnswers = {TMessageAnswer::Yes};
-        w.form->DelAllItemsBtClick();
+        w.list().DelAllItemsBtClick();
         QCOMPARE(panel->picture().summaryTexts(), QStringList{PreviewEmptyText()});
         // It paints without a fault in every state.
         QVERIFY(!panel->grab().isNull());
     }
 
+    // The panel watches the list itself, with no item model in between: every kind of change
+    // reaches it, and a batch announced but empty leaves its picture as it was.
+    void followsABareList() {
+        TWaypointList list;
+        TPreviewPanel panel(list);
+        panel.resize(480, 416);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        list.beginAppend(3);
+        for (const auto& p : {kWalk[0], kWalk[1], kWalk[2]})
+            list.appendPoint(QLatin1String(p[1]), QLatin1String(p[2]), QLatin1String(p[0]),
+                             QLatin1String(p[3]));
+        list.endAppend();
+        QVERIFY(panel.isReading());
+        QCOMPARE(panel.picture().data()->count, qsizetype(3));
+        list.beginAppend(0);
+        list.endAppend();
+        QVERIFY(!panel.isReading());
+        list.removeAt(0);
+        QCOMPARE(panel.picture().data()->count, qsizetype(2));
+        QCOMPARE(panel.picture().data()->summary->rowDistances,
+                 SummariseSdf(list, TSdfMode::Route)->rowDistances);
+        list.setPointType(1, 1);
+        list.setRadius(1, QStringLiteral("100"));
+        QCOMPARE(panel.picture().data()->alarms.size(), size_t(1));
+        list.clear();
+        QCOMPARE(panel.picture().summaryTexts(), QStringList{PreviewEmptyText()});
+    }
+
     // Hidden, it works nothing out; shown again it has caught up.
     void hiddenPanelCatchesUp() {
         TWindow w;
-        TPreviewPanel* panel = w.form->previewPanel();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
         fill(w, kWalk);
-        w.form->previewBt()->trigger();
+        w.form->preview().PreviewBt->trigger();
         QCOMPARE(panel->picture().data()->count, qsizetype(4));
-        w.form->previewBt()->trigger();
-        w.form->waypoints().removeAt(0);
-        w.form->previewBt()->trigger();
+        w.form->preview().PreviewBt->trigger();
+        w.waypoints().removeAt(0);
+        w.form->preview().PreviewBt->trigger();
         QCOMPARE(panel->picture().data()->count, qsizetype(3));
     }
 
     // A long list is read in slices between other events, the window answering meanwhile.
     void readsLongListsInSlices() {
         TWindow w;
-        TWaypointList& list = w.form->waypoints();
+        TWaypointList& list = w.waypoints();
         const int n = 200000;
         list.beginAppend(n);
         for (int i = 0; i < n; ++i)
             list.appendPoint(QString::number(46.0 + i * 1e-6, 'f', 6), QStringLiteral("7.5"),
                              QStringLiteral("P%1").arg(i), QString::number(i % 900));
         list.endAppend();
-        w.form->UpdateWaypointCount();
-        TPreviewPanel* panel = w.form->previewPanel();
-        w.form->previewBt()->trigger();
+        w.list().UpdateWaypointCount();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
+        w.form->preview().PreviewBt->trigger();
         panel->repaint();
         QVERIFY(panel->isReading());
         int passes = 1;
@@ -144,17 +176,17 @@ private Q_SLOTS:
     void marksAndSelects() {
         TWindow w;
         fill(w, kWalk);
-        w.form->previewBt()->trigger();
-        TPreviewPanel* panel = w.form->previewPanel();
+        w.form->preview().PreviewBt->trigger();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
         QTRY_VERIFY(panel->width() >= panel->minimumSizeHint().width());
         QCOMPARE(panel->picture().selectedRow(), qsizetype(-1));
 
         // Selecting in the list marks the waypoint (a detail line marks its waypoint).
-        const QModelIndex hut = w.form->waypointModel()->waypointIndex(1);
-        w.form->controls().SuuntoTree->setCurrentIndex(hut);
+        const QModelIndex hut = w.list().model()->waypointIndex(1);
+        w.list().SuuntoTree->setCurrentIndex(hut);
         QCOMPARE(panel->picture().selectedRow(), qsizetype(1));
-        w.form->controls().SuuntoTree->setCurrentIndex(
-            w.form->waypointModel()->index(2, 0, w.form->waypointModel()->waypointIndex(3)));
+        w.list().SuuntoTree->setCurrentIndex(
+            w.list().model()->index(2, 0, w.list().model()->waypointIndex(3)));
         QCOMPARE(panel->picture().selectedRow(), qsizetype(3));
         const QImage shown = panel->grab().toImage();
         QCOMPARE(shown.pixelColor(panel->picture().planPoint(3).toPoint()), kPreviewSelectedColour);
@@ -163,12 +195,12 @@ private Q_SLOTS:
         QTest::mouseClick(panel, Qt::LeftButton, {},
                           (panel->picture().planPoint(2) + QPointF(2, 2)).toPoint());
         QCOMPARE(selectedRow(w), qsizetype(2));
-        QCOMPARE(w.form->controls().NameEdit->text(), QStringLiteral("Pass"));
+        QCOMPARE(w.list().NameEdit->text(), QStringLiteral("Pass"));
         QCOMPARE(panel->picture().selectedRow(), qsizetype(2));
         QTest::mouseClick(panel, Qt::LeftButton, {},
                           (panel->picture().profilePoint(0) + QPointF(1, 10)).toPoint());
         QCOMPARE(selectedRow(w), qsizetype(0));
-        QCOMPARE(w.form->controls().NameEdit->text(), QStringLiteral("Start"));
+        QCOMPARE(w.list().NameEdit->text(), QStringLiteral("Start"));
         // Beside both views: nothing changes.
         QTest::mouseClick(panel, Qt::LeftButton, {},
                           panel->picture().summaryRect().center().toPoint());

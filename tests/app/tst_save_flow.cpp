@@ -4,8 +4,11 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
+#include "app/save_area.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
+#include "app/waypoint_add_area.h"
+#include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "open/open_file.h"
@@ -30,10 +33,9 @@ const QDateTime Start(QDate(2024, 7, 14), QTime(10, 0, 0, 250));
 
 void fill(TWindow& w, int count) {
     for (int i = 0; i < count; ++i)
-        w.form->waypoints().appendPoint(QString::number(46 + i * 0.01, 'f', 2),
-                                        QStringLiteral("7.25"), QString::number(i),
-                                        QStringLiteral("1200"));
-    w.form->UpdateWaypointCount();
+        w.waypoints().appendPoint(QString::number(46 + i * 0.01, 'f', 2), QStringLiteral("7.25"),
+                                  QString::number(i), QStringLiteral("1200"));
+    w.list().UpdateWaypointCount();
 }
 
 QByteArray readAll(const QString& path) {
@@ -84,9 +86,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         TWindow w;
         fill(w, 1);
-        w.form->SaveSdfFile(); // cancelled: nothing written, nothing said
+        w.form->saving().SaveSdfFile(); // cancelled: nothing written, nothing said
         w.open(WriteFixture(dir.path(), QStringLiteral("alps.trip.kml"), RichKml()));
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.saveProposals,
                  (QStringList{QStringLiteral("|"), dir.path() + QStringLiteral("/|alps.trip")}));
         QVERIFY(w.prompts.asked.isEmpty());
@@ -151,7 +153,7 @@ private Q_SLOTS:
         TWindow w;
         fill(w, 2);
         w.prompts.saveAnswers = {{dir.filePath(typed), fileType}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
         QVERIFY(readAll(dir.filePath(saved)).startsWith("[HEADER]\r\n"));
         QVERIFY(w.prompts.replaceAsked.isEmpty());
@@ -166,14 +168,14 @@ private Q_SLOTS:
         w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("trip")), 1},
                                  {dir.filePath(QStringLiteral("trip")), 1},
                                  {target, 1}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.replaceAsked, QStringList{target});
         QCOMPARE(readAll(target), QByteArray("old"));
         w.prompts.replaceAnswer = true;
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QVERIFY(readAll(target).startsWith("[HEADER]"));
         // A name the dialog itself returned was checked by the dialog: no second question.
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.replaceAsked.size(), 2);
     }
 
@@ -182,7 +184,7 @@ private Q_SLOTS:
         TWindow w;
         fill(w, 1);
         w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("missing/trip")), 1}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.asked.size(), 1);
         const TAsked& a = w.prompts.asked.first();
         QCOMPARE(a.caption, MessageCaption());
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(a.extra, QString());
         QCOMPARE(a.icon, int(IconError));
         QCOMPARE(a.buttons, int(ButtonsOk));
-        QVERIFY(w.form->controls().SaveBt->isEnabled());
+        QVERIFY(w.form->saving().SaveBt->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(
             QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
@@ -209,24 +211,25 @@ private Q_SLOTS:
         TWindow w;
         fill(w, waypoints);
         RunUntilIdle();
-        const TMainFormControls& c = w.form->controls();
+        QPushButton* save = w.form->saving().SaveBt;
+        auto* wait = w.child<TWaitPanel>("WaitPanel");
         QString during;
         // The clock is read inside the busy state, just before the write.
-        w.form->setClock([&] {
+        w.form->saving().setClock([&] {
             const QCursor* cursor = QApplication::overrideCursor();
             during = QStringLiteral("cursor %1 save %2 wait %3")
                          .arg(cursor && cursor->shape() == Qt::WaitCursor)
-                         .arg(c.SaveBt->isEnabled())
-                         .arg(c.WaitPanel->isVisible());
+                         .arg(save->isEnabled())
+                         .arg(wait->isVisible());
             return Start;
         });
         w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("t")), 1}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QCOMPARE(during, QStringLiteral("cursor 1 save 0 wait %1").arg(notice));
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(c.SaveBt->isEnabled());
+        QVERIFY(save->isEnabled());
         RunUntilIdle();
-        QVERIFY(!c.WaitPanel->isVisible());
+        QVERIFY(!wait->isVisible());
     }
 
     void journeyGivesTheCommandLineToolsFiles() {
@@ -234,32 +237,32 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cli")));
         const QString kml = WriteFixture(dir.path(), QStringLiteral("journey.kml"), RichKml());
         TWindow w;
-        w.form->setClock([] { return Start; });
+        w.form->saving().setClock([] { return Start; });
         w.open(kml);
         auto* popup = w.form->kmlTree().popup();
         w.press(w.node(QStringLiteral("Doc/Folder/P1")));
         popup->UtilsAddWayBt->trigger();
         w.press(w.node(QStringLiteral("Doc/Folder/P2")));
-        QVERIFY(w.form->SuuntoTreeDragOver(w.view(), nullptr));
-        w.form->SuuntoTreeDragDrop(w.view(), nullptr);
+        QVERIFY(w.form->adding().SuuntoTreeDragOver(w.view(), nullptr));
+        w.form->adding().SuuntoTreeDragDrop(w.view(), nullptr);
         w.press(w.node(QStringLiteral("Doc/Folder/Trail")));
         popup->UtilsAddAllWayOnSegBt->trigger();
         w.press(w.node(QStringLiteral("Doc/Track")));
         popup->UtilsAddAllWayOnTrkBt->trigger();
-        QCOMPARE(w.form->waypoints().count(), 10);
+        QCOMPARE(w.waypoints().count(), 10);
 
         // P2 becomes an alarm point of 250 m.
-        const TMainFormControls& c = w.form->controls();
-        c.SuuntoTree->setCurrentIndex(w.form->waypointModel()->waypointIndex(1));
+        const TWaypointListArea& c = w.list();
+        c.SuuntoTree->setCurrentIndex(w.list().model()->waypointIndex(1));
         c.AlarmRadio->click();
         QTest::keyClicks(c.RadiusEdit, QStringLiteral("250"));
         c.ApplyItemBt->click();
 
         w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("route")), 1}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         c.TrackRadio->click();
         w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("track")), 1}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QVERIFY(w.prompts.asked.isEmpty());
 
         const auto convert = [&](const QString& name, bool track) {
@@ -293,15 +296,15 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cli")));
         const QString gpx = WriteFixture(dir.path(), QStringLiteral("trip.gpx"), RichGpx());
         TWindow w;
-        w.form->setClock([] { return Start; });
+        w.form->saving().setClock([] { return Start; });
         w.open(gpx);
         QCOMPARE(w.prompts.openMessages(), QList<TMessage>());
         w.press(w.node(QStringLiteral("Trip/Ridge")));
         w.form->kmlTree().popup()->UtilsAddAllWayOnTrkBt->trigger();
-        QCOMPARE(w.form->waypoints().count(), 3);
-        w.form->controls().TrackRadio->click();
+        QCOMPARE(w.waypoints().count(), 3);
+        w.list().TrackRadio->click();
         w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("track")), 1}};
-        w.form->SaveSdfFile();
+        w.form->saving().SaveSdfFile();
         QVERIFY(w.prompts.asked.isEmpty());
         const QByteArray saved = readAll(dir.filePath(QStringLiteral("track.sdf")));
         QVERIFY(saved.contains("TYPE=28\r\n"));

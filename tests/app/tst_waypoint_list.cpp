@@ -4,8 +4,11 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
+#include "app/save_area.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
+#include "app/waypoint_add_area.h"
+#include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 
@@ -19,7 +22,7 @@ namespace {
 
 QStringList listNames(const TWindow& w) {
     QStringList names;
-    const TWaypointListModel* m = w.form->waypointModel();
+    const TWaypointListModel* m = w.list().model();
     for (int row = 0; row < m->rowCount(); ++row)
         names.append(m->index(row, 0).data().toString());
     return names;
@@ -72,14 +75,14 @@ private Q_SLOTS:
 
     void modelShowsEachWaypointWithItsDetailLines() {
         TWindow w;
-        QAbstractItemModelTester tester(w.form->waypointModel(),
+        QAbstractItemModelTester tester(w.list().model(),
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
         w.open(m_rich);
         w.press(w.node(QStringLiteral("Doc/Folder/P1")));
         command(w, QStringLiteral("UtilsAddWayBt"))->trigger();
         w.press(w.node(QStringLiteral("Doc/Track")));
         command(w, QStringLiteral("UtilsAddAllWayOnTrkBt"))->trigger();
-        const TWaypointListModel* m = w.form->waypointModel();
+        const TWaypointListModel* m = w.list().model();
         QCOMPARE(m->rowCount(), 4);
         const QModelIndex p1 = m->index(0, 0);
         QStringList lines;
@@ -97,12 +100,12 @@ private Q_SLOTS:
         QCOMPARE(picture(m->index(3, 0, p1)),
                  ItemImage(TNodeImage::DetailLast).pixmap(16).toImage());
         // Deleting in the middle and clearing keep the model sound (the tester watches).
-        w.form->controls().SuuntoTree->setCurrentIndex(m->index(1, 0));
+        w.list().SuuntoTree->setCurrentIndex(m->index(1, 0));
         w.prompts.messageAnswers = {TMessageAnswer::Yes, TMessageAnswer::Yes};
-        w.form->DelItemBtClick();
+        w.list().DelItemBtClick();
         QCOMPARE(listNames(w), (QStringList{"P1", "Point 2", "Point 3"}));
         QCOMPARE(m->parent(m->index(0, 0, m->index(1, 0))), m->index(1, 0));
-        w.form->DelAllItemsBtClick();
+        w.list().DelAllItemsBtClick();
         QCOMPARE(m->rowCount(), 0);
     }
 
@@ -142,12 +145,12 @@ private Q_SLOTS:
         ::command(w, command)->trigger();
         QCOMPARE(listNames(w), names);
         QVERIFY(w.prompts.asked.isEmpty());
-        const TMainFormControls& c = w.form->controls();
+        const TWaypointListArea& c = w.list();
         QCOMPARE(c.CountLabel->text(), QString::number(names.size()));
-        QVERIFY(c.SaveBt->isEnabled() && c.DelAllItemsBt->isEnabled());
+        QVERIFY(w.form->saving().SaveBt->isEnabled() && c.DelAllItemsBt->isEnabled());
         // The last new waypoint is in view, the list's selection untouched.
         QVERIFY(c.SuuntoTree->viewport()->rect().intersects(
-            c.SuuntoTree->visualRect(w.form->waypointModel()->waypointIndex(names.size() - 1))));
+            c.SuuntoTree->visualRect(w.list().model()->waypointIndex(names.size() - 1))));
         QVERIFY(!c.SuuntoTree->selectionModel()->hasSelection());
     }
 
@@ -196,7 +199,7 @@ private Q_SLOTS:
 
         // Another file keeps the list; its points get suffixes where names are taken.
         w.open(m_rich);
-        QCOMPARE(w.form->controls().CountLabel->text(), QStringLiteral("7"));
+        QCOMPARE(w.list().CountLabel->text(), QStringLiteral("7"));
         w.press(w.node(QStringLiteral("Doc/Track")));
         command(w, QStringLiteral("UtilsAddAllWayOnTrkBt"))->trigger();
         QCOMPARE(listNames(w).mid(7), (QStringList{"Point 1", "Point 2", "Point 3"}));
@@ -234,13 +237,13 @@ private Q_SLOTS:
         command(w, QStringLiteral("UtilsAddWayBt"))->trigger();
         w.press(w.node(node));
         QCOMPARE(w.selectedText(), node.section(u'/', -1));
-        TMainForm& f = *w.form;
+        TWaypointAddArea& f = w.form->adding();
         QCOMPARE(f.SuuntoTreeDragOver(w.view(), nullptr), accepted);
         // Only the KML tree is a source.
-        QVERIFY(!f.SuuntoTreeDragOver(f.controls().SuuntoTree, nullptr));
+        QVERIFY(!f.SuuntoTreeDragOver(w.list().SuuntoTree, nullptr));
         QVERIFY(!f.SuuntoTreeDragOver(nullptr, nullptr));
         // Dropped onto the selected first waypoint: still appended at the end.
-        f.controls().SuuntoTree->setCurrentIndex(f.waypointModel()->waypointIndex(0));
+        w.list().SuuntoTree->setCurrentIndex(w.list().model()->waypointIndex(0));
         f.SuuntoTreeDragDrop(w.view(), nullptr);
         QCOMPARE(listNames(w), names);
         QVERIFY(w.prompts.asked.isEmpty());
@@ -258,8 +261,8 @@ private Q_SLOTS:
             if (!index.isValid())
                 continue; // the loader may leave an empty path out
             w.press(index);
-            QVERIFY(w.form->SuuntoTreeDragOver(w.view(), nullptr));
-            w.form->SuuntoTreeDragDrop(w.view(), nullptr);
+            QVERIFY(w.form->adding().SuuntoTreeDragOver(w.view(), nullptr));
+            w.form->adding().SuuntoTreeDragDrop(w.view(), nullptr);
             seen.append(QLatin1String(node));
         }
         QVERIFY(seen.contains(u"D/Empty"_qs));
@@ -271,8 +274,8 @@ private Q_SLOTS:
             QCOMPARE(a.icon, 81);
         }
         QCOMPARE(w.prompts.asked.size(), seen.size());
-        QCOMPARE(w.form->controls().CountLabel->text(), QStringLiteral("0"));
-        QVERIFY(!w.form->controls().SaveBt->isEnabled());
+        QCOMPARE(w.list().CountLabel->text(), QStringLiteral("0"));
+        QVERIFY(!w.form->saving().SaveBt->isEnabled());
     }
 
     void dragEventsFromElsewhereAreRefused() {
@@ -281,14 +284,14 @@ private Q_SLOTS:
         w.press(w.node(QStringLiteral("Doc/Folder/P1")));
         QMimeData data;
         data.setText(QStringLiteral("P1"));
-        QWidget* viewport = w.form->controls().SuuntoTree->viewport();
+        QWidget* viewport = w.list().SuuntoTree->viewport();
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(viewport, &enter);
         QVERIFY(!enter.isAccepted());
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(viewport, &drop);
         QVERIFY(!drop.isAccepted());
-        QCOMPARE(w.form->waypoints().count(), 0);
+        QCOMPARE(w.waypoints().count(), 0);
     }
 
     void waitNoticeAbove300Points_data() {
@@ -305,12 +308,12 @@ private Q_SLOTS:
         RunUntilIdle();
         w.press(w.node(QStringLiteral("D/Many")));
         bool shown = false;
-        auto* wait = w.form->controls().WaitPanel;
-        QObject::connect(w.form->waypointModel(), &QAbstractItemModel::rowsAboutToBeInserted, wait,
+        auto* wait = w.child<TWaitPanel>("WaitPanel");
+        QObject::connect(w.list().model(), &QAbstractItemModel::rowsAboutToBeInserted, wait,
                          [&] { shown = wait->isVisible(); });
         command(w, QStringLiteral("UtilsAddAllWayOnFolBt"))->trigger();
         QCOMPARE(shown, notice);
-        QCOMPARE(w.form->waypoints().count(), points);
+        QCOMPARE(w.waypoints().count(), points);
         RunUntilIdle();
         QVERIFY(!wait->isVisible());
     }

@@ -258,3 +258,20 @@ void TestDesktop::findsPrograms() {
     QCOMPARE(TFreedesktop(nowhere).FindProgram("record-args"), QString());
     QCOMPARE(TFreedesktop(nowhere).GoogleEarthFolder(), dir() + "/home/.googleearth");
 }
+
+// Addresses go to the opener the layer was given, and its answer comes back; without one,
+// nothing opens and the caller hears so.
+void TestDesktop::opensUrlsThroughItsOpener() {
+    const QUrl page("https://trailbeam.github.io/");
+    QCOMPARE(TFreedesktop(places()).OpenUrl(page), false);
+    QList<QUrl> asked;
+    bool answer = true;
+    TFreedesktop desktop(places(), [&](const QUrl& url) {
+        asked.append(url);
+        return answer;
+    });
+    QVERIFY(desktop.OpenUrl(page));
+    answer = false;
+    QVERIFY(!desktop.OpenUrl(QUrl::fromLocalFile("/opt/tb/doc/README.md")));
+    QCOMPARE(asked, (QList<QUrl>{page, QUrl::fromLocalFile("/opt/tb/doc/README.md")}));
+}

@@ -1,5 +1,5 @@
 // Tests of the desktop integration: command-line texts, desktop entries and associations, the
-// Google Earth commands and the About box.
+// Google Earth commands and the About box's texts (the box itself is the window's: test_app).
 #pragma once
 
 #include "desktop/freedesktop.h"
@@ -52,6 +52,7 @@ private Q_SLOTS:
     void findsAssociation_data();
     void findsAssociation();
     void findsPrograms();
+    void opensUrlsThroughItsOpener();
 
     // "Open Google Earth" and "Load My Places".
     void openGoogleEarthOutcomes_data();
@@ -63,21 +64,10 @@ private Q_SLOTS:
     void loadMyPlacesFailures_data();
     void loadMyPlacesFailures();
 
-    // The About box.
-    void bakImagePixels_data();
-    void bakImagePixels();
+    // The About box's texts and links.
     void versionText_data();
     void versionText();
-    void aboutLayout_data();
-    void aboutLayout();
-    void aboutFlatLook();
-    void aboutTexts();
     void addressText_data();
     void addressText();
-    void aboutLongAddressLosesItsMiddle();
-    void aboutLinksOpenThroughDesktop();
-    void aboutSaysWhenNoProgramOpensALink();
     void aboutLinksLeadToDocumentation();
-    void aboutTwiceGivesSameBox();
-    void installedIconsShowAboutPicture();
 };

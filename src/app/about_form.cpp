@@ -1,7 +1,7 @@
-#include "desktop/about_form.h"
+#include "app/about_form.h"
 
-#include "desktop/about_pictures.h"
-#include "desktop/bak_image.h"
+#include "app/about_pictures.h"
+#include "app/bak_image.h"
 #include "desktop/desktop.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "desktop/bak_image.h"
+#include "app/bak_image.h"
 
 #include <cmath>
 #include <numbers>

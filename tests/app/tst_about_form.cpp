@@ -1,8 +1,8 @@
-#include "test_desktop.h"
-
-#include "desktop/about_form.h"
-#include "desktop/about_pictures.h"
-#include "desktop/bak_image.h"
+// The About box: its layout and flat look, its texts, its links through the desktop, its
+// pictures and the installed icons rendered from them.
+#include "app/about_form.h"
+#include "app/about_pictures.h"
+#include "app/bak_image.h"
 #include "fake_desktop.h"
 
 #include <QApplication>
@@ -46,7 +46,25 @@ double MeanDifference(const QImage& a, const QImage& b) {
 
 } // namespace
 
-void TestDesktop::bakImagePixels_data() {
+class TestAboutForm : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void bakImagePixels_data();
+    void bakImagePixels();
+    void aboutLayout_data();
+    void aboutLayout();
+    void aboutFlatLook();
+    void aboutTexts();
+    void aboutLongAddressLosesItsMiddle();
+    void aboutLinksOpenThroughDesktop();
+    void aboutSaysWhenNoProgramOpensALink();
+    void aboutDefaultLinksLeadToThePage();
+    void aboutTwiceGivesSameBox();
+    void installedIconsShowAboutPicture();
+};
+
+void TestAboutForm::bakImagePixels_data() {
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QColor>("color");
     QTest::newRow("corner") << QPoint(0, 0) << QColor(241, 240, 239);
@@ -55,7 +73,7 @@ void TestDesktop::bakImagePixels_data() {
     QTest::newRow("far corner") << QPoint(199, 99) << QColor(172, 167, 162);
 }
 
-void TestDesktop::bakImagePixels() {
+void TestAboutForm::bakImagePixels() {
     QFETCH(QPoint, pixel);
     QFETCH(QColor, color);
     const QImage image = PaintBakImage(QSize(200, 100));
@@ -64,24 +82,7 @@ void TestDesktop::bakImagePixels() {
     QCOMPARE(image.pixelColor(pixel), color);
 }
 
-void TestDesktop::versionText_data() {
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("1.0.0") << "1.0.0"
-                           << "version 1.0.0 (build 010000)";
-    QTest::newRow("two parts") << "1.4"
-                               << "version 1.4 (build 010400)";
-    QTest::newRow("two digits") << "12.3.45"
-                                << "version 12.3.45 (build 120345)";
-}
-
-void TestDesktop::versionText() {
-    QFETCH(QString, version);
-    QFETCH(QString, expected);
-    QCOMPARE(VersionText(version), expected);
-}
-
-void TestDesktop::aboutLayout_data() {
+void TestAboutForm::aboutLayout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -111,7 +112,7 @@ void TestDesktop::aboutLayout_data() {
                                << "AboutForm" << QRect(0, 0, 12, 210);
 }
 
-void TestDesktop::aboutLayout() {
+void TestAboutForm::aboutLayout() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -128,7 +129,7 @@ void TestDesktop::aboutLayout() {
     QCOMPARE(w->maximumSize(), geometry.size());
 }
 
-void TestDesktop::aboutFlatLook() {
+void TestAboutForm::aboutFlatLook() {
     TFakeDesktop desktop;
     TAboutForm form(desktop, nullptr, AboutLinks(DocFolder));
     QCOMPARE(form.windowTitle(), QString("About..."));
@@ -181,7 +182,7 @@ void TestDesktop::aboutFlatLook() {
         QVERIFY2(!l->autoFillBackground(), qPrintable(l->objectName()));
 }
 
-void TestDesktop::aboutTexts() {
+void TestAboutForm::aboutTexts() {
     TFakeDesktop desktop;
     TAboutForm form(desktop, nullptr, AboutLinks(DocFolder));
     QCOMPARE(form.ProdNameLabel->text(), QString("  Trailbeam  "));
@@ -199,22 +200,7 @@ void TestDesktop::aboutTexts() {
     QCOMPARE(form.QuillLabel->toolTip(), QString());
 }
 
-void TestDesktop::addressText_data() {
-    QTest::addColumn<QUrl>("url");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("project page") << QUrl("https://trailbeam.github.io/") << "trailbeam.github.io";
-    QTest::newRow("web path") << QUrl("http://example.com/a/b/") << "example.com/a/b";
-    QTest::newRow("file") << QUrl::fromLocalFile("/usr/share/doc/trailbeam/README.md")
-                          << "/usr/share/doc/trailbeam/README.md";
-}
-
-void TestDesktop::addressText() {
-    QFETCH(QUrl, url);
-    QFETCH(QString, text);
-    QCOMPARE(AddressText(url), text);
-}
-
-void TestDesktop::aboutLongAddressLosesItsMiddle() {
+void TestAboutForm::aboutLongAddressLosesItsMiddle() {
     TFakeDesktop desktop;
     TAboutLinks links = AboutLinks(DocFolder);
     links.maker = QUrl::fromLocalFile("/home/someone/projects/with/a/long/path/trailbeam");
@@ -226,7 +212,7 @@ void TestDesktop::aboutLongAddressLosesItsMiddle() {
             form.QuillLabel->width());
 }
 
-void TestDesktop::aboutLinksOpenThroughDesktop() {
+void TestAboutForm::aboutLinksOpenThroughDesktop() {
     TFakeDesktop desktop;
     const TAboutLinks links = AboutLinks(DocFolder);
     TAboutForm form(desktop, nullptr, links);
@@ -245,7 +231,7 @@ void TestDesktop::aboutLinksOpenThroughDesktop() {
     QVERIFY(form.isVisible());
 }
 
-void TestDesktop::aboutSaysWhenNoProgramOpensALink() {
+void TestAboutForm::aboutSaysWhenNoProgramOpensALink() {
     TFakeDesktop desktop;
     desktop.openUrlResult = false;
     const TAboutLinks links = AboutLinks(DocFolder);
@@ -282,33 +268,8 @@ void TestDesktop::aboutSaysWhenNoProgramOpensALink() {
     QCOMPARE(desktop.openedUrls, QList<QUrl>({links.home, links.maker, links.gpsUtils}));
 }
 
-void TestDesktop::aboutLinksLeadToDocumentation() {
-    const QUrl page("https://trailbeam.github.io/");
-    QCOMPARE(ProjectPage(), page);
-    const TAboutLinks installed = AboutLinks("/opt/tb/share/doc/trailbeam");
-    QCOMPARE(installed.maker, page);
-    QCOMPARE(installed.home, QUrl("file:///opt/tb/share/doc/trailbeam/README.md"));
-    QCOMPARE(installed.contact, installed.home);
-    QCOMPARE(installed.gpsUtils, page);
-    const TAboutLinks web = AboutLinks(QString());
-    QCOMPARE(QList<QUrl>({web.maker, web.home, web.contact, web.gpsUtils}),
-             QList<QUrl>({page, page, page, page}));
-
-    // Installed: the documentation folder beside the program's folder, once it holds the
-    // README.
-    QVERIFY(QDir().mkpath(dir() + "/usr/bin"));
-    QCOMPARE(AboutDocFolder(dir() + "/usr/bin"), QString());
-    writeFile("usr/share/doc/trailbeam/README.md", "# Trailbeam\n");
-    QCOMPARE(AboutDocFolder(dir() + "/usr/bin"), dir() + "/usr/share/doc/trailbeam");
-    // A build folder has none: the links lead to the project's page, not into a checkout.
-    QCOMPARE(AboutDocFolder(), QString());
-    TFakeDesktop desktop;
-    TAboutForm form(desktop);
-    QCOMPARE(form.links().home, page);
-}
-
 // The installed icons, as the build renders them, show the About box's picture.
-void TestDesktop::installedIconsShowAboutPicture() {
+void TestAboutForm::installedIconsShowAboutPicture() {
     const QString icons = QStringLiteral(TRAILBEAM_ICONS);
     const QString name = QStringLiteral("/io.github.trailbeam.Trailbeam");
     const QImage about = IconPicture().toImage();
@@ -341,7 +302,7 @@ void TestDesktop::installedIconsShowAboutPicture() {
     QVERIFY2(svgDifference < 0.25, qPrintable(QString::number(svgDifference)));
 }
 
-void TestDesktop::aboutTwiceGivesSameBox() {
+void TestAboutForm::aboutTwiceGivesSameBox() {
     TFakeDesktop desktop;
     QWidget owner;
     QStringList first;
@@ -363,3 +324,18 @@ void TestDesktop::aboutTwiceGivesSameBox() {
         QCOMPARE(owner.findChildren<TAboutForm*>().size(), 0);
     }
 }
+
+// Built without links, in a build folder (no installed README beside the program): every
+// link leads to the project's page.
+void TestAboutForm::aboutDefaultLinksLeadToThePage() {
+    TFakeDesktop desktop;
+    TAboutForm form(desktop);
+    QCOMPARE(form.links().home, QUrl("https://trailbeam.github.io/"));
+}
+
+int RunAboutFormTests(int argc, char** argv) {
+    TestAboutForm t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_about_form.moc"

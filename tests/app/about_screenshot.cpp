@@ -1,9 +1,10 @@
 // Shows the About box and saves a picture of it: about_screenshot <png>. Run under a virtual X
 // server by scripts/about_screenshot.sh.
-#include "desktop/about_form.h"
+#include "app/about_form.h"
 #include "desktop/freedesktop.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QTimer>
 
 #include <cstdio>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);
-    TFreedesktop desktop;
+    TFreedesktop desktop(TDesktopPlaces::FromEnvironment(), QDesktopServices::openUrl);
     TAboutForm form(desktop);
     form.show();
     int result = 1;

@@ -1,4 +1,4 @@
-#include "desktop/about_pictures.h"
+#include "app/about_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

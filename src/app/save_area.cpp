@@ -1,18 +1,15 @@
-// "Save SUUNTO": the save dialog, the name it proposes and the extension it completes, and
-// the busy state of the window while the file is written.
-#include "app/main_form.h"
+#include "app/save_area.h"
 
+#include "app/form_controls.h"
 #include "app/prompts.h"
-#include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
-#include "open/open_file.h"
+#include "app/waypoint_list_area.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -20,12 +17,12 @@ namespace {
 // list; everything is put back however the write ends.
 class TSaveBusy {
 public:
-    TSaveBusy(QPushButton* saveBt, TWaitPanel* wait, bool notice) : m_saveBt(saveBt) {
+    TSaveBusy(QPushButton* saveBt, TWaitPanel& wait, bool notice) : m_saveBt(saveBt) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         saveBt->setEnabled(false);
         if (notice) {
-            wait->show();
-            wait->raise();
+            wait.show();
+            wait.raise();
         }
         QCoreApplication::processEvents();
     }
@@ -42,13 +39,26 @@ private:
 
 } // namespace
 
-void TMainForm::SaveSdfFile() {
+TSaveArea::TSaveArea(TWaypointListArea& list, TPrompts& prompts, TWaitPanel& wait,
+                     std::function<QString()> openedPath, QWidget* topPanel)
+    : QObject(topPanel), m_list(list), m_prompts(prompts), m_wait(wait),
+      m_openedPath(std::move(openedPath)) {
+    SaveBt = Placed(new QPushButton(QStringLiteral("Save SUUNTO"), topPanel), "SaveBt",
+                    QRect(141, 8, 110, 25));
+    SaveBt->setEnabled(false);
+    connect(SaveBt, &QPushButton::clicked, this, &TSaveArea::SaveSdfFile);
+    connect(&list, &TWaypointListArea::waypointCountChanged, SaveBt,
+            [this](qint64 count) { SaveBt->setEnabled(count > 0); });
+}
+
+void TSaveArea::SaveSdfFile() {
     QCoreApplication::processEvents();
 
     QString folder;
     QString name;
-    if (!m_openDialogFileName.isEmpty()) {
-        const QFileInfo opened(m_openDialogFileName);
+    const QString openedPath = m_openedPath ? m_openedPath() : QString();
+    if (!openedPath.isEmpty()) {
+        const QFileInfo opened(openedPath);
         folder = QDir::toNativeSeparators(opened.absolutePath() + QLatin1Char('/'));
         name = opened.completeBaseName();
     }
@@ -67,12 +77,13 @@ void TMainForm::SaveSdfFile() {
     if (appended && QFileInfo::exists(path) && !m_prompts.AskReplace(path))
         return;
 
-    const TSdfMode mode = m_c.RouteRadio->isChecked() ? TSdfMode::Route : TSdfMode::Track;
+    const TSdfMode mode = m_list.mode();
+    const TWaypointList& list = m_list.waypoints();
     bool written = false;
     {
-        TSaveBusy busy(m_c.SaveBt, m_c.WaitPanel, WriteSdfNeedsWaitNotice(m_list));
+        TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
         const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        written = WriteSdf(m_list, mode, start, path);
+        written = WriteSdf(list, mode, start, path);
     }
     if (!written)
         m_prompts.ShowMessageBox(ErrorMessage(QStringLiteral("Error saving SUUNTO file.")));

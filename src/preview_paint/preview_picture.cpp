@@ -1,4 +1,4 @@
-#include "preview/preview_picture.h"
+#include "preview_paint/preview_picture.h"
 
 #include "preview/decimate.h"
 #include "preview/preview_text.h"

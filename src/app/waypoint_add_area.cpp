@@ -1,0 +1,99 @@
+#include "app/waypoint_add_area.h"
+
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_popup.h"
+#include "app/kml_tree_view.h"
+#include "app/prompts.h"
+#include "app/suunto_tree_view.h"
+#include "app/wait_panel.h"
+#include "app/waypoint_list_area.h"
+#include "app/waypoint_list_model.h"
+
+#include <QAction>
+
+TWaypointAddArea::TWaypointAddArea(TWaypointListArea& list, TKmlTreeCommands& kml,
+                                   TPrompts& prompts, TWaitPanel& wait, QObject* parent)
+    : QObject(parent), m_list(list), m_kml(kml), m_prompts(prompts), m_wait(wait) {
+    TSuuntoTreeView* view = m_list.SuuntoTree;
+    view->dragOver = [this](QObject* source, const QMimeData* data) {
+        return SuuntoTreeDragOver(source, data);
+    };
+    view->dropped = [this](QObject* source, const QMimeData* data) {
+        SuuntoTreeDragDrop(source, data);
+    };
+    const TKmlTreePopup* popup = m_kml.popup();
+    connect(popup->UtilsAddWayBt, &QAction::triggered, this, &TWaypointAddArea::UtilsAddWayBtClick);
+    connect(popup->UtilsAddAllWayBt, &QAction::triggered, this,
+            &TWaypointAddArea::UtilsAddAllWayBtClick);
+    connect(popup->UtilsAddAllWayOnFolBt, &QAction::triggered, this,
+            &TWaypointAddArea::UtilsAddAllWayOnFolBtClick);
+    connect(popup->UtilsAddAllWayOnTrkBt, &QAction::triggered, this,
+            &TWaypointAddArea::UtilsAddAllWayOnTrkBtClick);
+    connect(popup->UtilsAddAllWayOnSegBt, &QAction::triggered, this,
+            &TWaypointAddArea::UtilsAddAllWayOnSegBtClick);
+}
+
+TWaitNotice TWaypointAddArea::waitNotice() {
+    return [this] { m_wait.ShowWait(); };
+}
+
+void TWaypointAddArea::AddDone(const TAddResult& result, qsizetype countBefore) {
+    if (result.message)
+        m_prompts.ShowMessageBox(*result.message);
+    const TWaypointList& list = m_list.waypoints();
+    if (list.count() > countBefore)
+        m_list.SuuntoTree->scrollTo(m_list.model()->waypointIndex(list.count() - 1));
+    m_list.UpdateWaypointCount();
+}
+
+void TWaypointAddArea::AddWaypoint(const TKmlNodeRef& node) {
+    TWaypointList& list = m_list.waypoints();
+    const qsizetype before = list.count();
+    AddDone(AddPointNode(list, m_kml.tree(), node), before);
+}
+
+void TWaypointAddArea::AddFolderWaypoints(const TKmlNodeRef& folderNode) {
+    TWaypointList& list = m_list.waypoints();
+    const qsizetype before = list.count();
+    AddDone(AddFolderPoints(list, m_kml.tree(), folderNode, waitNotice()), before);
+}
+
+void TWaypointAddArea::AddTrkSegAllWays(const TKmlNodeRef& nodeSelected) {
+    TWaypointList& list = m_list.waypoints();
+    const qsizetype before = list.count();
+    AddDone(AddTrackPoints(list, m_kml.tree(), nodeSelected, waitNotice()), before);
+}
+
+void TWaypointAddArea::UtilsAddWayBtClick() {
+    AddWaypoint(m_kml.TreeSelected);
+}
+
+void TWaypointAddArea::UtilsAddAllWayBtClick() {
+    const TKmlNodeRef parent = m_kml.tree().parent(m_kml.TreeSelected);
+    if (parent.isValid())
+        AddFolderWaypoints(parent);
+}
+
+void TWaypointAddArea::UtilsAddAllWayOnFolBtClick() {
+    AddFolderWaypoints(m_kml.TreeSelected);
+}
+
+void TWaypointAddArea::UtilsAddAllWayOnTrkBtClick() {
+    AddTrkSegAllWays(m_kml.TreeSelected);
+}
+
+void TWaypointAddArea::UtilsAddAllWayOnSegBtClick() {
+    AddFolderWaypoints(m_kml.TreeSelected);
+}
+
+bool TWaypointAddArea::SuuntoTreeDragOver(QObject* source, const QMimeData*) {
+    return source == m_kml.view() && CanDropKmlItem(m_kml.tree(), m_kml.TreeSelected);
+}
+
+void TWaypointAddArea::SuuntoTreeDragDrop(QObject* source, const QMimeData*) {
+    if (source != m_kml.view())
+        return;
+    TWaypointList& list = m_list.waypoints();
+    const qsizetype before = list.count();
+    AddDone(AddDroppedItem(list, m_kml.tree(), m_kml.TreeSelected, waitNotice()), before);
+}

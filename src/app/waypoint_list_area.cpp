@@ -1,0 +1,167 @@
+#include "app/waypoint_list_area.h"
+
+#include "app/cmt_memo.h"
+#include "app/form_controls.h"
+#include "app/suunto_tree_view.h"
+#include "app/waypoint_list_model.h"
+#include "waypoints/waypoint_list.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TWaypointListArea::TWaypointListArea(TWaypointList& list, TPrompts& prompts, TCmtMemo& memo,
+                                     TWaitPanel& wait, QWidget* parent)
+    : QObject(parent), m_list(list), m_prompts(prompts), m_memo(memo), m_wait(wait) {
+    build(parent);
+    m_model = new TWaypointListModel(m_list, this);
+    SuuntoTree->setModel(m_model);
+    connectControls();
+}
+
+void TWaypointListArea::build(QWidget* parent) {
+    RightPanel = MakePanel(parent, "RightPanel", kFormColour);
+    RightPanel->setFixedWidth(350);
+    QVBoxLayout* column = MakeColumn(RightPanel);
+
+    SelPanel = MakePanel(RightPanel, "SelPanel", kFormColour);
+    SelPanel->setFixedHeight(40);
+    RouteRadio = Placed(new QRadioButton(QStringLiteral("Save as Route"), SelPanel), "RouteRadio",
+                        QRect(30, 12, 113, 17));
+    RouteRadio->setChecked(true);
+    TrackRadio = Placed(new QRadioButton(QStringLiteral("Save as Track"), SelPanel), "TrackRadio",
+                        QRect(151, 12, 113, 17));
+    Bevel1 = Placed(new QFrame(SelPanel), "Bevel1", QRect(270, 4, 2, 32));
+    Bevel1->setFrameStyle(QFrame::VLine | QFrame::Raised);
+    Label3 = MakeLabel(SelPanel, "Label3", QStringLiteral("Waypoints"), QRect(276, 6, 70, 15),
+                       Qt::AlignCenter);
+    CountLabel = MakeLabel(SelPanel, "CountLabel", QStringLiteral("0"), QRect(276, 25, 70, 15),
+                           Qt::AlignCenter);
+    SetColour(Label3, QPalette::WindowText, kGreyText);
+    SetColour(CountLabel, QPalette::WindowText, kGreyText);
+
+    SuuntoTree = new TSuuntoTreeView(RightPanel);
+    SetColour(SuuntoTree, QPalette::Base, kFieldColour);
+
+    ItemsPanel = MakePanel(RightPanel, "ItemsPanel", kFormColour);
+    ItemsPanel->setFixedHeight(100);
+    QWidget* items = ItemsPanel;
+    Label1 = MakeLabel(items, "Label1", QStringLiteral("Name"), QRect(0, 12, 60, 15),
+                       Qt::AlignRight | Qt::AlignVCenter);
+    NameEdit = Placed(new QLineEdit(items), "NameEdit", QRect(66, 9, 254, 21));
+    WayRadio = Placed(new QRadioButton(QStringLiteral("Waypoint"), items), "WayRadio",
+                      QRect(79, 39, 70, 17));
+    AlarmRadio = Placed(new QRadioButton(QStringLiteral("Alarm point"), items), "AlarmRadio",
+                        QRect(174, 39, 80, 17));
+    RadiusEdit = Placed(new QLineEdit(items), "RadiusEdit", QRect(260, 36, 60, 21));
+    Label2 = MakeLabel(items, "Label2", QStringLiteral("[m]"), QRect(326, 40, 20, 15));
+    ApplyItemBt = Placed(new QPushButton(QStringLiteral("Apply changes"), items), "ApplyItemBt",
+                         QRect(7, 70, 110, 25));
+    DelItemBt = Placed(new QPushButton(QStringLiteral("Delete this item"), items), "DelItemBt",
+                       QRect(120, 70, 110, 25));
+    DelAllItemsBt = Placed(new QPushButton(QStringLiteral("Delete all items"), items),
+                           "DelAllItemsBt", QRect(233, 70, 110, 25));
+    FitWidth(WayRadio, 174 - 79);
+    FitWidth(AlarmRadio, 260 - 174);
+    FitWidth(RouteRadio, 151 - 30);
+    FitWidth(TrackRadio, 270 - 151);
+    // Disabled fields keep the style's own background, so that they look disabled.
+    for (QLineEdit* e : {NameEdit, RadiusEdit}) {
+        QPalette pal = e->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Base, kFieldColour);
+        e->setPalette(pal);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{NameEdit, WayRadio, AlarmRadio, RadiusEdit,
+                                                      ApplyItemBt, DelItemBt, DelAllItemsBt})
+        w->setEnabled(false);
+
+    column->addWidget(SelPanel);
+    column->addWidget(SuuntoTree, 1);
+    column->addWidget(ItemsPanel);
+}
+
+void TWaypointListArea::connectControls() {
+    connect(SuuntoTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = SuuntoTree->selectionModel()->selectedIndexes();
+        SuuntoTreeChange(selected.isEmpty() ? QModelIndex() : selected.first());
+    });
+    connect(ApplyItemBt, &QPushButton::clicked, this, &TWaypointListArea::ApplyItemBtClick);
+    connect(DelItemBt, &QPushButton::clicked, this, &TWaypointListArea::DelItemBtClick);
+    connect(DelAllItemsBt, &QPushButton::clicked, this, &TWaypointListArea::DelAllItemsBtClick);
+    // The list's Delete key and popup menu do what the two delete buttons do, when they could.
+    connect(SuuntoTree, &TSuuntoTreeView::deletePressed, this, [this] {
+        if (DelItemBt->isEnabled())
+            DelItemBtClick();
+    });
+    connect(SuuntoTree->popup(), &QMenu::aboutToShow, this, [this] {
+        SuuntoTree->DelItemCmd->setEnabled(DelItemBt->isEnabled());
+        SuuntoTree->DelAllItemsCmd->setEnabled(DelAllItemsBt->isEnabled());
+    });
+    connect(SuuntoTree->DelItemCmd, &QAction::triggered, this, &TWaypointListArea::DelItemBtClick);
+    connect(SuuntoTree->DelAllItemsCmd, &QAction::triggered, this,
+            &TWaypointListArea::DelAllItemsBtClick);
+    // A radio's handler runs whenever it becomes checked, by the user or by the code.
+    for (QRadioButton* radio : {WayRadio, AlarmRadio}) {
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                WayTypeRadioClick();
+        });
+    }
+    connect(RouteRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RouteRadioClick();
+    });
+    connect(TrackRadio, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            TrackRadioClick();
+    });
+    // Presses on the list and keys in the two fields are seen before the controls take them.
+    SuuntoTree->viewport()->installEventFilter(this);
+    NameEdit->installEventFilter(this);
+    RadiusEdit->installEventFilter(this);
+}
+
+bool TWaypointListArea::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched == SuuntoTree->viewport())
+        SuuntoTreeMouseDown();
+    // Every key, F1 too. The window takes F1 before the fields see its press, but every key
+    // press first comes to the field with the focus as the question whether it overrides a
+    // shortcut.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        (watched == NameEdit || watched == RadiusEdit))
+        EditKeyDown();
+    return QObject::eventFilter(watched, event);
+}
+
+TSdfMode TWaypointListArea::mode() const {
+    return RouteRadio->isChecked() ? TSdfMode::Route : TSdfMode::Track;
+}
+
+qsizetype TWaypointListArea::selectedRow() const {
+    const QModelIndexList s = SuuntoTree->selectionModel()->selectedIndexes();
+    return s.isEmpty() ? -1 : m_model->waypointRow(s.first());
+}
+
+void TWaypointListArea::selectWaypoint(qsizetype row) {
+    const QModelIndex node = m_model->waypointIndex(row);
+    SuuntoTree->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+    SuuntoTree->scrollTo(node);
+}
+
+void TWaypointListArea::UpdateWaypointCount() {
+    const qint64 n = m_list.count();
+    CountLabel->setText(QString::number(n));
+    DelAllItemsBt->setEnabled(n > 0);
+    Q_EMIT waypointCountChanged(n);
+}
+
+void TWaypointListArea::SuuntoTreeMouseDown() {
+    if (m_memo.tag() == 1)
+        m_memo.ShowPlaceholder();
+}
