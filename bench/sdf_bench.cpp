@@ -7,7 +7,7 @@
 //
 // Run under /usr/bin/time -v for the peak memory of the whole run; the program prints its
 // own peak resident size too.
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "open/open_file.h"
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"

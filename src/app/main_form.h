@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/main_form_controls.h"
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "waypoints/waypoint_add.h"
 #include "waypoints/waypoint_list.h"
 

@@ -1,7 +1,7 @@
 // Gathering the points of KML, KMZ and GPX files into a waypoint list, as trailbeam-convert does.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "open/open_file.h"
 #include "waypoints/waypoint_list.h"
 

@@ -316,12 +316,6 @@ bool IsGpxCoordinate(QByteArrayView text, double limit) {
     return std::abs(value) <= limit;
 }
 
-QString GpxStatusText(TParseStatus status) {
-    if (status == TParseStatus::WrongType)
-        return QStringLiteral("Selected file is not a valid GPX file.");
-    return StatusText(status);
-}
-
 namespace {
 
 // parse(doc, reader) parses the text into doc through reader.

@@ -13,9 +13,9 @@
 // whatever prefix the file uses); extensions and every other element are skipped.
 #pragma once
 
-#include "kml/kml_parser.h"
+#include "doc/kml_tree.h"
+#include "doc/read_status.h"
 #include "kml/kml_text.h"
-#include "kml/kml_tree.h"
 
 #include <QString>
 
@@ -30,9 +30,6 @@
 TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName);
 // The same, giving up the text as the parse goes on (TXmlDocument::parseConsuming).
 TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultName);
-
-// The message the open flow shows for a status of ParseGpx; empty for Ok.
-QString GpxStatusText(TParseStatus status);
 
 // A latitude or longitude as GPX writes it: a decimal number (no exponent, blanks around it
 // allowed) from -limit to limit. Anything else leaves its point out.

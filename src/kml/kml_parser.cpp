@@ -159,20 +159,6 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
     }
 }
 
-QString StatusText(TParseStatus status) {
-    switch (status) {
-    case TParseStatus::Ok:
-        return {};
-    case TParseStatus::NotXml:
-        return QStringLiteral("Selected file is not a valid XML file.");
-    case TParseStatus::WrongType:
-        return QStringLiteral("Selected file is not a valid KMZ/KML file.");
-    case TParseStatus::NoItems:
-        return QStringLiteral("No items found.");
-    }
-    return {};
-}
-
 namespace {
 
 // parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks.
@@ -213,22 +199,4 @@ TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree) {
     return parseKmlWith(tree, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
         return doc.parseConsuming(std::move(lines.utf8), true, &tracks);
     });
-}
-
-void FreeKmlItems(TKmlTree& tree) {
-    std::vector<TKmlNode*> stack;
-    for (const auto& top : tree.topLevel())
-        stack.push_back(top.get());
-    while (!stack.empty()) {
-        TKmlNode* node = stack.back();
-        stack.pop_back();
-        if (node->item) {
-            // DataSet lists refer to items of other nodes; only the list goes here.
-            node->item->DataSet.reset();
-            node->item.reset();
-        }
-        for (const auto& child : node->children())
-            stack.push_back(child.get());
-    }
-    tree.clear();
 }

@@ -140,15 +140,3 @@ TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines) {
     file.close();
     return DecodeKmlBytes(std::move(bytes), lines);
 }
-
-QString StatusText(TLoadStatus status) {
-    switch (status) {
-    case TLoadStatus::Ok:
-        return {};
-    case TLoadStatus::CannotOpen:
-        return QStringLiteral("Cannot open file");
-    case TLoadStatus::EncodingUnsupported:
-        return QStringLiteral("Text encoding not supported");
-    }
-    return {};
-}

@@ -2,6 +2,8 @@
 // by the XML declaration), the text is decoded and handed on as one UTF-8 buffer.
 #pragma once
 
+#include "doc/read_status.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -49,16 +51,6 @@ quint8 DetectTextEncoding(QByteArrayView firstBytes);
 // (surrogate values included), larger ones a surrogate pair; values above U+10FFFF become
 // U+FFFD. Leftover bytes (N mod 4) are ignored.
 QString DecodeUtf32Le(QByteArrayView bytes);
-
-// Results of LoadKmlLines.
-enum class TLoadStatus : int {
-    Ok = 0,                   // the text was read (possibly empty)
-    CannotOpen = -1,          // the file cannot be opened or read
-    EncodingUnsupported = -2, // UTF-32 big-endian text; the lines stay empty
-};
-
-// The message the open flow shows for a status; empty for Ok.
-QString StatusText(TLoadStatus status);
 
 TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines);
 

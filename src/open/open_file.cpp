@@ -103,10 +103,10 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
         parsed =
             ParseGpx(std::move(lines), tree,
                      file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName());
-        text = GpxStatusText(parsed.status);
+        text = StatusText(parsed.status, type);
     } else {
         parsed = ParseKml(std::move(lines), tree);
-        text = StatusText(parsed.status);
+        text = StatusText(parsed.status, type);
     }
     outcome.parseResult = parsed;
     if (parsed.status == TParseStatus::NoItems)

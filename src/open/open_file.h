@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/message.h"
+#include "doc/kml_tree.h"
 #include "kml/kml_parser.h"
-#include "kml/kml_tree.h"
 
 #include <QList>
 #include <QString>

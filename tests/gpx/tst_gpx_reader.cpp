@@ -310,7 +310,7 @@ void TestGpxReader::results() {
     QCOMPARE(ParseGpxBytes(document, tree), (TParseResult{status, detail}));
     // Nothing of a document that failed reaches the tree.
     QCOMPARE(tree.isEmpty(), status != TParseStatus::Ok);
-    QCOMPARE(GpxStatusText(status).isEmpty(), status == TParseStatus::Ok);
+    QCOMPARE(StatusText(status, TFileType::Gpx).isEmpty(), status == TParseStatus::Ok);
 }
 
 void TestGpxReader::coordinates_data() {

@@ -14,8 +14,6 @@ private Q_SLOTS:
     void failureKeepsEarlierNodes();
     void failureKeepsItsReason_data();
     void failureKeepsItsReason();
-    void freeKmlItems();
-    void statusTexts();
 };
 
 void TestKmlParser::trees_data() {
@@ -374,33 +372,6 @@ void TestKmlParser::failureKeepsItsReason() {
     QFETCH(QString, detail);
     TKmlTree tree;
     QCOMPARE(ParseText(text, tree), (TParseResult{TParseStatus::NotXml, detail}));
-}
-
-void TestKmlParser::freeKmlItems() {
-    TKmlTree tree;
-    QCOMPARE(ParseText(Kml("<Folder><name>F</name><Placemark><LineString><coordinates>1,2 3,4"
-                           "</coordinates></LineString></Placemark></Folder>"),
-                       tree)
-                 .status,
-             TParseStatus::Ok);
-    QCOMPARE(tree.nodeCount(), qint64(1 + 1 + 2 * 4));
-    const std::weak_ptr<TDataSet> points = tree.topLevel()[0]->children()[0]->item->DataSet;
-    FreeKmlItems(tree);
-    QVERIFY(tree.isEmpty());
-    QCOMPARE(tree.nodeCount(), qint64(0));
-    QVERIFY(points.expired());
-    FreeKmlItems(tree); // an empty tree is fine too
-}
-
-// Each status of the loader and the builder by its documented number, and the message the open
-// flow shows for it.
-void TestKmlParser::statusTexts() {
-    QCOMPARE(StatusText(TLoadStatus(0)), QString());
-    QCOMPARE(StatusText(TLoadStatus(-1)), QStringLiteral("Cannot open file"));
-    QCOMPARE(StatusText(TLoadStatus(-2)), QStringLiteral("Text encoding not supported"));
-    QCOMPARE(StatusText(TParseStatus(0)), QString());
-    QCOMPARE(StatusText(TParseStatus(1)), QStringLiteral("Selected file is not a valid XML file."));
-    QCOMPARE(StatusText(TParseStatus(3)), QStringLiteral("No items found."));
 }
 
 int RunKmlParserTests(int argc, char** argv) {
