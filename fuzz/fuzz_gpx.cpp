@@ -6,8 +6,8 @@
 #include "fuzz_tree.h"
 
 #include "gpx/gpx_reader.h"
-#include "kml/kml_text.h"
-#include "kml/xml_doc.h"
+#include "xml/text_loader.h"
+#include "xml/xml_document.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/convert_error.h"
 #include "core/html_convert.h"
 #include "gpx/gpx_time.h"
-#include "kml/kml_readers.h"
-#include "kml/xml_doc.h"
+#include "xml/child_text.h"
+#include "xml/xml_document.h"
 
 #include <charconv>
 #include <cmath>

@@ -15,7 +15,7 @@
 
 #include "doc/kml_tree.h"
 #include "doc/read_status.h"
-#include "kml/kml_text.h"
+#include "xml/text_loader.h"
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include "core/convert_error.h"
 #include "core/html_convert.h"
+#include "kml/kml_names.h"
 #include "kml/kml_readers.h"
 #include "kml/track_reader.h"
 
@@ -81,7 +82,7 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
 // The first child element of x whose compared name is lowerName.
 TXmlNode firstChildCompared(const TXmlNode& x, const char* lowerName) {
     for (TXmlNode c = x.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (c.comparedNameIs(lowerName))
+        if (KmlNameIs(c, lowerName))
             return c;
     }
     return {};
@@ -110,7 +111,7 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
         container = multi;
     }
     for (TXmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
-        const int name = y.comparedNameIndex({"track", "point", "linestring", "polygon", "model"});
+        const int name = KmlNameIndex(y, {"track", "point", "linestring", "polygon", "model"});
         if (name == 0 || (!tracksOnly && name >= 1 && name <= 3)) {
             addGeometry(tree, y, container, geometryParent, segments, tracks);
         } else if (!tracksOnly && name == 4) {
@@ -124,7 +125,7 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
 // A track's coords and whens are texts of its points, never looked through (a parse with
 // TKmlTrackReader frees them as it reads them).
 bool isTrackText(const TXmlNode& x) {
-    return x.comparedNameIndex({"coord", "when"}) >= 0 && x.parent().comparedNameIs("track");
+    return KmlNameIndex(x, {"coord", "when"}) >= 0 && KmlNameIs(x.parent(), "track");
 }
 
 } // namespace
@@ -136,8 +137,8 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
-        const int name = x.comparedNameIndex(
-            {"document", "folder", "placemark", "groundoverlay", "screenoverlay"});
+        const int name =
+            KmlNameIndex(x, {"document", "folder", "placemark", "groundoverlay", "screenoverlay"});
         if (name == 0 || name == 1) {
             const bool document = name == 0;
             TKmlNode* added = addItemNode(

@@ -3,8 +3,8 @@
 
 #include "doc/kml_tree.h"
 #include "doc/read_status.h"
-#include "kml/kml_text.h"
-#include "kml/xml_doc.h"
+#include "xml/text_loader.h"
+#include "xml/xml_document.h"
 
 #include <QString>
 

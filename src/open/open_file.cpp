@@ -2,9 +2,9 @@
 
 #include "core/file_type.h"
 #include "gpx/gpx_reader.h"
-#include "kml/kml_text.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
+#include "xml/text_loader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -14,7 +14,6 @@ TParseResult ParseText(const QString& text, TKmlTree& tree);
 QString Kml(const QString& body);
 
 // The test classes, each run by test_main.cpp.
-int RunKmlTextTests(int argc, char** argv);
 int RunKmlReaderTests(int argc, char** argv);
 int RunKmlParserTests(int argc, char** argv);
 int RunKmlHostileTests(int argc, char** argv);

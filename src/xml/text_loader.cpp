@@ -1,6 +1,6 @@
-#include "kml/kml_text.h"
+#include "xml/text_loader.h"
 
-#include "kml/text_codec.h"
+#include "xml/text_codec.h"
 
 #include <QFile>
 #include <QtEndian>
