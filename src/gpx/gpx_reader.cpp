@@ -6,6 +6,8 @@
 #include "xml/child_text.h"
 #include "xml/xml_document.h"
 
+#include <QFileInfo>
+
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -370,4 +372,11 @@ TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultN
     return parseGpxWith(tree, defaultName, [&](TXmlDocument& doc, TGpxReader& reader) {
         return doc.parseConsuming(std::move(lines.utf8), false, &reader);
     });
+}
+
+TParseResult TGpxFileReader::parse(TKmlLines&& lines, const TReadSource& source,
+                                   TKmlTree& tree) const {
+    const QFileInfo file(source.path);
+    const QString name = file.completeBaseName();
+    return ParseGpx(std::move(lines), tree, name.isEmpty() ? file.fileName() : name);
 }

@@ -16,6 +16,7 @@
 #include "doc/kml_tree.h"
 #include "doc/read_status.h"
 #include "xml/text_loader.h"
+#include "xml/xml_file_reader.h"
 
 #include <QString>
 
@@ -30,6 +31,13 @@
 TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& defaultName);
 // The same, giving up the text as the parse goes on (TXmlDocument::parseConsuming).
 TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultName);
+
+// The reader of GPX files: ParseGpx, a document without a name of its own named after the
+// file (its name without the extension; the whole name when that leaves nothing).
+class TGpxFileReader final : public TXmlFileReader {
+protected:
+    TParseResult parse(TKmlLines&& lines, const TReadSource& source, TKmlTree& tree) const override;
+};
 
 // A latitude or longitude as GPX writes it: a decimal number (no exponent, blanks around it
 // allowed) from -limit to limit. Anything else leaves its point out.

@@ -10,18 +10,24 @@
 
 namespace {
 
-// Texts and time shared by the items of documents, folders, overlays and models.
+// The texts and times every item takes from its element: name, times, description, snippet,
+// open and visibility, read in this order (the first that cannot be read gives the reason).
+void readTexts(const TXmlNode& element, TKmlItem& item) {
+    item.Name = ChildText("name", element);
+    item.Time = ReadTimes(element);
+    item.Description = HtmlToText(ChildText("description", element), TBadCharRef::Keep);
+    item.Snippet = ChildText("Snippet", element);
+    item.Open = ChildText("open", element);
+    item.Visibility = ChildText("visibility", element);
+}
+
+// The item of a document, folder, overlay or model.
 std::unique_ptr<TKmlItem> readItem(const TXmlNode& element, TKind kind, const char* defaultName) {
     auto item = std::make_unique<TKmlItem>();
     item->Kind = kind;
-    item->Name = ChildText("name", element);
+    readTexts(element, *item);
     if (item->Name.isEmpty())
         item->Name = QString::fromLatin1(defaultName);
-    item->Time = ReadTimes(element);
-    item->Description = HtmlToText(ChildText("description", element), TBadCharRef::Keep);
-    item->Snippet = ChildText("Snippet", element);
-    item->Open = ChildText("open", element);
-    item->Visibility = ChildText("visibility", element);
     return item;
 }
 
@@ -37,12 +43,7 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
                  TKmlNode* geometryParent, TKmlItem* segments, const TKmlTrackReader* tracks) {
     auto owned = std::make_unique<TKmlItem>();
     TKmlItem& item = *owned;
-    item.Name = ChildText("name", container);
-    item.Time = ReadTimes(container);
-    item.Description = HtmlToText(ChildText("description", container), TBadCharRef::Keep);
-    item.Snippet = ChildText("Snippet", container);
-    item.Open = ChildText("open", container);
-    item.Visibility = ChildText("visibility", container);
+    readTexts(container, item);
     item.StyleUrl = ChildText("styleUrl", container);
     item.Kind = TKind::KndNotsupported;
     TKmlNode* node =
@@ -200,4 +201,8 @@ TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree) {
     return parseKmlWith(tree, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
         return doc.parseConsuming(std::move(lines.utf8), true, &tracks);
     });
+}
+
+TParseResult TKmlFileReader::parse(TKmlLines&& lines, const TReadSource&, TKmlTree& tree) const {
+    return ParseKml(std::move(lines), tree);
 }

@@ -5,6 +5,7 @@
 #include "doc/read_status.h"
 #include "xml/text_loader.h"
 #include "xml/xml_document.h"
+#include "xml/xml_file_reader.h"
 
 #include <QString>
 
@@ -15,6 +16,12 @@ class TKmlTrackReader;
 TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree);
 // The same, giving up the text as the parse goes on (TXmlDocument::parseConsuming).
 TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree);
+
+// The reader of KML files (and of the document of a KMZ archive): ParseKml.
+class TKmlFileReader final : public TXmlFileReader {
+protected:
+    TParseResult parse(TKmlLines&& lines, const TReadSource& source, TKmlTree& tree) const override;
+};
 
 // Adds the nodes for node and each of its following siblings, and their content, under
 // parent (top level when null). Throws EConvertError for text it cannot read. tracks holds

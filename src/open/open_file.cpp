@@ -1,13 +1,11 @@
 #include "open/open_file.h"
 
 #include "core/file_type.h"
-#include "gpx/gpx_reader.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
-#include "xml/text_loader.h"
+#include "open/file_readers.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -69,46 +67,25 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     FreeKmlItems(tree);
 
     const TFileType type = FileTypeOf(path);
-    QString textPath;
-    bool isWorkFile = false;
-    switch (type) {
-    case TFileType::Kml:
-    case TFileType::Gpx:
-        textPath = path;
-        break;
-    case TFileType::Kmz:
-        outcome.recognised = true;
-        if (!ExtractKmlFromKmz(path, textPath, outcome.messages))
-            return outcome;
-        isWorkFile = true;
-        break;
-    case TFileType::Other:
+    const TDocumentReader* reader = ReaderFor(type);
+    if (!reader)
         return outcome;
-    }
     outcome.recognised = true;
-
-    TKmlLines lines;
-    const TLoadStatus loaded = LoadKmlLines(textPath, lines);
-    if (isWorkFile)
-        QFile::remove(textPath);
-    if (loaded != TLoadStatus::Ok) {
-        outcome.messages.append(ErrorMessage(StatusText(loaded)));
+    // An archive's document is read from a work file, which goes once it is read.
+    TReadSource source{path, path};
+    const bool archive = type == TFileType::Kmz;
+    if (archive && !ExtractKmlFromKmz(path, source.textPath, outcome.messages))
+        return outcome;
+    const TReadResult read = reader->read(source, tree);
+    if (archive)
+        QFile::remove(source.textPath);
+    if (read.load != TLoadStatus::Ok) {
+        outcome.messages.append(ErrorMessage(StatusText(read.load)));
         return outcome;
     }
-    TParseResult parsed;
-    QString text;
-    if (type == TFileType::Gpx) {
-        // A GPX file without a name of its own is named after the file.
-        const QFileInfo file(path);
-        parsed =
-            ParseGpx(std::move(lines), tree,
-                     file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName());
-        text = StatusText(parsed.status, type);
-    } else {
-        parsed = ParseKml(std::move(lines), tree);
-        text = StatusText(parsed.status, type);
-    }
+    const TParseResult& parsed = *read.parse;
     outcome.parseResult = parsed;
+    const QString text = StatusText(parsed.status, type);
     if (parsed.status == TParseStatus::NoItems)
         outcome.messages.append(InformationMessage(text));
     else if (parsed.status != TParseStatus::Ok)

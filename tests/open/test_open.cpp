@@ -1,3 +1,4 @@
+#include "open/file_readers.h"
 #include "open/open_file.h"
 #include "zip_builder.h"
 
@@ -249,6 +250,32 @@ private Q_SLOTS:
         QVERIFY(outcome.messages.isEmpty());
         QVERIFY(tree.isEmpty());
         QVERIFY(!OpenInputFile(m_files.filePath("noextension"), tree).recognised);
+    }
+
+    // One reader per format: an archive's document is read by the KML reader; a type the
+    // program does not open has none.
+    void readersByType() {
+        const TDocumentReader* kml = ReaderFor(TFileType::Kml);
+        const TDocumentReader* gpxReader = ReaderFor(TFileType::Gpx);
+        QVERIFY(kml && gpxReader && kml != gpxReader);
+        QCOMPARE(ReaderFor(TFileType::Kmz), kml);
+        QCOMPARE(ReaderFor(TFileType::Other), nullptr);
+
+        // Read straight from a text file, the reader names a nameless GPX document after the
+        // path it is given, not after the file its text comes from.
+        TKmlTree tree;
+        const TReadResult read = gpxReader->read(
+            {QStringLiteral("/somewhere/trip.gpx"),
+             write("text.xml", gpx("<wpt lat=\"46\" lon=\"7\"><name>P</name></wpt>"))},
+            tree);
+        QCOMPARE(read.load, TLoadStatus::Ok);
+        QVERIFY(read.parse && read.parse->status == TParseStatus::Ok);
+        QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("trip"));
+        FreeKmlItems(tree);
+        const TReadResult missing =
+            kml->read({m_files.filePath("none.kml"), m_files.filePath("none.kml")}, tree);
+        QCOMPARE(missing.load, TLoadStatus::CannotOpen);
+        QVERIFY(!missing.parse);
     }
 
     void workFileRemovedAfterArchiveCutShort() {
