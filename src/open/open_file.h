@@ -37,8 +37,8 @@ struct TOpenOutcome {
 // made for an archive is deleted before this returns, whatever happened.
 TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree);
 
-// The archive steps of opening a .kmz: lists the archive, extracts its first root-level
-// ".kml" entry (else its first ".kml" entry in a folder) into a new work file (workPath), and
-// appends the messages for each failure.
+// The archive steps of opening a .kmz: lists the archive, extracts its document (its first
+// root-level ".kml" entry, else its first ".kml" entry in a folder: KmzDocumentEntry) into a
+// new work file (workPath), and appends the messages for each failure.
 // False when no work file remains.
 bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages);
