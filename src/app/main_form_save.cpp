@@ -68,12 +68,12 @@ void TMainForm::SaveSdfFile() {
         return;
 
     const TSdfMode mode = m_c.RouteRadio->isChecked() ? TSdfMode::Route : TSdfMode::Track;
-    bool written = false;
+    TSaveResult saved;
     {
         TSaveBusy busy(m_c.SaveBt, m_c.WaitPanel, WriteSdfNeedsWaitNotice(m_list));
         const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        written = WriteSdf(m_list, mode, start, path);
+        saved = WriteSdf(m_list, mode, start, path);
     }
-    if (!written)
-        m_prompts.ShowMessageBox(ErrorMessage(QStringLiteral("Error saving SUUNTO file.")));
+    if (!saved.ok())
+        m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status)));
 }

@@ -125,8 +125,9 @@ int RunConversion(const TCliOptions& opts) {
     }
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
-    if (!WriteSdf(list, mode, start, out)) {
-        PrintFileMessage(out, QStringLiteral("Error saving SUUNTO file."));
+    const TSaveResult saved = WriteSdf(list, mode, start, out);
+    if (!saved.ok()) {
+        PrintFileMessage(out, StatusText(saved.status));
         return 1;
     }
     return 0;

@@ -12,6 +12,7 @@ const TDocumentReader* ReaderFor(TFileType type) {
         return &kml;
     case TFileType::Gpx:
         return &gpx;
+    case TFileType::Sdf:
     case TFileType::Other:
         break;
     }

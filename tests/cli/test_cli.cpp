@@ -185,6 +185,8 @@ private Q_SLOTS:
         QTest::newRow("no file") << QStringList{"--tree"} << int(TCliMode::Invalid);
         QTest::newRow("gpx") << QStringList{"--tree", "a.GPX"} << int(TCliMode::Tree);
         QTest::newRow("other type") << QStringList{"--tree", "a.tcx"} << int(TCliMode::Invalid);
+        QTest::newRow("sdf is written, not read")
+            << QStringList{"a.kml", "b.sdf", "-o", "c.sdf"} << int(TCliMode::Invalid);
         QTest::newRow("no extension") << QStringList{"a"} << int(TCliMode::Invalid);
         // The window would not open it either: only A-Z fold.
         QTest::newRow("Kelvin sign for k")

@@ -1,5 +1,7 @@
 #include "open/file_readers.h"
+#include "open/file_writers.h"
 #include "open/open_file.h"
+#include "sdf/sdf_writer.h"
 #include "zip_builder.h"
 
 #include <QDir>
@@ -276,6 +278,15 @@ private Q_SLOTS:
             kml->read({m_files.filePath("none.kml"), m_files.filePath("none.kml")}, tree);
         QCOMPARE(missing.load, TLoadStatus::CannotOpen);
         QVERIFY(!missing.parse);
+    }
+
+    // The list is saved as SDF only, so far.
+    void writersByType() {
+        QVERIFY(dynamic_cast<const TSdfWriter*>(WriterFor(TFileType::Sdf)));
+        for (const TFileType type :
+             {TFileType::Kml, TFileType::Kmz, TFileType::Gpx, TFileType::Other})
+            QCOMPARE(WriterFor(type), nullptr);
+        QCOMPARE(ReaderFor(TFileType::Sdf), nullptr);
     }
 
     void workFileRemovedAfterArchiveCutShort() {
