@@ -64,12 +64,11 @@ void PrintFileMessage(const QString& path, const QString& text) {
 }
 
 void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
-    const QString detail = outcome.parseResult ? outcome.parseResult->detail : QString();
     for (const TMessage& m : outcome.messages) {
-        if (!detail.isEmpty() && m.text == StatusText(TParseStatus::NotXml, TFileType::Kml))
-            PrintFileMessage(path, m.text + QStringLiteral(" (") + EscapeTreeText(detail) + u')');
-        else
+        if (m.extra.isEmpty())
             PrintFileMessage(path, m.text);
+        else
+            PrintFileMessage(path, m.text + QStringLiteral(" (") + EscapeTreeText(m.extra) + u')');
     }
 }
 

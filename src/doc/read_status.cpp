@@ -24,3 +24,12 @@ QString StatusText(TParseStatus status, TFileType type) {
     }
     return {};
 }
+
+QString DetailText(const TParseResult& result) {
+    if (result.detail.isEmpty() || result.line <= 0)
+        return result.detail;
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(result.line)
+        .arg(result.column)
+        .arg(result.detail);
+}

@@ -33,9 +33,19 @@ QString StatusText(TParseStatus status, TFileType type);
 
 struct TParseResult {
     TParseStatus status = TParseStatus::NotXml;
-    // Why the walk stopped, when it met a text it could not convert (a bad character
-    // reference, time or element content); empty otherwise. The window never shows it: its
-    // message is the status's text alone.
+    // Why the text was not read (NotXml): the parser's reason when the text is not
+    // well-formed or went past a limit, or the walk's when it met a text it could not convert
+    // (a bad character reference, time or element content); empty for every other status,
+    // and when the memory ran out.
     QString detail;
+    // Where the parser stopped: 1-based, counted over the whole text. 0 when the reason is not
+    // the parser's (the walk's reasons have no place).
+    int line = 0;
+    int column = 0;
     bool operator==(const TParseResult&) const = default;
 };
+
+// The reason of a failed build as the window shows it under its message and trailbeam-convert
+// after it: "line L, column C: REASON", or the reason alone when it has no place; empty when
+// there is none.
+QString DetailText(const TParseResult& result);

@@ -328,7 +328,7 @@ TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse pars
         TGpxReader reader;
         TXmlDocument doc;
         if (!parse(doc, reader))
-            return result;
+            return NotXmlResult(doc.error());
         if (reader.wrongRoot) {
             result.status = TParseStatus::WrongType;
             return result;

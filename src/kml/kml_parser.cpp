@@ -170,7 +170,7 @@ template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse)
         TKmlTrackReader tracks; // reads the tracks' points as they are parsed
         TXmlDocument doc;       // freed when the walk ends, before the caller goes on
         if (!parse(doc, tracks))
-            return result;
+            return NotXmlResult(doc.error());
         const TXmlNode root = doc.documentElement();
         if (root.isNull())
             return result;

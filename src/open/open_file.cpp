@@ -60,5 +60,8 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
         outcome.messages.append(InformationMessage(text));
     else if (parsed.status != TParseStatus::Ok)
         outcome.messages.append(ErrorMessage(text));
+    // The parser's or the walk's reason, and where, under the message.
+    if (!outcome.messages.isEmpty())
+        outcome.messages.last().extra = DetailText(parsed);
     return outcome;
 }

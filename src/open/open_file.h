@@ -19,7 +19,8 @@ struct TOpenOutcome {
     bool recognised = false;
     // ParseKml's or ParseGpx's result, when the load got that far.
     std::optional<TParseResult> parseResult;
-    // Each with the message caption, no extra text and the OK button alone.
+    // Each with the message caption and the OK button alone. The message of a build that
+    // failed has the reason as its extra text (DetailText), the others none.
     QList<TMessage> messages;
 
     bool hasError() const {

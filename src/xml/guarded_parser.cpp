@@ -31,6 +31,12 @@ struct TParseGuard {
     // A streamed parse's reader, and what it threw.
     TXmlElementHandler* handler = nullptr;
     std::exception_ptr thrown;
+    // The parser of the text itself (entity contents are parsed by parsers of their own), and
+    // the first fault that fails the parse.
+    xmlParserCtxtPtr document = nullptr;
+    qint64 pushed = 0; // bytes of text given to it
+    bool faulted = false;
+    TXmlError fault;
 };
 
 namespace {
@@ -48,21 +54,77 @@ TParseGuard* guardOf(void* ctx) {
     return static_cast<TParseGuard*>(static_cast<xmlParserCtxtPtr>(ctx)->_private);
 }
 
-// The parser's errors, unshown. A namespace error other than an undeclared prefix is noted:
-// libxml2 marks every namespace fault alike, and only that one is let pass on request.
-void noteError(void*, xmlErrorPtr error) {
-    if (!error || error->domain != XML_FROM_NAMESPACE || error->level < XML_ERR_ERROR ||
-        error->code == XML_NS_ERR_UNDEFINED_NAMESPACE || !error->ctxt)
+// The first fault is the reason the parse fails; what follows from it is not.
+void noteFault(TParseGuard& guard, QByteArrayView message, int line, int column) {
+    if (guard.faulted)
         return;
-    guardOf(error->ctxt)->namespaceFault = true;
+    guard.faulted = true;
+    while (message.endsWith('\n'))
+        message.chop(1);
+    guard.fault = TXmlError{QString::fromUtf8(message), line, column};
 }
 
-void refuse(void* ctx) {
+// libxml2 2.9's push parser calls a text that ends before its document does "Extra content at
+// the end of the document". Such a text is named for what it is, in the words libxml2 uses
+// for it when it parses a whole text at once (without the start tag's line); empty when the
+// document was complete (the message is right then: something follows the document element).
+QByteArray endedTooSoon(const TParseGuard& guard) {
+    const xmlParserCtxtPtr ctxt = guard.document;
+    if (ctxt->nameNr > 0 && ctxt->name)
+        return "Premature end of data in tag " +
+               QByteArray(reinterpret_cast<const char*>(ctxt->name));
+    if (ctxt->myDoc && xmlDocGetRootElement(ctxt->myDoc))
+        return {};
+    if (guard.pushed == 0)
+        return "Document is empty";
+    const xmlParserInputPtr in = ctxt->input;
+    const bool tagBegun = in && in->cur && in->cur < in->end && *in->cur == '<';
+    return tagBegun ? "StartTag: invalid element name" : "Start tag expected, '<' not found";
+}
+
+// The parser's errors, unshown, the first that fails the parse kept with its place. Warnings
+// fail nothing. A namespace error other than an undeclared prefix is noted: libxml2 marks
+// every namespace fault alike, and only that one is let pass on request.
+void noteError(void*, xmlErrorPtr error) {
+    if (!error || !error->ctxt || error->level < XML_ERR_ERROR)
+        return;
+    TParseGuard* guard = guardOf(error->ctxt);
+    if (error->domain == XML_FROM_NAMESPACE) {
+        if (error->code != XML_NS_ERR_UNDEFINED_NAMESPACE)
+            guard->namespaceFault = true;
+        else if (guard->undeclaredPrefixes)
+            return;
+    }
+    if (error->code == XML_ERR_DOCUMENT_END && error->ctxt == guard->document) {
+        const QByteArray reason = endedTooSoon(*guard);
+        if (!reason.isEmpty()) {
+            noteFault(*guard, reason, error->line, error->int2);
+            return;
+        }
+    }
+    noteFault(*guard, error->message ? error->message : "", error->line, error->int2);
+}
+
+// Stops the parse. reason, when given, is the limit the text went past, at the place in the
+// text where the parser stands.
+void refuse(void* ctx, const char* reason = nullptr) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    guardOf(ctx)->refused = true;
+    TParseGuard* guard = guardOf(ctx);
+    guard->refused = true;
+    if (reason) {
+        const xmlParserInputPtr at = guard->document ? guard->document->input : nullptr;
+        noteFault(*guard, reason, at ? at->line : 0, at ? at->col : 0);
+    }
     ctxt->wellFormed = 0;
     xmlStopParser(ctxt);
 }
+
+// Why a limit stops the parse, worded as libxml2 words its own reasons.
+constexpr const char* kTooDeep = "Elements nested deeper than 2048 levels";
+constexpr const char* kTooMuchExpansion = "Entities expand to more than 4194304 bytes";
+constexpr const char* kTooManyDeclarations = "More than 10000 declarations in the DTD";
+static_assert(TXmlDocument::MaxDepth == 2048 && TXmlDocument::MaxEntityExpansion == 4194304 &&
+              TXmlDocument::MaxDeclarations == 10000);
 
 // XML_PARSE_HUGE (needed for coordinate texts past 10 MB) also switches off libxml2's own
 // entity amplification check and raises its nesting limit from 40 to 1,024, and attribute
@@ -80,7 +142,7 @@ xmlEntityPtr charge(void* ctx, xmlEntityPtr ent) {
         guard->entityText +=
             (quint64(ent->length > 0 ? ent->length : 0) + 1) * quint64(depth > 0 ? depth + 1 : 1);
         if (guard->entityText > TXmlDocument::MaxEntityExpansion) {
-            refuse(ctx);
+            refuse(ctx, kTooMuchExpansion);
             return nullptr;
         }
     }
@@ -118,7 +180,7 @@ void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* p
                            int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
     // nameNr counts the open ancestors of this element.
     if (static_cast<xmlParserCtxtPtr>(ctx)->nameNr >= TXmlDocument::MaxDepth) {
-        refuse(ctx);
+        refuse(ctx, kTooDeep);
         return;
     }
     TParseGuard* guard = guardOf(ctx);
@@ -159,7 +221,7 @@ bool countDeclaration(void* ctx) {
     if (guard->refused)
         return false;
     if (++guard->declarations > TXmlDocument::MaxDeclarations) {
-        refuse(ctx);
+        refuse(ctx, kTooManyDeclarations);
         return false;
     }
     return true;
@@ -239,6 +301,7 @@ TGuardedParser::TGuardedParser(bool undeclaredPrefixes, TXmlElementHandler* hand
         return;
     m_guard->undeclaredPrefixes = undeclaredPrefixes;
     m_guard->handler = handler;
+    m_guard->document = m_ctxt;
     installGuard(m_ctxt, *m_guard);
 }
 
@@ -255,6 +318,7 @@ bool TGuardedParser::goesOn() const {
 }
 
 void TGuardedParser::push(QByteArrayView piece) {
+    m_guard->pushed += piece.size();
     xmlParseChunk(m_ctxt, piece.data(), int(piece.size()), 0);
 }
 
@@ -262,7 +326,8 @@ qint64 TGuardedParser::consumed() const {
     return qint64(xmlByteConsumed(m_ctxt));
 }
 
-_xmlDoc* TGuardedParser::finish() {
+_xmlDoc* TGuardedParser::finish(TXmlError& error) {
+    error = {};
     if (!m_ctxt)
         return nullptr;
     xmlParseChunk(m_ctxt, nullptr, 0, 1);
@@ -278,6 +343,8 @@ _xmlDoc* TGuardedParser::finish() {
         xmlFreeDoc(doc);
         doc = nullptr;
     }
+    if (!ok)
+        error = guard.fault;
     if (guard.thrown)
         std::rethrow_exception(guard.thrown);
     return doc;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class TXmlElementHandler;
+struct TXmlError;
 struct _xmlDoc;
 struct _xmlParserCtxt;
 struct TParseGuard;
@@ -29,9 +30,9 @@ public:
     // The bytes of the pushed text that the parser has read so far.
     qint64 consumed() const;
     // Ends the parse and frees the parser: the document (the caller's to free) when the text
-    // is well-formed with namespaces and no guard stopped it, else null. What the handler
-    // threw leaves here, once the parser and the document are freed.
-    _xmlDoc* finish();
+    // is well-formed with namespaces and no guard stopped it, else null and the reason in
+    // error. What the handler threw leaves here, once the parser and the document are freed.
+    _xmlDoc* finish(TXmlError& error);
 
 private:
     _xmlParserCtxt* m_ctxt = nullptr;

@@ -82,9 +82,6 @@ bool TXmlDocument::parseConsuming(QByteArray&& utf8, bool undeclaredPrefixes,
 bool TXmlDocument::parsePieces(QByteArrayView utf8, bool undeclaredPrefixes,
                                TXmlElementHandler* handler, char* releasable) {
     clear();
-    if (utf8.isEmpty())
-        return false;
-
     // Pushed piece by piece, the parser keeps only the text it has not read yet, where a
     // parse from memory would first copy the whole of it.
     TGuardedParser parser(undeclaredPrefixes, handler);
@@ -108,6 +105,6 @@ bool TXmlDocument::parsePieces(QByteArrayView utf8, bool undeclaredPrefixes,
         const qsizetype unread = pushed - qsizetype(parser.consumed());
         piece = unread > piece / 2 ? qMin(2 * piece, LargestPiece) : FirstPiece;
     }
-    m_doc = parser.finish();
+    m_doc = parser.finish(m_error);
     return m_doc != nullptr;
 }

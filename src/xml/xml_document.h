@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 struct _xmlDoc;
 
@@ -28,6 +29,16 @@ public:
     // are not elements between it and the element before it, so that a parent of a million
     // freed elements keeps nothing of them.
     virtual TXmlStep elementEnded(const TXmlNode& element) = 0;
+};
+
+// Why a parse failed and where: libxml2's message (without its line end), or the limit the
+// text went past, at the line and column (1-based, counted over the whole text, whatever the
+// pieces it was parsed in) where the parser stood. Empty at line 0 when nothing is known.
+struct TXmlError {
+    QString message;
+    int line = 0;
+    int column = 0;
+    bool operator==(const TXmlError&) const = default;
 };
 
 class TXmlDocument {
@@ -66,6 +77,8 @@ public:
     bool parseConsuming(QByteArray&& utf8, bool undeclaredPrefixes, TXmlElementHandler* handler);
     // Null when nothing is parsed.
     TXmlNode documentElement() const;
+    // Why the last parse failed; empty after one that succeeded.
+    const TXmlError& error() const { return m_error; }
     // Frees the parsed document.
     void clear();
 
@@ -73,4 +86,5 @@ private:
     bool parsePieces(QByteArrayView utf8, bool undeclaredPrefixes, TXmlElementHandler* handler,
                      char* releasable = nullptr);
     _xmlDoc* m_doc = nullptr;
+    TXmlError m_error;
 };

@@ -1,5 +1,9 @@
 #include "xml/xml_file_reader.h"
 
+TParseResult NotXmlResult(const TXmlError& error) {
+    return {TParseStatus::NotXml, error.message, error.line, error.column};
+}
+
 TReadResult TXmlFileReader::read(const TReadSource& source, TKmlTree& tree) const {
     TKmlLines lines;
     const TLoadStatus loaded = LoadKmlLines(source.textPath, lines);

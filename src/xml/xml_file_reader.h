@@ -4,6 +4,10 @@
 
 #include "doc/doc_reader.h"
 #include "xml/text_loader.h"
+#include "xml/xml_document.h"
+
+// The result of a text that did not parse: NotXml with the parser's reason and place.
+TParseResult NotXmlResult(const TXmlError& error);
 
 class TXmlFileReader : public TDocumentReader {
 public:

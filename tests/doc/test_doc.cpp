@@ -11,6 +11,8 @@ class TestDoc : public QObject {
 private Q_SLOTS:
     void freeKmlItems();
     void statusTexts();
+    void detailTexts_data();
+    void detailTexts();
 };
 
 void TestDoc::freeKmlItems() {
@@ -55,6 +57,27 @@ void TestDoc::statusTexts() {
              QStringLiteral("Selected file is not a valid KMZ/KML file."));
     QCOMPARE(StatusText(TParseStatus(2), TFileType::Gpx),
              QStringLiteral("Selected file is not a valid GPX file."));
+}
+
+// The reason under a failed build's message: with its place when the parser gave one.
+void TestDoc::detailTexts_data() {
+    QTest::addColumn<TParseResult>("result");
+    QTest::addColumn<QString>("text");
+    const TParseStatus notXml = TParseStatus::NotXml;
+    QTest::newRow("parser's reason")
+        << TParseResult{notXml, "Opening and ending tag mismatch: name and Placemark", 12, 7}
+        << "line 12, column 7: Opening and ending tag mismatch: name and Placemark";
+    QTest::newRow("walk's reason")
+        << TParseResult{notXml, "Element \"name\" does not hold plain text.", 0, 0}
+        << "Element \"name\" does not hold plain text.";
+    QTest::newRow("no reason") << TParseResult{notXml, "", 0, 0} << "";
+    QTest::newRow("a place without a reason") << TParseResult{notXml, "", 3, 4} << "";
+}
+
+void TestDoc::detailTexts() {
+    QFETCH(TParseResult, result);
+    QFETCH(QString, text);
+    QCOMPARE(DetailText(result), text);
 }
 
 QTEST_GUILESS_MAIN(TestDoc)

@@ -6,8 +6,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int failed = 0;
-    failed += RunXmlTextTests(argc, argv);
-    failed += RunXmlDocumentTests(argc, argv);
+    const int failed = RunXmlTextTests(argc, argv) + RunXmlDocumentTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

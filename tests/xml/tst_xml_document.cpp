@@ -1,5 +1,7 @@
-// The XML wrapper: the nodes a walk sees, line ends, child texts, and the namespaces whose
-// prefixes a reader's names do without.
+// The XML wrapper: the nodes a walk sees, line ends, child texts, the namespaces whose
+// prefixes a reader's names do without, and why a text does not parse and where: libxml2's
+// reason (or the limit the text went past) with the line and column over the whole text,
+// whatever the pieces it was parsed in.
 #include "core/convert_error.h"
 #include "xml/child_text.h"
 #include "xml/xml_document.h"
@@ -7,10 +9,34 @@
 
 #include <QTest>
 
+// Shown when a comparison fails.
+char* toString(const TXmlError& e) {
+    return QTest::toString(
+        QStringLiteral("line %1, column %2: %3").arg(e.line).arg(e.column).arg(e.message));
+}
+
 namespace {
 
 QByteArray doc(const QString& xml) {
     return xml.toUtf8();
+}
+
+// Lines of a small element each, more than one piece of the parse (the first is 1 MiB).
+QByteArray manyLines(int lines, const char* lineEnd) {
+    QByteArray text("<kml>");
+    text += lineEnd;
+    const QByteArray line = QByteArray("<a>0123456789</a>") + lineEnd;
+    return text + line.repeated(lines);
+}
+
+// A DTD of entities that double at each level: lol9 is 3 GB of text.
+QByteArray lolDtd() {
+    QByteArray dtd("<!DOCTYPE kml [\n<!ENTITY lol0 \"lollollollollollollollollollol\">\n");
+    for (int i = 1; i <= 9; ++i) {
+        dtd += "<!ENTITY lol" + QByteArray::number(i) + " \"" +
+               ("&lol" + QByteArray::number(i - 1) + ";").repeated(10) + "\">\n";
+    }
+    return dtd + "]>\n";
 }
 
 } // namespace
@@ -26,6 +52,9 @@ private Q_SLOTS:
     void lineEndsReadAsLf();
     void ownNamespaces_data();
     void ownNamespaces();
+    void reasonAndPlace_data();
+    void reasonAndPlace();
+    void successLeavesNoError();
 };
 
 void TestXmlDocument::childText_data() {
@@ -208,6 +237,98 @@ void TestXmlDocument::ownNamespaces() {
     // With no namespaces of its own, a reader compares only names without a prefix.
     const bool prefixed = e.name().contains(u':');
     QCOMPARE(e.comparedNameIndex({"a", "b"}, TXmlNamespaces()), prefixed ? -1 : index);
+}
+
+void TestXmlDocument::reasonAndPlace_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("undeclaredPrefixes");
+    QTest::addColumn<TXmlError>("error");
+
+    QTest::newRow("tag mismatch")
+        << QByteArray("<kml>\n<Placemark>\n  <name>x</Placemark>\n</kml>\n") << true
+        << TXmlError{"Opening and ending tag mismatch: name line 3 and Placemark", 3, 22};
+    QTest::newRow("cut short") << QByteArray("<kml><Document>") << true
+                               << TXmlError{"Premature end of data in tag Document", 1, 16};
+    QTest::newRow("empty") << QByteArray() << true << TXmlError{"Document is empty", 1, 1};
+    QTest::newRow("white space only")
+        << QByteArray("   \n") << true << TXmlError{"Start tag expected, '<' not found", 2, 1};
+    QTest::newRow("declaration only") << QByteArray("<?xml version=\"1.0\"?>") << true
+                                      << TXmlError{"Start tag expected, '<' not found", 1, 22};
+    QTest::newRow("lone lt") << QByteArray("<") << true
+                             << TXmlError{"StartTag: invalid element name", 1, 1};
+    QTest::newRow("junk after the root")
+        << QByteArray("<kml/>x") << true
+        << TXmlError{"Extra content at the end of the document", 1, 7};
+    QTest::newRow("two roots") << QByteArray("<kml/><kml/>") << true
+                               << TXmlError{"Extra content at the end of the document", 1, 7};
+    QTest::newRow("lone amp") << QByteArray("<kml>&</kml>") << true
+                              << TXmlError{"xmlParseEntityRef: no name", 1, 7};
+    QTest::newRow("undeclared entity")
+        << QByteArray("<kml><Folder><name>&nbsp;</name></Folder></kml>") << true
+        << TXmlError{"Entity 'nbsp' not defined", 1, 26};
+    QTest::newRow("duplicate attribute")
+        << QByteArray("<kml a='1' a='2'/>") << true << TXmlError{"Attribute a redefined", 1, 17};
+    QTest::newRow("undeclared prefix")
+        << QByteArray("<gpx>\n<x:wpt lat=\"1\" lon=\"2\"/></gpx>") << false
+        << TXmlError{"Namespace prefix x on wpt is not defined", 2, 23};
+    // Let pass, an undeclared prefix is no reason: the fault after it is.
+    QTest::newRow("undeclared prefix let pass")
+        << QByteArray("<kml><x:a/>\n<b></kml>") << true
+        << TXmlError{"Opening and ending tag mismatch: b line 2 and kml", 2, 10};
+    QTest::newRow("columns count characters") << QByteArray("<k>\xc3\xa9\xe2\x82\xac<</k>") << true
+                                              << TXmlError{"StartTag: invalid element name", 1, 7};
+    QTest::newRow("CR LF and CR line ends")
+        << QByteArray("<kml>\r\n<a>\r</a>\r\n<b>\r\n</c></kml>") << true
+        << TXmlError{"Opening and ending tag mismatch: b line 4 and c", 5, 5};
+    QTest::newRow("many pieces") << manyLines(100000, "\n") + "  <b></c></kml>" << true
+                                 << TXmlError{
+                                        "Opening and ending tag mismatch: b line 100002 and c",
+                                        100002, 10};
+    QTest::newRow("many pieces, CR LF")
+        << manyLines(100000, "\r\n") + "  <b></c></kml>" << true
+        << TXmlError{"Opening and ending tag mismatch: b line 100002 and c", 100002, 10};
+    QTest::newRow("cut short after many pieces")
+        << manyLines(100000, "\n") + "<Folder><name>x" << true
+        << TXmlError{"Premature end of data in tag name", 100002, 15};
+
+    // The limits: where the parser stood when the text went past one.
+    // At the end of the 2049th start tag.
+    QTest::newRow("nested too deep")
+        << QByteArray("<a>").repeated(3000) << true
+        << TXmlError{"Elements nested deeper than 2048 levels", 1, 6147};
+    QTest::newRow("entities expand too far")
+        << lolDtd() + "<kml>\n<Folder a='&lol9;'/></kml>" << true
+        << TXmlError{"Entities expand to more than 4194304 bytes", 14, 18};
+    QByteArray declarations("<!DOCTYPE kml [\n");
+    for (quint64 i = 0; i <= TXmlDocument::MaxDeclarations; ++i)
+        declarations += "<!ENTITY e" + QByteArray::number(i) + " 'x'>\n";
+    QTest::newRow("too many declarations") << declarations + "]><kml/>" << true
+                                           << TXmlError{"More than 10000 declarations in the DTD",
+                                                        int(TXmlDocument::MaxDeclarations) + 2, 20};
+}
+
+void TestXmlDocument::reasonAndPlace() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, undeclaredPrefixes);
+    QFETCH(TXmlError, error);
+    const TXmlError expected = error;
+    TXmlDocument doc;
+    QVERIFY(!doc.parse(text, undeclaredPrefixes));
+    QCOMPARE(doc.error(), expected);
+    QVERIFY(doc.documentElement().isNull());
+    // Given up piece by piece, the text gives the same reason at the same place.
+    TXmlDocument consumed;
+    QVERIFY(!consumed.parseConsuming(QByteArray(text), undeclaredPrefixes, nullptr));
+    QCOMPARE(consumed.error(), expected);
+}
+
+// A parse that succeeds clears the reason of one before.
+void TestXmlDocument::successLeavesNoError() {
+    TXmlDocument doc;
+    QVERIFY(!doc.parse("<kml>"));
+    QVERIFY(!doc.error().message.isEmpty());
+    QVERIFY(doc.parse("<kml/>"));
+    QCOMPARE(doc.error(), TXmlError());
 }
 
 int RunXmlDocumentTests(int argc, char** argv) {
