@@ -107,11 +107,11 @@ void noteError(void*, xmlErrorPtr error) {
 
 // Stops the parse. reason, when given, is the limit the text went past, at the place in the
 // text where the parser stands.
-void refuse(void* ctx, const char* reason = nullptr) {
+void refuse(void* ctx, const QByteArray& reason = {}) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     TParseGuard* guard = guardOf(ctx);
     guard->refused = true;
-    if (reason) {
+    if (!reason.isEmpty()) {
         const xmlParserInputPtr at = guard->document ? guard->document->input : nullptr;
         noteFault(*guard, reason, at ? at->line : 0, at ? at->col : 0);
     }
@@ -120,11 +120,17 @@ void refuse(void* ctx, const char* reason = nullptr) {
 }
 
 // Why a limit stops the parse, worded as libxml2 words its own reasons.
-constexpr const char* kTooDeep = "Elements nested deeper than 2048 levels";
-constexpr const char* kTooMuchExpansion = "Entities expand to more than 4194304 bytes";
-constexpr const char* kTooManyDeclarations = "More than 10000 declarations in the DTD";
-static_assert(TXmlDocument::MaxDepth == 2048 && TXmlDocument::MaxEntityExpansion == 4194304 &&
-              TXmlDocument::MaxDeclarations == 10000);
+QByteArray tooDeep() {
+    return "Elements nested deeper than " + QByteArray::number(TXmlDocument::MaxDepth) + " levels";
+}
+QByteArray tooMuchExpansion() {
+    return "Entities expand to more than " + QByteArray::number(TXmlDocument::MaxEntityExpansion) +
+           " bytes";
+}
+QByteArray tooManyDeclarations() {
+    return "More than " + QByteArray::number(TXmlDocument::MaxDeclarations) +
+           " declarations in the DTD";
+}
 
 // XML_PARSE_HUGE (needed for coordinate texts past 10 MB) also switches off libxml2's own
 // entity amplification check and raises its nesting limit from 40 to 1,024, and attribute
@@ -142,7 +148,7 @@ xmlEntityPtr charge(void* ctx, xmlEntityPtr ent) {
         guard->entityText +=
             (quint64(ent->length > 0 ? ent->length : 0) + 1) * quint64(depth > 0 ? depth + 1 : 1);
         if (guard->entityText > TXmlDocument::MaxEntityExpansion) {
-            refuse(ctx, kTooMuchExpansion);
+            refuse(ctx, tooMuchExpansion());
             return nullptr;
         }
     }
@@ -180,7 +186,7 @@ void guardedStartElementNs(void* ctx, const xmlChar* localname, const xmlChar* p
                            int nbAttributes, int nbDefaulted, const xmlChar** attributes) {
     // nameNr counts the open ancestors of this element.
     if (static_cast<xmlParserCtxtPtr>(ctx)->nameNr >= TXmlDocument::MaxDepth) {
-        refuse(ctx, kTooDeep);
+        refuse(ctx, tooDeep());
         return;
     }
     TParseGuard* guard = guardOf(ctx);
@@ -221,7 +227,7 @@ bool countDeclaration(void* ctx) {
     if (guard->refused)
         return false;
     if (++guard->declarations > TXmlDocument::MaxDeclarations) {
-        refuse(ctx, kTooManyDeclarations);
+        refuse(ctx, tooManyDeclarations());
         return false;
     }
     return true;
