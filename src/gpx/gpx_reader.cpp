@@ -1,6 +1,5 @@
 #include "gpx/gpx_reader.h"
 
-#include "core/convert_error.h"
 #include "core/html_convert.h"
 #include "gpx/gpx_time.h"
 #include "xml/child_text.h"
@@ -11,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -323,8 +321,8 @@ namespace {
 // parse(doc, reader) parses the text into doc through reader.
 template <typename Parse>
 TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse parse) {
-    TParseResult result;
-    try {
+    const TParseResult read = CatchReadFailures([&] {
+        TParseResult result;
         TGpxReader reader;
         TXmlDocument doc;
         if (!parse(doc, reader))
@@ -350,14 +348,12 @@ TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse pars
             }
         }
         result.status = TParseStatus::Ok;
-    } catch (const EConvertError& e) {
+        return result;
+    });
+    // Nothing of a document that failed stays.
+    if (read.status == TParseStatus::NotXml)
         tree.clear();
-        result = TParseResult{TParseStatus::NotXml, e.message()};
-    } catch (const std::bad_alloc&) {
-        tree.clear();
-        result = TParseResult{TParseStatus::NotXml, {}};
-    }
-    return result;
+    return read;
 }
 
 } // namespace

@@ -1,12 +1,9 @@
 #include "kml/kml_parser.h"
 
-#include "core/convert_error.h"
 #include "core/html_convert.h"
 #include "kml/kml_names.h"
 #include "kml/kml_readers.h"
 #include "kml/track_reader.h"
-
-#include <new>
 
 namespace {
 
@@ -164,9 +161,10 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
 namespace {
 
 // parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks.
+// Nodes made before a failure stay.
 template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse) {
-    TParseResult result;
-    try {
+    return CatchReadFailures([&] {
+        TParseResult result;
         TKmlTrackReader tracks; // reads the tracks' points as they are parsed
         TXmlDocument doc;       // freed when the walk ends, before the caller goes on
         if (!parse(doc, tracks))
@@ -179,13 +177,8 @@ template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse)
             AddKmlNode(tree, root.firstChild(), nullptr, &tracks);
             result.status = TParseStatus::Ok;
         }
-    } catch (const EConvertError& e) {
-        result = TParseResult{TParseStatus::NotXml, e.message()};
-    } catch (const std::bad_alloc&) {
-        // A document too large for memory fails like one that cannot be read.
-        result = TParseResult{TParseStatus::NotXml, {}};
-    }
-    return result;
+        return result;
+    });
 }
 
 } // namespace
