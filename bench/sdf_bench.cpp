@@ -7,7 +7,7 @@
 //
 // Run under /usr/bin/time -v for the peak memory of the whole run; the program prints its
 // own peak resident size too.
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "open/open_file.h"
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
@@ -104,7 +104,7 @@ int endToEnd(const QString& kml) {
     QTemporaryDir dir;
     const QString out = dir.filePath("track.sdf");
     t.start();
-    const bool ok = WriteSdf(list, TSdfMode::Track, QDateTime::currentDateTime(), out);
+    const bool ok = WriteSdf(list, TSdfMode::Track, QDateTime::currentDateTime(), out).ok();
     std::printf("WriteSdf as track:           %9.1f ms  (%s, %lld bytes)\n", msSince(t),
                 ok ? "ok" : "FAILED", qlonglong(QFileInfo(out).size()));
     std::printf("end to end:                  %9.1f ms, peak resident %ld MB\n", msSince(all),
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString out = dir.filePath("track.sdf");
     t.start();
-    const bool ok = WriteSdf(list, TSdfMode::Track, QDateTime::currentDateTime(), out);
+    const bool ok = WriteSdf(list, TSdfMode::Track, QDateTime::currentDateTime(), out).ok();
     std::printf("WriteSdf as track:           %9.1f ms  (%s, %lld bytes)\n", msSince(t),
                 ok ? "ok" : "FAILED", qlonglong(QFileInfo(out).size()));
 

@@ -6,8 +6,8 @@
 #include "fuzz_tree.h"
 
 #include "gpx/gpx_reader.h"
-#include "kml/kml_text.h"
-#include "kml/xml_doc.h"
+#include "xml/text_loader.h"
+#include "xml/xml_document.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                QString::number(int(parsed.status)));
     FUZZ_CHECK(parsed.status == TParseStatus::NotXml || parsed.detail.isEmpty(), parsed.detail);
     FUZZ_CHECK(parsed.status == TParseStatus::Ok || tree.isEmpty(), QString());
-    FUZZ_CHECK(!GpxStatusText(parsed.status).isEmpty() || parsed.status == TParseStatus::Ok,
+    FUZZ_CHECK(!StatusText(parsed.status, TFileType::Gpx).isEmpty() ||
+                   parsed.status == TParseStatus::Ok,
                QString());
 
     // The whole document parse (the KML reader's) and the streamed one agree on what is

@@ -5,8 +5,8 @@
 #include "fuzz_tree.h"
 
 #include "kml/kml_parser.h"
-#include "kml/kml_text.h"
 #include "support/reference_readers.h"
+#include "xml/text_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QDateTime start(QDate(2026, 12, 14), QTime(10, 15, 38));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const bool written = WriteSdf(list, mode, start, QStringLiteral("out"), buffer);
+    const bool written = WriteSdf(list, mode, start, QStringLiteral("out"), buffer).ok();
     const QByteArray file = buffer.data();
     const std::optional<TSdfSummary> summary = SummariseSdf(list, mode);
     // The writer also refuses totals that do not round to 64 bits, which the summary keeps.

@@ -3,7 +3,7 @@
 
 #include "fuzz_util.h"
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 // Visits every node below ref and checks that the tree's navigation agrees with itself
 // (parent of child, row of child, ids, counts); returns the number of nodes below ref.

@@ -2,7 +2,7 @@
 // pictures of the KML tree's popup menu (PopupImages) and those of buttons and menus.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 #include <QIcon>
 

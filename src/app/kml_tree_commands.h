@@ -3,7 +3,7 @@
 // items" and "Count waypoints". It also loads a file into the tree in one model reset.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "open/open_file.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 // and parent() are O(1) and no per-node object exists beyond what TKmlTree stores.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 #include <QAbstractItemModel>
 

@@ -1,7 +1,7 @@
 // KmlTreePopup, the KML tree's context menu, and which of its commands fit a node.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 #include <QMenu>
 

@@ -79,12 +79,12 @@ void TSaveArea::SaveSdfFile() {
 
     const TSdfMode mode = m_list.mode();
     const TWaypointList& list = m_list.waypoints();
-    bool written = false;
+    TSaveResult saved;
     {
         TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
         const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        written = WriteSdf(list, mode, start, path);
+        saved = WriteSdf(list, mode, start, path);
     }
-    if (!written)
-        m_prompts.ShowMessageBox(ErrorMessage(QStringLiteral("Error saving SUUNTO file.")));
+    if (!saved.ok())
+        m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status)));
 }

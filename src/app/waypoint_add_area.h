@@ -3,7 +3,7 @@
 // target; the list's counter and its view follow every addition.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "waypoints/waypoint_add.h"
 
 #include <QObject>

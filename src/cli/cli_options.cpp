@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "core/file_type.h"
+#include "open/file_readers.h"
 
 QString CliUsage() {
     return QStringLiteral(
@@ -107,7 +108,7 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
     if (opts.files.isEmpty())
         return fail(QStringLiteral("no FILE given"));
     for (const QString& f : opts.files) {
-        if (FileTypeOf(f) == TFileType::Other)
+        if (!ReaderFor(FileTypeOf(f)))
             return fail(QStringLiteral("not a .kml, .kmz or .gpx file: ") + f);
     }
     if (mode != TCliMode::Convert) {

@@ -38,12 +38,11 @@ void PrintFileMessage(const QString& path, const QString& text) {
 }
 
 void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
-    const QString detail = outcome.parseResult ? outcome.parseResult->detail : QString();
     for (const TMessage& m : outcome.messages) {
-        if (!detail.isEmpty() && m.text == StatusText(TParseStatus::NotXml))
-            PrintFileMessage(path, m.text + QStringLiteral(" (") + EscapeTreeText(detail) + u')');
-        else
+        if (m.extra.isEmpty())
             PrintFileMessage(path, m.text);
+        else
+            PrintFileMessage(path, m.text + QStringLiteral(" (") + EscapeTreeText(m.extra) + u')');
     }
 }
 
@@ -99,8 +98,9 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     }
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
-    if (!WriteSdf(list, mode, start, out)) {
-        PrintFileMessage(out, QStringLiteral("Error saving SUUNTO file."));
+    const TSaveResult saved = WriteSdf(list, mode, start, out);
+    if (!saved.ok()) {
+        PrintFileMessage(out, StatusText(saved.status));
         return 1;
     }
     return 0;

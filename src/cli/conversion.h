@@ -1,7 +1,7 @@
 // Gathering the points of KML, KMZ and GPX files into a waypoint list, as trailbeam-convert does.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "open/open_file.h"
 #include "sdf/sdf_format.h"
 #include "waypoints/waypoint_list.h"
@@ -23,9 +23,9 @@ QString DefaultSdfPath(const QString& input);
 // Prints a message about a file to stderr after the file's path as the command line gave it
 // ("ridge.kmz: KML file not found."); with several files, a message alone would not say which.
 void PrintFileMessage(const QString& path, const QString& text);
-// The messages of an open, one line each. When the KML walk stopped on a text it could not
-// convert, the reason follows "Selected file is not a valid XML file." in parentheses (the
-// window shows the message alone).
+// The messages of an open, one line each; a message's extra text (the reason a build failed,
+// with its place when the parser gave one) follows it in parentheses, where the window shows
+// it under the message.
 void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome);
 
 // What --plot does with the list: writes its picture of size to path; false when it could not.

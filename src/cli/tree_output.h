@@ -3,8 +3,8 @@
 // nodes never sits in memory as text.
 #pragma once
 
-#include "kml/kml_parser.h"
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
+#include "doc/read_status.h"
 
 #include <QIODevice>
 

@@ -11,7 +11,7 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t c) {
+constexpr char encodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
     for (size_t i = 0; i < kHigh.size(); ++i) {
@@ -20,6 +20,14 @@ char encodeOne(char16_t c) {
     }
     return '?';
 }
+
+// The byte of every Latin-1 character.
+constexpr std::array<char, 256> kFromLatin1 = [] {
+    std::array<char, 256> t{};
+    for (size_t c = 0; c < t.size(); ++c)
+        t[c] = encodeOne(char16_t(c));
+    return t;
+}();
 
 } // namespace
 
@@ -45,6 +53,12 @@ void AppendCp1252(QByteArray& out, QStringView text) {
         }
         out.append(encodeOne(c));
     }
+}
+
+char* WriteCp1252(QLatin1StringView text, char* out) {
+    for (const char c : text)
+        *out++ = kFromLatin1[uchar(c)];
+    return out;
 }
 
 QByteArray EncodeCp1252(QStringView text) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -18,3 +19,9 @@ QByteArray EncodeCp1252(QStringView text);
 
 // Appends the encoding of text to out; cheaper than EncodeCp1252 in loops.
 void AppendCp1252(QByteArray& out, QStringView text);
+
+// The encoding of a Latin-1 text, one byte per character, written at out (which has room for
+// text.size() bytes); returns the end of what it wrote. Latin-1 is the code page but for
+// U+0080-U+009F, which the code page gives to other characters: those become "?", except the
+// five the code page leaves undefined, which are their own bytes.
+char* WriteCp1252(QLatin1StringView text, char* out);

@@ -1,15 +1,15 @@
 #include "gpx/gpx_reader.h"
 
-#include "core/convert_error.h"
 #include "core/html_convert.h"
 #include "gpx/gpx_time.h"
-#include "kml/kml_readers.h"
-#include "kml/xml_doc.h"
+#include "xml/child_text.h"
+#include "xml/xml_document.h"
+
+#include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -316,23 +316,17 @@ bool IsGpxCoordinate(QByteArrayView text, double limit) {
     return std::abs(value) <= limit;
 }
 
-QString GpxStatusText(TParseStatus status) {
-    if (status == TParseStatus::WrongType)
-        return QStringLiteral("Selected file is not a valid GPX file.");
-    return StatusText(status);
-}
-
 namespace {
 
 // parse(doc, reader) parses the text into doc through reader.
 template <typename Parse>
 TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse parse) {
-    TParseResult result;
-    try {
+    const TParseResult read = CatchReadFailures([&] {
+        TParseResult result;
         TGpxReader reader;
         TXmlDocument doc;
         if (!parse(doc, reader))
-            return result;
+            return NotXmlResult(doc.error());
         if (reader.wrongRoot) {
             result.status = TParseStatus::WrongType;
             return result;
@@ -354,14 +348,12 @@ TParseResult parseGpxWith(TKmlTree& tree, const QString& defaultName, Parse pars
             }
         }
         result.status = TParseStatus::Ok;
-    } catch (const EConvertError& e) {
+        return result;
+    });
+    // Nothing of a document that failed stays.
+    if (read.status == TParseStatus::NotXml)
         tree.clear();
-        result = TParseResult{TParseStatus::NotXml, e.message()};
-    } catch (const std::bad_alloc&) {
-        tree.clear();
-        result = TParseResult{TParseStatus::NotXml, {}};
-    }
-    return result;
+    return read;
 }
 
 } // namespace
@@ -376,4 +368,11 @@ TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultN
     return parseGpxWith(tree, defaultName, [&](TXmlDocument& doc, TGpxReader& reader) {
         return doc.parseConsuming(std::move(lines.utf8), false, &reader);
     });
+}
+
+TParseResult TGpxFileReader::parse(TKmlLines&& lines, const TReadSource& source,
+                                   TKmlTree& tree) const {
+    const QFileInfo file(source.path);
+    const QString name = file.completeBaseName();
+    return ParseGpx(std::move(lines), tree, name.isEmpty() ? file.fileName() : name);
 }

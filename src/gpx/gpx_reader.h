@@ -13,9 +13,10 @@
 // whatever prefix the file uses); extensions and every other element are skipped.
 #pragma once
 
-#include "kml/kml_parser.h"
-#include "kml/kml_text.h"
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
+#include "doc/read_status.h"
+#include "xml/text_loader.h"
+#include "xml/xml_file_reader.h"
 
 #include <QString>
 
@@ -31,8 +32,12 @@ TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& def
 // The same, giving up the text as the parse goes on (TXmlDocument::parseConsuming).
 TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultName);
 
-// The message the open flow shows for a status of ParseGpx; empty for Ok.
-QString GpxStatusText(TParseStatus status);
+// The reader of GPX files: ParseGpx, a document without a name of its own named after the
+// file (its name without the extension; the whole name when that leaves nothing).
+class TGpxFileReader final : public TXmlFileReader {
+protected:
+    TParseResult parse(TKmlLines&& lines, const TReadSource& source, TKmlTree& tree) const override;
+};
 
 // A latitude or longitude as GPX writes it: a decimal number (no exponent, blanks around it
 // allowed) from -limit to limit. Anything else leaves its point out.

@@ -1,16 +1,14 @@
 #include "kml/kml_parser.h"
 
-#include "core/convert_error.h"
 #include "core/html_convert.h"
+#include "kml/kml_names.h"
 #include "kml/kml_readers.h"
 #include "kml/track_reader.h"
 
-#include <new>
-
 namespace {
 
-// The texts and times every item takes from its element (a geometry's from its placemark or
-// multi-geometry), in this order: name, times, description, snippet, open, visibility.
+// The texts and times every item takes from its element: name, times, description, snippet,
+// open and visibility, read in this order (the first that cannot be read gives the reason).
 void readTexts(const TXmlNode& element, TKmlItem& item) {
     item.Name = ChildText("name", element);
     item.Time = ReadTimes(element);
@@ -82,7 +80,7 @@ void addGeometry(TKmlTree& tree, const TXmlNode& y, const TXmlNode& container,
 // The first child element of x whose compared name is lowerName.
 TXmlNode firstChildCompared(const TXmlNode& x, const char* lowerName) {
     for (TXmlNode c = x.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (c.comparedNameIs(lowerName))
+        if (KmlNameIs(c, lowerName))
             return c;
     }
     return {};
@@ -111,7 +109,7 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
         container = multi;
     }
     for (TXmlNode y = container.firstChild(); !y.isNull(); y = y.nextSibling()) {
-        const int name = y.comparedNameIndex({"track", "point", "linestring", "polygon", "model"});
+        const int name = KmlNameIndex(y, {"track", "point", "linestring", "polygon", "model"});
         if (name == 0 || (!tracksOnly && name >= 1 && name <= 3)) {
             addGeometry(tree, y, container, geometryParent, segments, tracks);
         } else if (!tracksOnly && name == 4) {
@@ -125,7 +123,7 @@ void addPlacemark(TKmlTree& tree, const TXmlNode& x, TKmlNode* parent,
 // A track's coords and whens are texts of its points, never looked through (a parse with
 // TKmlTrackReader frees them as it reads them).
 bool isTrackText(const TXmlNode& x) {
-    return x.comparedNameIndex({"coord", "when"}) >= 0 && x.parent().comparedNameIs("track");
+    return KmlNameIndex(x, {"coord", "when"}) >= 0 && KmlNameIs(x.parent(), "track");
 }
 
 } // namespace
@@ -137,8 +135,8 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
-        const int name = x.comparedNameIndex(
-            {"document", "folder", "placemark", "groundoverlay", "screenoverlay"});
+        const int name =
+            KmlNameIndex(x, {"document", "folder", "placemark", "groundoverlay", "screenoverlay"});
         if (name == 0 || name == 1) {
             const bool document = name == 0;
             TKmlNode* added = addItemNode(
@@ -160,30 +158,17 @@ void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
     }
 }
 
-QString StatusText(TParseStatus status) {
-    switch (status) {
-    case TParseStatus::Ok:
-        return {};
-    case TParseStatus::NotXml:
-        return QStringLiteral("Selected file is not a valid XML file.");
-    case TParseStatus::WrongType:
-        return QStringLiteral("Selected file is not a valid KMZ/KML file.");
-    case TParseStatus::NoItems:
-        return QStringLiteral("No items found.");
-    }
-    return {};
-}
-
 namespace {
 
 // parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks.
+// Nodes made before a failure stay.
 template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse) {
-    TParseResult result;
-    try {
+    return CatchReadFailures([&] {
+        TParseResult result;
         TKmlTrackReader tracks; // reads the tracks' points as they are parsed
         TXmlDocument doc;       // freed when the walk ends, before the caller goes on
         if (!parse(doc, tracks))
-            return result;
+            return NotXmlResult(doc.error());
         const TXmlNode root = doc.documentElement();
         if (root.isNull())
             return result;
@@ -192,13 +177,8 @@ template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse)
             AddKmlNode(tree, root.firstChild(), nullptr, &tracks);
             result.status = TParseStatus::Ok;
         }
-    } catch (const EConvertError& e) {
-        result = TParseResult{TParseStatus::NotXml, e.message()};
-    } catch (const std::bad_alloc&) {
-        // A document too large for memory fails like one that cannot be read.
-        result = TParseResult{TParseStatus::NotXml, {}};
-    }
-    return result;
+        return result;
+    });
 }
 
 } // namespace
@@ -216,20 +196,6 @@ TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree) {
     });
 }
 
-void FreeKmlItems(TKmlTree& tree) {
-    std::vector<TKmlNode*> stack;
-    for (const auto& top : tree.topLevel())
-        stack.push_back(top.get());
-    while (!stack.empty()) {
-        TKmlNode* node = stack.back();
-        stack.pop_back();
-        if (node->item) {
-            // DataSet lists refer to items of other nodes; only the list goes here.
-            node->item->DataSet.reset();
-            node->item.reset();
-        }
-        for (const auto& child : node->children())
-            stack.push_back(child.get());
-    }
-    tree.clear();
+TParseResult TKmlFileReader::parse(TKmlLines&& lines, const TReadSource&, TKmlTree& tree) const {
+    return ParseKml(std::move(lines), tree);
 }

@@ -2,6 +2,7 @@
 
 #include "core/coord_readers.h"
 #include "core/iso8601.h"
+#include "kml/kml_names.h"
 #include "kml/track_reader.h"
 
 namespace {
@@ -32,21 +33,6 @@ TDateTimeZ childTime(const char* name, const TXmlNode& element) {
 
 } // namespace
 
-QString ChildText(const char* name, const TXmlNode& element) {
-    const TXmlNode child = element.firstChildElement(name);
-    if (child.isNull())
-        return {};
-    QByteArray storage;
-    return QString::fromUtf8(TrimmedXmlText(child.contentUtf8(storage)));
-}
-
-QString ChildPlainText(const char* name, const TXmlNode& element) {
-    const TXmlNode child = element.firstChildElement(name);
-    if (child.isNull())
-        return {};
-    return QString::fromUtf8(TrimmedXmlText(child.textUtf8()));
-}
-
 TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
     const TCoord c = ParseCoordTuple(ChildText("coordinates", point));
     keepAltitude = !altitudeZeroed(point);
@@ -54,7 +40,7 @@ TCoord ReadPointCoordinate(const TXmlNode& point, bool& keepAltitude) {
 }
 
 int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader* tracks) {
-    if (geometry.comparedNameIs("point")) {
+    if (KmlNameIs(geometry, "point")) {
         if (geometry.hasChildNodes()) {
             item.Kind = TKind::KndPoint;
             bool keep = true;
@@ -64,7 +50,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader
         }
         return ShapePoint;
     }
-    if (geometry.comparedNameIs("linestring")) {
+    if (KmlNameIs(geometry, "linestring")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
             item.Kind = TKind::KndRoutePoints;
@@ -72,7 +58,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader
         }
         return ShapeLineString;
     }
-    if (geometry.comparedNameIs("polygon")) {
+    if (KmlNameIs(geometry, "polygon")) {
         if (geometry.hasChildNodes()) {
             const bool zero = altitudeZeroed(geometry);
             const TXmlNode outer = geometry.firstChildElement("outerBoundaryIs");
@@ -84,7 +70,7 @@ int ReadGeometry(const TXmlNode& geometry, TKmlItem& item, const TKmlTrackReader
         }
         return ShapePolygon;
     }
-    if (geometry.comparedNameIs("track")) {
+    if (KmlNameIs(geometry, "track")) {
         std::shared_ptr<TDataSet> read = tracks ? tracks->pointsOf(geometry) : nullptr;
         if (read) {
             item.Kind = TKind::KndRoutePoints;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "core/records.h"
-#include "kml/xml_doc.h"
+#include "xml/child_text.h"
+#include "xml/xml_node.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,14 +21,6 @@ enum TGeometryShape : int {
     ShapePolygon = 3,
     ShapeTrack = 4, // a recorded track (gx:Track, or Track of KML 2.3)
 };
-
-// The trimmed text of element's first child element of that name (TXmlNode::firstChildElement);
-// empty when there is none. The text is that of TXmlNode::contentUtf8: text and CDATA pieces
-// of the child and its descendants. Throws EConvertError for an entity reference in it.
-QString ChildText(const char* name, const TXmlNode& element);
-// The same, but the child must hold one text or CDATA node or none (TXmlNode::textUtf8);
-// throws EConvertError for any other content. The GPX reader reads its texts so.
-QString ChildPlainText(const char* name, const TXmlNode& element);
 
 // Sets item's Kind, Point and DataSet from a Point, LineString, Polygon or track element.
 // tracks holds the points of the tracks read while the document was parsed, if any.

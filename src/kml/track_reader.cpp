@@ -2,6 +2,7 @@
 
 #include "core/convert_error.h"
 #include "core/iso8601.h"
+#include "kml/kml_names.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
     qsizetype whens = 0;
     TXmlNode mode;
     for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        switch (c.comparedNameIndex({"coord", "when", "altitudemode"})) {
+        switch (KmlNameIndex(c, {"coord", "when", "altitudemode"})) {
         case 0:
             ++coords;
             break;
@@ -79,11 +80,11 @@ void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list) {
     points.reserve(points.size() + coords);
     TXmlNode when = track.firstChild();
     for (TXmlNode c = track.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (!c.comparedNameIs("coord"))
+        if (!KmlNameIs(c, "coord"))
             continue;
         TXmlNode paired;
         if (timed) {
-            while (!when.comparedNameIs("when"))
+            while (!KmlNameIs(when, "when"))
                 when = when.nextSibling();
             paired = when;
             when = when.nextSibling();
@@ -118,7 +119,7 @@ void TKmlTrackReader::elementStarted(const TXmlNode& element) {
 TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
     enum { Track, Coord, When, AltitudeMode };
     const TXmlNode parent = element.parent();
-    const int name = element.comparedNameIndex({"track", "coord", "when", "altitudemode"});
+    const int name = KmlNameIndex(element, {"track", "coord", "when", "altitudemode"});
     if (name == Track) {
         const auto found = m_tracks.find(element.raw());
         if (found != m_tracks.end())
@@ -129,7 +130,7 @@ TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
         return TXmlStep::Keep;
     // The children of a track come one after another: the track seen last needs no new look
     // at its name.
-    if (parent.raw() != m_last && !parent.comparedNameIs("track"))
+    if (parent.raw() != m_last && !KmlNameIs(parent, "track"))
         return TXmlStep::Keep;
     QByteArray storage;
     if (name == Coord) {

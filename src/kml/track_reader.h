@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "kml/xml_doc.h"
+#include "xml/xml_document.h"
 
 #include <memory>
 #include <unordered_map>

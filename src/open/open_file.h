@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/message.h"
+#include "doc/kml_tree.h"
 #include "kml/kml_parser.h"
-#include "kml/kml_tree.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +19,8 @@ struct TOpenOutcome {
     bool recognised = false;
     // ParseKml's or ParseGpx's result, when the load got that far.
     std::optional<TParseResult> parseResult;
-    // Each with the message caption, no extra text and the OK button alone.
+    // Each with the message caption and the OK button alone. The message of a build that
+    // failed has the reason as its extra text (DetailText), the others none.
     QList<TMessage> messages;
 
     bool hasError() const {
@@ -37,8 +38,8 @@ struct TOpenOutcome {
 // made for an archive is deleted before this returns, whatever happened.
 TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree);
 
-// The archive steps of opening a .kmz: lists the archive, extracts its first root-level
-// ".kml" entry (else its first ".kml" entry in a folder) into a new work file (workPath), and
-// appends the messages for each failure.
+// The archive steps of opening a .kmz: lists the archive, extracts its document (its first
+// root-level ".kml" entry, else its first ".kml" entry in a folder: KmzDocumentEntry) into a
+// new work file (workPath), and appends the messages for each failure.
 // False when no work file remains.
 bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages);

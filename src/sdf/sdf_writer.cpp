@@ -5,9 +5,6 @@
 #include "sdf/sdf_numbers.h"
 #include "sdf/sdf_summary.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -41,21 +38,14 @@ public:
     void whole(qint64 v) { m_p = std::to_chars(m_p, m_p + kWholeSize, v).ptr; }
     void time(TClockMsecs t) { m_p = m_times.write(m_p, t); }
 
-    // Windows-1252 of a stored text, at most one byte per code unit. Latin-1 text maps to
-    // itself but for U+0080-U+009F, which the code page uses for other characters; the five
-    // bytes it leaves undefined map back to themselves.
+    // Windows-1252 of a stored text, at most one byte per code unit.
     void text(const TWptText& t) {
         if (t.isWide()) {
             const QByteArray bytes = EncodeCp1252(t.utf16());
             put(bytes.constData(), size_t(bytes.size()));
             return;
         }
-        for (char c : t.latin1()) {
-            const unsigned char b = static_cast<unsigned char>(c);
-            const bool c1 = b >= 0x80 && b < 0xA0 && b != 0x81 && b != 0x8D && b != 0x8F &&
-                            b != 0x90 && b != 0x9D;
-            *m_p++ = c1 ? '?' : c;
-        }
+        m_p = WriteCp1252(t.latin1(), m_p);
     }
     void line(const char* s) {
         const size_t n = std::strlen(s);
@@ -64,10 +54,15 @@ public:
         put("\r\n");
     }
 
+    // A short write is tried again with the rest: a file that has run out of room takes what
+    // fits and says why only when asked for more.
     bool flush() {
-        const qint64 n = m_p - m_buf.data();
-        if (m_ok && n > 0)
-            m_ok = m_device.write(m_buf.data(), n) == n;
+        const char* p = m_buf.data();
+        while (m_ok && p < m_p) {
+            const qint64 n = m_device.write(p, m_p - p);
+            m_ok = n > 0;
+            p += qMax<qint64>(n, 0);
+        }
         m_p = m_buf.data();
         return m_ok;
     }
@@ -91,12 +86,6 @@ void headerNumber(Output& out, const char* key, qint64 value) {
     out.put("\r\n");
 }
 
-QString fileTitle(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 ? name.left(dot) : name;
-}
-
 TClockMsecs clockOf(const QDateTime& start) {
     return start.date().toJulianDay() * 86400000 + start.time().msecsSinceStartOfDay();
 }
@@ -107,18 +96,19 @@ bool WriteSdfNeedsWaitNotice(const TWaypointList& list) {
     return WaitNoticeNeeded(list.nodeCount());
 }
 
-bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-              const QString& title, QIODevice& device) {
+TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings& settings,
+                                QIODevice& device) const {
+    const TSdfMode mode = settings.mode;
     const bool track = mode == TSdfMode::Track;
     const std::optional<TSdfSummary> summary = SummariseSdf(list, mode);
     if (!summary)
-        return false;
+        return {TSaveStatus::BadNumbers, {}};
     const TSdfSummary& s = *summary;
     // Every number that can fail to round is rounded before the first byte goes out.
     qint64 minAlt, maxAlt, ascent, descent;
     if (!RoundHalfEven(s.minAltitude, minAlt) || !RoundHalfEven(s.maxAltitude, maxAlt) ||
         !RoundHalfEven(s.ascent, ascent) || !RoundHalfEven(s.descent, descent))
-        return false;
+        return {TSaveStatus::BadNumbers, {}};
     // The speed as the file states it: MAXSPEED with two decimals, each track point with one.
     const QByteArray maxSpeed = QByteArray::number(track ? kSdfTrackSpeed : 0.0, 'f', 2);
     const QByteArray pointSpeed = "," + QByteArray::number(kSdfTrackSpeed, 'f', 1) + ",";
@@ -128,7 +118,7 @@ bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
     out.line("FILEVERSION=1");
     headerNumber(out, "TYPE=", track ? kSdfTypeTrack : kSdfTypeRoute);
     out.line("SOURCE=File");
-    out.line(("NAME=" + EncodeCp1252(title)).constData());
+    out.line(("NAME=" + EncodeCp1252(settings.title)).constData());
     out.line("DATUM=WGS84");
     headerNumber(out, "MINALT=", minAlt);
     headerNumber(out, "MAXALT=", maxAlt);
@@ -139,7 +129,7 @@ bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
     headerNumber(out, "DURATION=", s.durationSeconds);
     out.line("[POINTS]");
 
-    TClockMsecs time = clockOf(start);
+    TClockMsecs time = clockOf(settings.start);
     size_t row = 0;
     for (TWaypointList::Id id : list.ids()) {
         const TWptView w = list.viewOf(id);
@@ -149,7 +139,7 @@ bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
             if (row > 0) {
                 qint64 step;
                 if (!RoundHalfEven((long double)s.rowDistances[row] / kSdfTrackSpeed, step))
-                    return false;
+                    return {TSaveStatus::BadNumbers, {}};
                 time += step * 1000;
             }
             out.put("\"TP\",");
@@ -171,7 +161,7 @@ bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
         if (track) {
             qint64 head;
             if (!RoundHalfEven(s.rowHeadings[row], head))
-                return false;
+                return {TSaveStatus::BadNumbers, {}};
             out.put(pointSpeed.constData(), size_t(pointSpeed.size()));
             out.whole(head);
         } else if (w.PointType == 1) {
@@ -183,15 +173,20 @@ bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
         }
         out.put("\r\n");
         if (!out.ok())
-            return false;
+            return {TSaveStatus::WriteFailed, device.errorString()};
         ++row;
     }
-    return out.flush();
+    if (!out.flush())
+        return {TSaveStatus::WriteFailed, device.errorString()};
+    return {};
 }
 
-bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-              const QString& path) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && WriteSdf(list, mode, start, fileTitle(path), file) &&
-           file.commit();
+TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
+                     const QString& title, QIODevice& device) {
+    return TSdfWriter().writeTo(list, {mode, start, title}, device);
+}
+
+TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
+                     const QString& path) {
+    return SaveListFile(TSdfWriter(), list, {mode, start, {}}, path);
 }

@@ -3,6 +3,7 @@
 // CR LF), since Suunto's software reads these files.
 #pragma once
 
+#include "sdf/list_writer.h"
 #include "sdf/sdf_format.h"
 #include "waypoints/waypoint_list.h"
 
@@ -10,19 +11,25 @@
 #include <QIODevice>
 #include <QString>
 
-// Writes list in mode to device, which is open for writing; title is the file's name as
-// the header states it, and start the local time of the first track point. The numbers
-// come from SummariseSdf. False when the summary fails, before any byte is written, or
-// when the device does not take every byte; the device then holds what it took.
-bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-              const QString& title, QIODevice& device);
+// The SDF writer: the list in settings.mode, the header's NAME settings.title, the first
+// track point at settings.start. The numbers come from SummariseSdf. BadNumbers when the
+// summary fails, before any byte is written; WriteFailed when the device does not take every
+// byte, and the device then holds what it took.
+class TSdfWriter final : public TListWriter {
+public:
+    TSaveResult writeTo(const TWaypointList& list, const TWriteSettings& settings,
+                        QIODevice& device) const override;
+};
 
-// The same into the file at path, titled by its name without the last extension (the
-// window passes the current time as start). True on success. On any failure whatever was
-// at path before is left as it was and no partial file remains, since the file is written
-// beside it and put in its place only once every byte is on disk.
-bool WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-              const QString& path);
+// TSdfWriter to device (open for writing); title is the file's name as the header states it,
+// and start the local time of the first track point.
+TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
+                     const QString& title, QIODevice& device);
+
+// The same into the file at path (SaveListFile), titled by its name without the last
+// extension; the window passes the current time as start.
+TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
+                     const QString& path);
 
 // Whether saving shows the wait notice: more than 300 nodes in the list view, that is
 // more than 60 waypoints with their detail lines.

@@ -10,7 +10,7 @@
 
 #include "core/message.h"
 #include "core/wait_notice.h"
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 #include "waypoints/waypoint_list.h"
 
 #include <functional>

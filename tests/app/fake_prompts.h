@@ -51,13 +51,13 @@ public:
         return replaceAnswer;
     }
 
-    // The messages as the open module gives them, checking on the way that each came with
-    // the message caption, no extra text and the OK button alone (code 4), and with the error
-    // (98) or the information icon (81).
+    // The messages as the open module gives them (a failed build's with its reason as the
+    // extra text), checking on the way that each came with the message caption and the OK
+    // button alone (code 4), and with the error (98) or the information icon (81).
     QList<TMessage> openMessages() const {
         QList<TMessage> out;
         for (const TAsked& a : asked) {
-            if (a.caption != MessageCaption() || !a.extra.isEmpty() || a.buttons != 4 ||
+            if (a.caption != MessageCaption() || a.extra != a.message.extra || a.buttons != 4 ||
                 (a.icon != 98 && a.icon != 81))
                 out.append(
                     ErrorMessage(QStringLiteral("unexpected box: ") + a.caption + u'|' + a.text));

@@ -21,6 +21,13 @@ TMessage error(const char* text) {
     return ErrorMessage(QString::fromUtf8(text));
 }
 
+// The message of a build that failed, its reason the box's extra text.
+TMessage notXml(const char* reason) {
+    TMessage m = error("Selected file is not a valid XML file.");
+    m.extra = QString::fromUtf8(reason);
+    return m;
+}
+
 QMimeData* fileDrop(const QStringList& paths) {
     auto* data = new QMimeData;
     QList<QUrl> urls;
@@ -93,8 +100,12 @@ private Q_SLOTS:
             << QStringList() << false;
         QTest::newRow("build fails half-way")
             << "b.kml" << partial
-            << QList<TMessage>{error("Selected file is not a valid XML file.")} << QStringList{"A"}
-            << false;
+            << QList<TMessage>{notXml("Element \"name\" does not hold plain text.")}
+            << QStringList{"A"} << false;
+        QTest::newRow("not well-formed")
+            << "b.kml" << QByteArray("<kml>\n<Document>")
+            << QList<TMessage>{notXml("line 2, column 11: Premature end of data in tag Document")}
+            << QStringList() << false;
         QTest::newRow("no items") << "b.kml" << QByteArray("<kml></kml>")
                                   << QList<TMessage>{InformationMessage("No items found.")}
                                   << QStringList() << false;

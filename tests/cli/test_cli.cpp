@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -56,6 +57,13 @@ QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = 
 const QByteArray kAlps = "<kml><Placemark><name>Start</name><Point><coordinates>7.25,46.5,1200.4"
                          "</coordinates></Point></Placemark><Placemark><name>Hut</name><Point>"
                          "<coordinates>7.27,46.51,1315.6</coordinates></Point></Placemark></kml>";
+
+// The text as UTF-16 little-endian bytes.
+QByteArray utf16le(const QString& text) {
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    qToLittleEndian<quint16>(text.utf16(), text.size(), out.data());
+    return out;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -185,6 +193,8 @@ private Q_SLOTS:
         QTest::newRow("no file") << QStringList{"--tree"} << int(TCliMode::Invalid);
         QTest::newRow("gpx") << QStringList{"--tree", "a.GPX"} << int(TCliMode::Tree);
         QTest::newRow("other type") << QStringList{"--tree", "a.tcx"} << int(TCliMode::Invalid);
+        QTest::newRow("sdf is written, not read")
+            << QStringList{"a.kml", "b.sdf", "-o", "c.sdf"} << int(TCliMode::Invalid);
         QTest::newRow("no extension") << QStringList{"a"} << int(TCliMode::Invalid);
         // The window would not open it either: only A-Z fold.
         QTest::newRow("Kelvin sign for k")
@@ -367,11 +377,47 @@ private Q_SLOTS:
         QByteArray err;
         runConvert({good, bad, "-o", out}, &code, &err);
         QCOMPARE(code, 1);
-        QCOMPARE(err, bad.toUtf8() + ": Selected file is not a valid XML file.\n");
+        QCOMPARE(err, bad.toUtf8() + ": Selected file is not a valid XML file. (line 1, column 16: "
+                                     "Premature end of data in tag Document)\n");
         QVERIFY(!QFile::exists(out));
     }
 
-    // The window shows the message alone; the converter says why the walk stopped.
+    // Where the parser stopped and why follow the window's text, on its line, for every
+    // command; the whole text counts, however it was read.
+    void placeFollowsTheMessage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("kml") << "a.kml"
+                             << QByteArray("<kml>\n" + QByteArray("<Folder/>\n").repeated(10) +
+                                           "<Placemark><name>P</Placemark></kml>\n")
+                             << QByteArray("a.kml: Selected file is not a valid XML file. (line "
+                                           "12, column 31: Opening and ending tag mismatch: name "
+                                           "line 12 and Placemark)\n");
+        QTest::newRow("gpx, UTF-16")
+            << "b.gpx"
+            << QByteArray("\xff\xfe") + utf16le(QStringLiteral("<gpx>\r\n<wpt>\r\n</gpx>"))
+            << QByteArray("b.gpx: Selected file is not a valid XML file. (line 3, column 7: "
+                          "Opening and ending tag mismatch: wpt line 2 and gpx)\n");
+    }
+
+    void placeFollowsTheMessage() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, line);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(name), bytes);
+        for (const QStringList& args : {QStringList{"--tree", name}, QStringList{"--json", name},
+                                        QStringList{name, "-o", "o.sdf"}}) {
+            int code = -1;
+            QByteArray err;
+            runConvert(args, &code, &err, dir.path());
+            QCOMPARE(code, 1);
+            QCOMPARE(err, line);
+        }
+    }
+
+    // The window shows the reason under its message; the converter after it.
     void reasonFollowsTheMessage() {
         QTemporaryDir dir;
         const QString bad = dir.filePath(QStringLiteral("bad.kml"));

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void encode();
     void encodeAgreesWithIcu();
     void appendKeepsWhatIsThere();
+    void latin1AsEncoded();
 };
 
 void TestCp1252::decodeHighTable_data() {
@@ -108,6 +109,21 @@ void TestCp1252::appendKeepsWhatIsThere() {
     AppendCp1252(out, u"\u20ac1");
     QCOMPARE(out, QByteArray("x=\x80"
                              "1"));
+}
+
+// The writer's short way for Latin-1 texts gives the bytes of the whole encoder, character for
+// character: the five undefined bytes' code points stay, every other C1 control is "?".
+void TestCp1252::latin1AsEncoded() {
+    const QByteArray all = AllBytes();
+    const QLatin1StringView latin1(all);
+    QByteArray out(all.size() + 1, '#');
+    char* end = WriteCp1252(latin1, out.data());
+    QCOMPARE(end - out.data(), all.size());
+    QCOMPARE(out.left(all.size()), EncodeCp1252(QString(latin1)));
+    QCOMPARE(out.at(all.size()), '#');
+    // 0x80-0x9F: "?" but for 0x81, 0x8D, 0x8F, 0x90 and 0x9D.
+    QCOMPARE(out.mid(0x80, 0x20), QByteArray("?\x81") + QByteArray(11, '?') + "\x8D?\x8F\x90" +
+                                      QByteArray(12, '?') + "\x9D??");
 }
 
 int RunCp1252Tests(int argc, char** argv) {

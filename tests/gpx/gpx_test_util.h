@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gpx/gpx_reader.h"
+#include "support/parse_result_text.h"
 #include "support/tree_dump.h"
 
 #include <QByteArray>

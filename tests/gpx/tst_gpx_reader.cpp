@@ -262,55 +262,72 @@ void TestGpxReader::results_data() {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<TParseStatus>("status");
     QTest::addColumn<QString>("detail");
+    // Where the parser stopped; 0 for the other reasons.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
 
     const QByteArray wpt = "<wpt lat=\"1\" lon=\"2\"><name>W</name></wpt>";
     QTest::newRow("not well-formed")
-        << QByteArray("<gpx><wpt lat=\"1\" lon=\"2\"></gpx>") << TParseStatus::NotXml << "";
+        << QByteArray("<gpx><wpt lat=\"1\" lon=\"2\"></gpx>") << TParseStatus::NotXml
+        << "Opening and ending tag mismatch: wpt line 1 and gpx" << 1 << 33;
     // The waypoint read before the file ends does not make it into the tree.
     QTest::newRow("cut short after a whole waypoint")
-        << Gpx11(wpt + wpt).chopped(8) << TParseStatus::NotXml << "";
-    QTest::newRow("empty") << QByteArray() << TParseStatus::NotXml << "";
+        << Gpx11(wpt + wpt).chopped(8) << TParseStatus::NotXml << "Premature end of data in tag gpx"
+        << 3 << 83;
+    QTest::newRow("empty") << QByteArray() << TParseStatus::NotXml << "Document is empty" << 1 << 1;
     QTest::newRow("declaration only")
-        << QByteArray("<?xml version=\"1.0\"?>") << TParseStatus::NotXml << "";
+        << QByteArray("<?xml version=\"1.0\"?>") << TParseStatus::NotXml
+        << "Start tag expected, '<' not found" << 1 << 22;
     QTest::newRow("undeclared prefix")
-        << QByteArray("<gpx><x:wpt lat=\"1\" lon=\"2\"/></gpx>") << TParseStatus::NotXml << "";
+        << QByteArray("<gpx><x:wpt lat=\"1\" lon=\"2\"/></gpx>") << TParseStatus::NotXml
+        << "Namespace prefix x on wpt is not defined" << 1 << 28;
     QTest::newRow("kml") << QByteArray("<kml><Placemark><Point><coordinates>1,2</coordinates>"
                                        "</Point></Placemark></kml>")
-                         << TParseStatus::WrongType << "";
+                         << TParseStatus::WrongType << "" << 0 << 0;
     QTest::newRow("gpx elements under another root")
-        << QByteArray("<track>" + wpt + "</track>") << TParseStatus::WrongType << "";
+        << QByteArray("<track>" + wpt + "</track>") << TParseStatus::WrongType << "" << 0 << 0;
     QTest::newRow("GPX in capitals")
-        << QByteArray("<GPX>" + wpt + "</GPX>") << TParseStatus::WrongType << "";
-    QTest::newRow("empty gpx") << QByteArray("<gpx/>") << TParseStatus::NoItems << "";
+        << QByteArray("<GPX>" + wpt + "</GPX>") << TParseStatus::WrongType << "" << 0 << 0;
+    QTest::newRow("empty gpx") << QByteArray("<gpx/>") << TParseStatus::NoItems << "" << 0 << 0;
     QTest::newRow("metadata only")
-        << Gpx11("<metadata><name>M</name></metadata>") << TParseStatus::NoItems << "";
+        << Gpx11("<metadata><name>M</name></metadata>") << TParseStatus::NoItems << "" << 0 << 0;
     QTest::newRow("every point left out")
         << Gpx11("<wpt lat=\"undefined\" lon=\"2\"/><rte><rtept lon=\"1\"/></rte>")
-        << TParseStatus::NoItems << "";
+        << TParseStatus::NoItems << "" << 0 << 0;
     // Texts the loader cannot convert end the load as they do for KML, with the reason.
     QTest::newRow("markup in a name")
         << Gpx11("<wpt lat=\"1\" lon=\"2\"><name>a<b/>c</name></wpt>") << TParseStatus::NotXml
-        << "Element \"name\" does not hold plain text.";
+        << "Element \"name\" does not hold plain text." << 0 << 0;
     QTest::newRow("comment in a track point's time")
         << Gpx11("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><time>2024-01-01T00:00:00Z<!--x-->"
                  "</time></trkpt></trkseg></trk>")
-        << TParseStatus::NotXml << "Element \"time\" does not hold plain text.";
+        << TParseStatus::NotXml << "Element \"time\" does not hold plain text." << 0 << 0;
     QTest::newRow("bad character reference in a description")
         << Gpx11("<wpt lat=\"1\" lon=\"2\"><desc>&amp;#0;</desc></wpt>") << TParseStatus::NotXml
-        << "&#0; is not a valid XmlCharRef value.";
+        << "&#0; is not a valid XmlCharRef value." << 0 << 0;
+    // The points are read and freed as the text is parsed; the lines still count from the top.
+    QTest::newRow("after many track points")
+        << Gpx11("<trk><trkseg>\n" +
+                 QByteArray("<trkpt lat=\"46\" lon=\"7\"><ele>1</ele></trkpt>\n").repeated(60000) +
+                 "</trk>")
+        << TParseStatus::NotXml << "Opening and ending tag mismatch: trkseg line 3 and trk" << 60004
+        << 7;
     QTest::newRow("markup in an unread element is fine")
-        << Gpx11("<wpt lat=\"1\" lon=\"2\"><type>a<b/>c</type></wpt>") << TParseStatus::Ok << "";
+        << Gpx11("<wpt lat=\"1\" lon=\"2\"><type>a<b/>c</type></wpt>") << TParseStatus::Ok << ""
+        << 0 << 0;
 }
 
 void TestGpxReader::results() {
     QFETCH(QByteArray, document);
     QFETCH(TParseStatus, status);
     QFETCH(QString, detail);
+    QFETCH(int, line);
+    QFETCH(int, column);
     TKmlTree tree;
-    QCOMPARE(ParseGpxBytes(document, tree), (TParseResult{status, detail}));
+    QCOMPARE(ParseGpxBytes(document, tree), (TParseResult{status, detail, line, column}));
     // Nothing of a document that failed reaches the tree.
     QCOMPARE(tree.isEmpty(), status != TParseStatus::Ok);
-    QCOMPARE(GpxStatusText(status).isEmpty(), status == TParseStatus::Ok);
+    QCOMPARE(StatusText(status, TFileType::Gpx).isEmpty(), status == TParseStatus::Ok);
 }
 
 void TestGpxReader::coordinates_data() {

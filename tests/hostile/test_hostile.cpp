@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,23 +52,32 @@ qint64 CpuMs() {
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Messages as one "text (severity) | ..." line, so that a failed comparison shows them.
-// Anything else about a message that differs from an error with the message caption, no
-// extra text and OK alone shows too.
+// Messages as one "text (severity) [extra] | ..." line, so that a failed comparison shows
+// them. Anything else about a message that differs from an error with the message caption
+// and OK alone shows too.
 QString Shown(const QList<TMessage>& messages) {
     QStringList out;
     for (const TMessage& m : messages) {
         TMessage usual = ErrorMessage(m.text);
         usual.severity = m.severity;
-        out << QStringLiteral("%1 (%2)%3")
+        usual.extra = m.extra;
+        out << QStringLiteral("%1 (%2)%3%4")
                    .arg(m.text,
                         m.severity == TMessageSeverity::Error ? QStringLiteral("error")
                         : m.severity == TMessageSeverity::Information
                             ? QStringLiteral("information")
                             : QStringLiteral("other"),
+                        m.extra.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(m.extra),
                         m == usual ? QString() : QStringLiteral(" unusual"));
     }
     return out.join(QLatin1StringView(" | "));
+}
+
+// The message of a build that failed, with its reason (DetailText) under it.
+QList<TMessage> NotXml(const QString& reason) {
+    QList<TMessage> out = Errors({kNotXml});
+    out.first().extra = reason;
+    return out;
 }
 
 QString HostileDir() {
@@ -83,17 +93,20 @@ QString FuzzDir() {
 struct FuzzFinding {
     const char* file;
     const char* message;
+    const char* extra; // the message's reason
 };
 const FuzzFinding kFuzzFindings[] = {
     // fuzz_kml: the search for U+0000 handed memchr a null pointer for an empty file.
-    {"kml/empty.kml", "Selected file is not a valid XML file."},
+    {"kml/empty.kml", "Selected file is not a valid XML file.",
+     "line 1, column 1: Document is empty"},
     // fuzz_kml: an entity that refers back to itself through two others, used in an
     // attribute, was expanded again at every level down to libxml2's limit of 1,024 (1 s;
     // 15 s in the fuzzing build) before the expansion budget counted the levels.
-    {"kml/entity_loop_in_attribute.kml", "Selected file is not a valid XML file."},
+    {"kml/entity_loop_in_attribute.kml", "Selected file is not a valid XML file.",
+     "line 14, column 63: Entity 'ldescriol1' not defined"},
     // fuzz_gpx: a point whose elevation is not Latin-1 (a Windows-1252 byte), appended after
     // another, copied its texts from a view without data.
-    {"gpx/wide_elevation_after_a_point.gpx", nullptr},
+    {"gpx/wide_elevation_after_a_point.gpx", nullptr, nullptr},
 };
 
 QStringList ListTree(const QString& dir) {
@@ -266,37 +279,44 @@ void TestHostile::fixtures_data() {
 
     // External entities and DTDs: never read. Where the document uses one in a text the
     // loader reads, the load fails as for any markup there; elsewhere it loads without it.
-    QTest::newRow("file entity in a name") << "xxe_file_in_name.kml" << Errors({kNotXml}) << none;
+    const QString notPlainName = QStringLiteral("Element \"name\" does not hold plain text.");
+    QTest::newRow("file entity in a name")
+        << "xxe_file_in_name.kml" << NotXml(notPlainName) << none;
     QTest::newRow("file entity outside the read elements")
         << "xxe_file_unread.kml" << QList<TMessage>() << QStringList{"F", "  P", "nodes=5"};
     QTest::newRow("file entity in an attribute")
-        << "xxe_file_in_attribute.kml" << Errors({kNotXml}) << none;
+        << "xxe_file_in_attribute.kml"
+        << NotXml("line 5, column 65: Attribute references external entity 'secret'") << none;
     QTest::newRow("file parameter entity")
         << "xxe_parameter_entity.kml" << QList<TMessage>() << folderF;
     QTest::newRow("file external DTD") << "xxe_external_dtd.kml" << QList<TMessage>() << folderF;
 
     // Entity expansion: refused past the budget wherever it would be expanded.
-    QTest::newRow("billion laughs in a name") << "billion_laughs.kml" << Errors({kNotXml}) << none;
+    QTest::newRow("billion laughs in a name")
+        << "billion_laughs.kml" << NotXml(notPlainName) << none;
     QTest::newRow("billion laughs in an attribute")
-        << "billion_laughs_attribute.kml" << Errors({kNotXml}) << none;
+        << "billion_laughs_attribute.kml"
+        << NotXml("line 14, column 63: Entities expand to more than 4194304 bytes") << none;
     QTest::newRow("billion laughs outside the read elements")
         << "billion_laughs_unread.kml" << QList<TMessage>() << folderF;
 
     // The same in GPX files.
     const QStringList docW = {"Doc", "  W", "nodes=5"};
     QTest::newRow("gpx: file entity in a name")
-        << "xxe_file_in_name.gpx" << Errors({kNotXml}) << none;
+        << "xxe_file_in_name.gpx" << NotXml(notPlainName) << none;
     QTest::newRow("gpx: file entity outside the read elements")
         << "xxe_file_unread.gpx" << QList<TMessage>() << docW;
     QTest::newRow("gpx: file entity in an attribute")
-        << "xxe_file_in_attribute.gpx" << Errors({kNotXml}) << none;
+        << "xxe_file_in_attribute.gpx"
+        << NotXml("line 5, column 135: Attribute references external entity 'secret'") << none;
     QTest::newRow("gpx: file parameter entity")
         << "xxe_parameter_entity.gpx" << QList<TMessage>() << docW;
     QTest::newRow("gpx: file external DTD") << "xxe_external_dtd.gpx" << QList<TMessage>() << docW;
     QTest::newRow("gpx: billion laughs in a name")
-        << "billion_laughs.gpx" << Errors({kNotXml}) << none;
+        << "billion_laughs.gpx" << NotXml(notPlainName) << none;
     QTest::newRow("gpx: billion laughs in an attribute")
-        << "billion_laughs_attribute.gpx" << Errors({kNotXml}) << none;
+        << "billion_laughs_attribute.gpx"
+        << NotXml("line 14, column 133: Entities expand to more than 4194304 bytes") << none;
     QTest::newRow("gpx: billion laughs outside the read elements")
         << "billion_laughs_unread.gpx" << QList<TMessage>() << docW;
 
@@ -410,6 +430,10 @@ void TestHostile::entityBombsBuiltHere_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QList<TMessage>>("messages");
 
+    // Refused where the budget ran out (or, for references in content, which are never
+    // expanded, when the walk reads the text).
+    const QString budget =
+        QStringLiteral("line 1, column %1: Entities expand to more than 4194304 bytes");
     // One entity of 64 KB used 10,000 times: 640 MB if expanded.
     const QByteArray big = QByteArray(64 * 1024, 'x');
     const QByteArray quadratic = "<!DOCTYPE kml [<!ENTITY big \"" + big + "\">]>";
@@ -417,12 +441,12 @@ void TestHostile::entityBombsBuiltHere_data() {
         << "bomb.kml"
         << quadratic + "<kml><Folder><name>" + QByteArray("&big;").repeated(10000) +
                "</name></Folder></kml>"
-        << Errors({kNotXml});
+        << NotXml(budget.arg(65904));
     QTest::newRow("quadratic blowup in an attribute")
         << "bomb.kml"
         << quadratic + "<kml><Folder id='" + QByteArray("&big;").repeated(10000) +
                "'><name>F</name></Folder></kml>"
-        << Errors({kNotXml});
+        << NotXml(budget.arg(65902));
     // Entities nested a hundred deep, each used twice: 2^100 if expanded.
     QByteArray chain = "<!DOCTYPE kml [<!ENTITY e0 \"x\">";
     for (int i = 1; i <= 100; ++i)
@@ -430,7 +454,7 @@ void TestHostile::entityBombsBuiltHere_data() {
                  ";&e" + QByteArray::number(i - 1) + ";\">";
     QTest::newRow("doubling chain")
         << "bomb.kml" << chain + "]><kml><Folder><name>&e100;</name></Folder></kml>"
-        << Errors({kNotXml});
+        << NotXml(QStringLiteral("Element \"name\" does not hold plain text."));
     // A single chain 1,000 deep with a 2,000-character end, used 600 times in an attribute:
     // each level copies the end again, so the levels count against the budget.
     QByteArray deep = "<!DOCTYPE kml [<!ENTITY d0 '" + QByteArray(2000, 'x') + "'>";
@@ -440,7 +464,7 @@ void TestHostile::entityBombsBuiltHere_data() {
         << "bomb.kml"
         << deep + "]><kml><Folder id='" + QByteArray("&d1000;").repeated(600) +
                "'><name>F</name></Folder></kml>"
-        << Errors({kNotXml});
+        << NotXml(budget.arg(24840));
 
     // The same in GPX files, in the texts and attributes the GPX reader reads.
     const QByteArray gpx = "<gpx xmlns='http://www.topografix.com/GPX/1/1'>";
@@ -448,20 +472,20 @@ void TestHostile::entityBombsBuiltHere_data() {
         << "bomb.gpx"
         << quadratic + gpx + "<wpt lat='1' lon='2'><name>" + QByteArray("&big;").repeated(10000) +
                "</name></wpt></gpx>"
-        << Errors({kNotXml});
+        << NotXml(budget.arg(65959));
     QTest::newRow("gpx: quadratic blowup in a latitude")
         << "bomb.gpx"
         << quadratic + gpx + "<wpt lat='" + QByteArray("&big;").repeated(10000) +
                "' lon='2'/></gpx>"
-        << Errors({kNotXml});
+        << NotXml(budget.arg(65942));
     QTest::newRow("gpx: doubling chain")
         << "bomb.gpx" << chain + "]>" + gpx + "<wpt lat='1' lon='2'><desc>&e100;</desc></wpt></gpx>"
-        << Errors({kNotXml});
+        << NotXml(QStringLiteral("Element \"desc\" does not hold plain text."));
     QTest::newRow("gpx: chain 1,000 deep in an attribute")
         << "bomb.gpx"
         << deep + "]>" + gpx + "<trk><trkseg><trkpt lon='2' lat='" +
                QByteArray("&d1000;").repeated(600) + "'/></trkseg></trk></gpx>"
-        << Errors({kNotXml});
+        << NotXml(budget.arg(24903));
 }
 
 void TestHostile::entityBombsBuiltHere() {
@@ -480,6 +504,8 @@ void TestHostile::hugeInternalSubset_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("loads");
     QTest::addColumn<bool>("gpx");
+    // Where a refused subset stops: the 10,001st declaration, on line 10,003.
+    QTest::addColumn<int>("column");
 
     // Declarations cost libxml2 time that grows with the square of their number (these
     // took 13 to 30 s each before the count was limited); a DTD with more than the limit is
@@ -487,22 +513,22 @@ void TestHostile::hugeInternalSubset_data() {
     const QByteArray entities = "<!ENTITY e%1 ''>";
     const QByteArray fourKinds = "<!ENTITY e%1 ''><!NOTATION n%1 SYSTEM 'n'><!ELEMENT el%1 ANY>"
                                  "<!ATTLIST el%1 a CDATA #IMPLIED>";
-    QTest::newRow("500,000 empty entities") << entities << 500000 << false << false;
+    QTest::newRow("500,000 empty entities") << entities << 500000 << false << false << 19;
     QTest::newRow("400,000 attribute lists")
-        << QByteArray("<!ATTLIST el%1 a%1 (x|y%1) #IMPLIED>") << 400000 << false << false;
+        << QByteArray("<!ATTLIST el%1 a%1 (x|y%1) #IMPLIED>") << 400000 << false << false << 45;
     QTest::newRow("400,000 element declarations")
-        << QByteArray("<!ELEMENT el%1 (#PCDATA)>") << 400000 << false << false;
+        << QByteArray("<!ELEMENT el%1 (#PCDATA)>") << 400000 << false << false << 29;
     QTest::newRow("200,000 notations")
-        << QByteArray("<!NOTATION n%1 SYSTEM 'n'>") << 200000 << false << false;
+        << QByteArray("<!NOTATION n%1 SYSTEM 'n'>") << 200000 << false << false << 30;
     QTest::newRow("10,000 declarations of four kinds, in all")
-        << fourKinds << 2500 << true << false;
+        << fourKinds << 2500 << true << false << 0;
     // One comment of 64 MB: a single token, read in linear time.
-    QTest::newRow("64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true << false;
+    QTest::newRow("64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true << false << 0;
     // The GPX reader parses the same way, streamed.
-    QTest::newRow("gpx: 500,000 empty entities") << entities << 500000 << false << true;
+    QTest::newRow("gpx: 500,000 empty entities") << entities << 500000 << false << true << 19;
     QTest::newRow("gpx: 10,000 declarations of four kinds, in all")
-        << fourKinds << 2500 << true << true;
-    QTest::newRow("gpx: 64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true << true;
+        << fourKinds << 2500 << true << true << 0;
+    QTest::newRow("gpx: 64 MB comment") << QByteArray("<!-- 64 MB -->") << 1 << true << true << 0;
 }
 
 // A DOCTYPE whose internal subset is tens of megabytes, none of it used.
@@ -511,6 +537,7 @@ void TestHostile::hugeInternalSubset() {
     QFETCH(int, count);
     QFETCH(bool, loads);
     QFETCH(bool, gpx);
+    QFETCH(int, column);
     QByteArray text = gpx ? "<?xml version='1.0'?>\n<!DOCTYPE gpx [\n"
                           : "<?xml version='1.0'?>\n<!DOCTYPE kml [\n";
     if (declaration.contains("64 MB")) {
@@ -530,7 +557,10 @@ void TestHostile::hugeInternalSubset() {
     TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
     qInfo("%lld MB internal subset: %lld ms CPU", qint64(text.size() >> 20), CpuMs() - cpu);
-    QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TMessage>() : Errors({kNotXml})));
+    const QString refused =
+        QStringLiteral("line 10003, column %1: More than 10000 declarations in the DTD")
+            .arg(column);
+    QCOMPARE(Shown(outcome.messages), Shown(loads ? QList<TMessage>() : NotXml(refused)));
     const QStringList loaded =
         gpx ? QStringList{"Doc", "  W", "nodes=5"} : QStringList{"F", "nodes=1"};
     QCOMPARE(Outline(tree), (loads ? loaded : QStringList{"nodes=0"}));
@@ -540,15 +570,21 @@ void TestHostile::deepNesting_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("open");
     QTest::addColumn<QByteArray>("close");
-    QTest::newRow("folders") << "deep.kml" << QByteArray("<Folder>") << QByteArray("</Folder>");
-    QTest::newRow("unrecognised elements") << "deep.kml" << QByteArray("<x>") << QByteArray("</x>");
-    QTest::newRow("unclosed") << "deep.kml" << QByteArray("<Folder><name>n</name>") << QByteArray();
+    // Where it is refused: at the end of the first start tag with 2,048 open ancestors
+    // (the root, then 2,047 levels; where a level holds a name, that name's).
+    QTest::addColumn<int>("column");
+    QTest::newRow("folders") << "deep.kml" << QByteArray("<Folder>") << QByteArray("</Folder>")
+                             << 5 + 2048 * 8;
+    QTest::newRow("unrecognised elements")
+        << "deep.kml" << QByteArray("<x>") << QByteArray("</x>") << 5 + 2048 * 3;
+    QTest::newRow("unclosed") << "deep.kml" << QByteArray("<Folder><name>n</name>") << QByteArray()
+                              << 5 + 2046 * 22 + 8 + 6;
     QTest::newRow("gpx: extensions")
-        << "deep.gpx" << QByteArray("<extensions>") << QByteArray("</extensions>");
-    QTest::newRow("gpx: waypoints")
-        << "deep.gpx" << QByteArray("<wpt lat='1' lon='2'>") << QByteArray("</wpt>");
+        << "deep.gpx" << QByteArray("<extensions>") << QByteArray("</extensions>") << 5 + 2048 * 12;
+    QTest::newRow("gpx: waypoints") << "deep.gpx" << QByteArray("<wpt lat='1' lon='2'>")
+                                    << QByteArray("</wpt>") << 5 + 2048 * 21;
     QTest::newRow("gpx: unclosed")
-        << "deep.gpx" << QByteArray("<trk><name>n</name>") << QByteArray();
+        << "deep.gpx" << QByteArray("<trk><name>n</name>") << QByteArray() << 5 + 2046 * 19 + 5 + 6;
 }
 
 // 100,000 levels: refused before the tree walk could exhaust the stack.
@@ -556,13 +592,17 @@ void TestHostile::deepNesting() {
     QFETCH(QString, file);
     QFETCH(QByteArray, open);
     QFETCH(QByteArray, close);
+    QFETCH(int, column);
     constexpr int Levels = 100000;
     const QByteArray root = file.endsWith(u".gpx") ? "gpx" : "kml";
     const QString path = put(file, "<" + root + ">" + open.repeated(Levels) +
                                        close.repeated(Levels) + "</" + root + ">");
     TKmlTree tree;
     const TOpenOutcome outcome = openClean(path, tree);
-    QCOMPARE(Shown(outcome.messages), Shown(Errors({kNotXml})));
+    QCOMPARE(Shown(outcome.messages),
+             Shown(NotXml(QStringLiteral("line 1, column %1: Elements nested deeper than 2048 "
+                                         "levels")
+                              .arg(column))));
     QCOMPARE(Outline(tree), QStringList{"nodes=0"});
 }
 
@@ -803,7 +843,17 @@ void TestHostile::truncatedGpx() {
         const TOpenOutcome outcome = openClean(path, tree);
         if (outcome.hasError() == complete)
             qWarning("cut at %lld of %lld", qint64(n), qint64(whole.size()));
-        QCOMPARE(Shown(outcome.messages), Shown(complete ? QList<TMessage>() : Errors({kNotXml})));
+        // Cut anywhere, it says where the parser stopped and why.
+        QList<TMessage> shown = outcome.messages;
+        if (!complete) {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^line [12], column [0-9]+: .+$"))
+                         .match(shown[0].extra)
+                         .hasMatch(),
+                     qPrintable(shown[0].extra));
+            shown[0].extra.clear();
+        }
+        QCOMPARE(Shown(shown), Shown(complete ? QList<TMessage>() : Errors({kNotXml})));
         QCOMPARE(Outline(tree).size(), complete ? 6 : 1);
         QFile::remove(path);
     }
@@ -813,9 +863,12 @@ void TestHostile::fuzzFindings_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QList<TMessage>>("messages");
     for (const FuzzFinding& f : kFuzzFindings) {
-        QTest::newRow(f.file) << QString::fromLatin1(f.file)
-                              << (f.message ? Errors({QString::fromLatin1(f.message)})
-                                            : QList<TMessage>());
+        QList<TMessage> messages;
+        if (f.message)
+            messages = Errors({QString::fromLatin1(f.message)});
+        if (f.extra)
+            messages.first().extra = QString::fromLatin1(f.extra);
+        QTest::newRow(f.file) << QString::fromLatin1(f.file) << messages;
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kml/kml_parser.h"
+#include "support/parse_result_text.h"
 #include "support/tree_dump.h"
 
 #include <QString>
@@ -14,7 +15,6 @@ TParseResult ParseText(const QString& text, TKmlTree& tree);
 QString Kml(const QString& body);
 
 // The test classes, each run by test_main.cpp.
-int RunKmlTextTests(int argc, char** argv);
 int RunKmlReaderTests(int argc, char** argv);
 int RunKmlParserTests(int argc, char** argv);
 int RunKmlHostileTests(int argc, char** argv);

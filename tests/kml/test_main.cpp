@@ -7,7 +7,6 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int failed = 0;
-    failed += RunKmlTextTests(argc, argv);
     failed += RunKmlReaderTests(argc, argv);
     failed += RunKmlParserTests(argc, argv);
     failed += RunKmlHostileTests(argc, argv);

@@ -14,8 +14,6 @@ private Q_SLOTS:
     void failureKeepsEarlierNodes();
     void failureKeepsItsReason_data();
     void failureKeepsItsReason();
-    void freeKmlItems();
-    void statusTexts();
 };
 
 void TestKmlParser::trees_data() {
@@ -356,51 +354,43 @@ void TestKmlParser::failureKeepsEarlierNodes() {
     QVERIFY(!dump.join(u'\n').contains(QStringLiteral("never")));
 }
 
+// The reason of a failure: the walk's, when a text cannot be converted (no place), or the
+// parser's, with the line and column where it stopped in the whole text.
 void TestKmlParser::failureKeepsItsReason_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
     QTest::newRow("entity reference in a description")
         << "<!DOCTYPE kml [<!ENTITY e 'x'>]><kml><Folder><name>F</name><description>a&e;"
            "</description></Folder></kml>"
-        << "Element \"description\" does not hold plain text.";
-    // The parser's own failures carry no reason.
-    QTest::newRow("not well-formed") << Kml("<Folder><name>F</name>") << "";
+        << "Element \"description\" does not hold plain text." << 0 << 0;
+    QTest::newRow("not well-formed")
+        << Kml("<Folder><name>F</name>") << "Opening and ending tag mismatch: Folder line 2 and kml"
+        << 2 << 73;
     QTest::newRow("empty text") << ""
-                                << "";
+                                << "Document is empty" << 1 << 1;
+    QTest::newRow("cut short") << Kml("<Placemark><name>P</name>").chopped(7)
+                               << "Premature end of data in tag Placemark" << 2 << 70;
+    // An undeclared prefix is let pass in KML; the fault after it is the reason.
+    QTest::newRow("after an undeclared prefix")
+        << "<kml xsi:schemaLocation='x'>\n<Folder>\n<name>F</name>\n</Placemark></kml>"
+        << "Opening and ending tag mismatch: Folder line 2 and Placemark" << 4 << 13;
+    // The points of a track are freed as they are read; the lines still count from the top.
+    QTest::newRow("after a recorded track")
+        << Kml("<Placemark>\n<gx:Track xmlns:gx='http://www.google.com/kml/ext/2.2'>\n" +
+               QStringLiteral("<gx:coord>7 46 0</gx:coord>\n").repeated(50000) +
+               "</gx:Track>\n</Placemark>\n<Folder></Document>")
+        << "Opening and ending tag mismatch: Folder line 50006 and Document" << 50006 << 20;
 }
 
 void TestKmlParser::failureKeepsItsReason() {
     QFETCH(QString, text);
     QFETCH(QString, detail);
+    QFETCH(int, line);
+    QFETCH(int, column);
     TKmlTree tree;
-    QCOMPARE(ParseText(text, tree), (TParseResult{TParseStatus::NotXml, detail}));
-}
-
-void TestKmlParser::freeKmlItems() {
-    TKmlTree tree;
-    QCOMPARE(ParseText(Kml("<Folder><name>F</name><Placemark><LineString><coordinates>1,2 3,4"
-                           "</coordinates></LineString></Placemark></Folder>"),
-                       tree)
-                 .status,
-             TParseStatus::Ok);
-    QCOMPARE(tree.nodeCount(), qint64(1 + 1 + 2 * 4));
-    const std::weak_ptr<TDataSet> points = tree.topLevel()[0]->children()[0]->item->DataSet;
-    FreeKmlItems(tree);
-    QVERIFY(tree.isEmpty());
-    QCOMPARE(tree.nodeCount(), qint64(0));
-    QVERIFY(points.expired());
-    FreeKmlItems(tree); // an empty tree is fine too
-}
-
-// Each status of the loader and the builder by its documented number, and the message the open
-// flow shows for it.
-void TestKmlParser::statusTexts() {
-    QCOMPARE(StatusText(TLoadStatus(0)), QString());
-    QCOMPARE(StatusText(TLoadStatus(-1)), QStringLiteral("Cannot open file"));
-    QCOMPARE(StatusText(TLoadStatus(-2)), QStringLiteral("Text encoding not supported"));
-    QCOMPARE(StatusText(TParseStatus(0)), QString());
-    QCOMPARE(StatusText(TParseStatus(1)), QStringLiteral("Selected file is not a valid XML file."));
-    QCOMPARE(StatusText(TParseStatus(3)), QStringLiteral("No items found."));
+    QCOMPARE(ParseText(text, tree), (TParseResult{TParseStatus::NotXml, detail, line, column}));
 }
 
 int RunKmlParserTests(int argc, char** argv) {

@@ -1,4 +1,4 @@
-// Child texts, geometry, coordinates and times of KML elements.
+// Geometry, coordinates and times of KML elements.
 #include "core/convert_error.h"
 #include "core/coord_readers.h"
 #include "core/iso8601.h"
@@ -105,11 +105,6 @@ class TestKmlReaders : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void childText_data();
-    void childText();
-    void whiteSpaceNodesDoNotCount();
-    void lineEndsReadAsLf_data();
-    void lineEndsReadAsLf();
     void geometry_data();
     void geometry();
     void normalisation_data();
@@ -117,159 +112,6 @@ private Q_SLOTS:
     void normalisationRandomised();
     void times();
 };
-
-void TestKmlReaders::childText_data() {
-    QTest::addColumn<QString>("xml");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected"); // "!" when reading fails
-
-    QTest::newRow("trimmed") << "<e><name> \r\n a b \t</name></e>"
-                             << "name"
-                             << "a b";
-    QTest::newRow("missing") << "<e><other>x</other></e>"
-                             << "name"
-                             << "";
-    QTest::newRow("no children") << "<e/>"
-                                 << "name"
-                                 << "";
-    QTest::newRow("empty element") << "<e><name/></e>"
-                                   << "name"
-                                   << "";
-    QTest::newRow("white space only") << "<e><name>  \n </name></e>"
-                                      << "name"
-                                      << "";
-    QTest::newRow("cdata") << "<e><name><![CDATA[ x<y ]]></name></e>"
-                           << "name"
-                           << "x<y";
-    QTest::newRow("cdata amid white space") << "<e><name>\n <![CDATA[x]]>\n</name></e>"
-                                            << "name"
-                                            << "x";
-    QTest::newRow("first of two") << "<e><name>1</name><name>2</name></e>"
-                                  << "name"
-                                  << "1";
-    QTest::newRow("letter case counts") << "<e><Name>x</Name></e>"
-                                        << "name"
-                                        << "";
-    QTest::newRow("references merge into one text") << "<e><name>a&amp;b&#x41;&#9;</name></e>"
-                                                    << "name"
-                                                    << "a&bA";
-    QTest::newRow("prefix dropped, same namespace")
-        << "<e xmlns='u' xmlns:k='u'><k:name>x</k:name></e>"
-        << "name"
-        << "x";
-    QTest::newRow("name as written with prefix")
-        << "<e xmlns='u' xmlns:k='u'><k:name>x</k:name></e>"
-        << "k:name"
-        << "x";
-    QTest::newRow("other namespace skipped")
-        << "<e xmlns='u'><name xmlns='v'>x</name><name>y</name></e>"
-        << "name"
-        << "y";
-    QTest::newRow("namespace letter case ignored")
-        << "<e xmlns='http://A/kml'><name xmlns='http://a/KML'>x</name></e>"
-        << "name"
-        << "x";
-    QTest::newRow("parent without namespace takes any") << "<e xmlns:g='g'><g:name>x</g:name></e>"
-                                                        << "name"
-                                                        << "x";
-    QTest::newRow("child without namespace under one") << "<e xmlns='u'><name xmlns=''>x</name></e>"
-                                                       << "name"
-                                                       << "";
-    // Whatever a well-formed element holds, its text reads: the text and CDATA pieces of it
-    // and its descendants in document order, without comments and processing instructions.
-    QTest::newRow("markup") << "<e><name>a<b/>c</name></e>"
-                            << "name"
-                            << "ac";
-    QTest::newRow("markup with text") << "<e><name> a <b>b<i>c</i></b> <![CDATA[d]]> </name></e>"
-                                      << "name"
-                                      << "a bc d";
-    QTest::newRow("comment after text") << "<e><name>a<!--c--></name></e>"
-                                        << "name"
-                                        << "a";
-    QTest::newRow("comment between pieces") << "<e><name>a<!--c-->b</name></e>"
-                                            << "name"
-                                            << "ab";
-    QTest::newRow("comment alone") << "<e><name><!--c--></name></e>"
-                                   << "name"
-                                   << "";
-    QTest::newRow("text and cdata") << "<e><name>a<![CDATA[b]]></name></e>"
-                                    << "name"
-                                    << "ab";
-    QTest::newRow("processing instruction") << "<e><name><?p x?></name></e>"
-                                            << "name"
-                                            << "";
-    // An entity's expansion is never looked into.
-    QTest::newRow("entity reference") << "<!DOCTYPE e [<!ENTITY x 'ex'>]><e><name>&x;</name></e>"
-                                      << "name"
-                                      << "!";
-    QTest::newRow("entity reference below an element")
-        << "<!DOCTYPE e [<!ENTITY x 'ex'>]><e><name>a<b>&x;</b></name></e>"
-        << "name"
-        << "!";
-    QTest::newRow("failing child is never reached")
-        << "<!DOCTYPE e [<!ENTITY x 'ex'>]><e><name>a</name><name>&x;</name></e>"
-        << "name"
-        << "a";
-}
-
-void TestKmlReaders::childText() {
-    QFETCH(QString, xml);
-    QFETCH(QString, name);
-    QFETCH(QString, expected);
-    TXmlDocument d;
-    QVERIFY(d.parse(doc(xml)));
-    const QByteArray n = name.toUtf8();
-    if (expected == u'!') {
-        QVERIFY_THROWS_EXCEPTION(EConvertError, ChildText(n.constData(), d.documentElement()));
-    } else {
-        QCOMPARE(ChildText(n.constData(), d.documentElement()), expected);
-    }
-}
-
-// CR LF and a lone CR read as LF everywhere, in CDATA sections too, also where a CR LF pair
-// straddles two of the pieces the text is parsed in (the first is 1 MiB).
-void TestKmlReaders::lineEndsReadAsLf_data() {
-    QTest::addColumn<QByteArray>("xml");
-    QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("text") << QByteArray("<e>a\r\nb\rc\r\r\nd</e>") << QByteArray("a\nb\nc\n\nd");
-    QTest::newRow("cdata") << QByteArray("<e><![CDATA[a\r\nb\rc\r\r\nd]]></e>")
-                           << QByteArray("a\nb\nc\n\nd");
-    QTest::newRow("two sections") << QByteArray("<e><![CDATA[a\r]]><![CDATA[\nb]]></e>")
-                                  << QByteArray("a\n\nb");
-    const QByteArray head("<e><![CDATA[");
-    const QByteArray fill((1 << 20) - head.size() - 1, 'x');
-    QTest::newRow("pair across pieces") << head + fill + "\r\ny]]></e>" << fill + "\ny";
-    QTest::newRow("lone CR ending a piece") << head + fill + "\rz]]></e>" << fill + "\nz";
-}
-
-void TestKmlReaders::lineEndsReadAsLf() {
-    QFETCH(QByteArray, xml);
-    QFETCH(QByteArray, expected);
-    TXmlDocument d;
-    QVERIFY(d.parse(xml));
-    QByteArray storage;
-    QCOMPARE(d.documentElement().contentUtf8(storage).toByteArray(), expected);
-}
-
-void TestKmlReaders::whiteSpaceNodesDoNotCount() {
-    TXmlDocument d;
-    QVERIFY(d.parse(doc("<e>\n  <a/>\n  text <b/> \t\r\n<!--c--> </e>")));
-    const TXmlNode e = d.documentElement();
-    QCOMPARE(e.name(), QStringLiteral("e"));
-    QStringList names;
-    for (TXmlNode n = e.firstChild(); !n.isNull(); n = n.nextSibling())
-        names << n.name();
-    QCOMPARE(names, (QStringList{"a", "#text", "b", "#comment"}));
-    QVERIFY(!e.firstChild().hasChildNodes());
-
-    QVERIFY(d.parse(doc("<e>  \n </e>")));
-    QVERIFY(!d.documentElement().hasChildNodes());
-    QVERIFY(d.parse(doc("<k:e xmlns:k='u'><![CDATA[ ]]></k:e>")));
-    QVERIFY(d.documentElement().hasChildNodes()); // white-space CDATA stays
-    QCOMPARE(d.documentElement().name(), QStringLiteral("k:e"));
-    QCOMPARE(d.documentElement().namespaceUri(), QByteArrayView("u"));
-    QVERIFY(!d.documentElement().comparedNameIs("e"));
-}
 
 void TestKmlReaders::geometry_data() {
     QTest::addColumn<QString>("xml");

@@ -1,7 +1,7 @@
 // Recorded tracks (gx:Track, Track of KML 2.3) and multi-tracks in the KML tree.
 #include "core/iso8601.h"
-#include "kml/kml_text.h"
 #include "kml_test_util.h"
+#include "xml/text_loader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,5 @@
-// Tests of the KMZ archive reader: the directory listing and the extraction.
+// Tests of the KMZ archive reader: the directory listing, the document entry and the
+// extraction.
 #pragma once
 
 #include "kmz/zip_records.h"
@@ -47,6 +48,10 @@ private Q_SLOTS:
     void keepsEntriesBeforeDamagedHeader();
     void walksLocalHeadersWithoutEndRecord_data();
     void walksLocalHeadersWithoutEndRecord();
+
+    // The document entry.
+    void choosesDocumentEntry_data();
+    void choosesDocumentEntry();
 
     // Extraction.
     void extractionResults_data();

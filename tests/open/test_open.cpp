@@ -1,4 +1,7 @@
+#include "open/file_readers.h"
+#include "open/file_writers.h"
 #include "open/open_file.h"
+#include "sdf/sdf_writer.h"
 #include "zip_builder.h"
 
 #include <QDir>
@@ -28,7 +31,19 @@ QList<TMessage> errors(std::initializer_list<const char*> texts) {
     return out;
 }
 
+// The message of a build that failed, with its reason under it.
+QList<TMessage> notXml(const char* extra) {
+    TMessage m = ErrorMessage(QStringLiteral("Selected file is not a valid XML file."));
+    m.extra = QString::fromUtf8(extra);
+    return {m};
+}
+
 } // namespace
+
+// Shown when a comparison fails.
+char* toString(const TMessage& m) {
+    return QTest::toString(m.text + u'|' + m.extra);
+}
 
 class TestOpen : public QObject {
     Q_OBJECT
@@ -65,7 +80,9 @@ private Q_SLOTS:
         QTest::newRow("kml") << "a.kml" << kPoint << QList<TMessage>() << 0 << 1;
         QTest::newRow("mixed-case extension") << "b.KmL" << kPoint << QList<TMessage>() << 0 << 1;
         QTest::newRow("not xml") << "c.kml" << QByteArray("<kml><Document>")
-                                 << errors({"Selected file is not a valid XML file."}) << 1 << 0;
+                                 << notXml(
+                                        "line 1, column 16: Premature end of data in tag Document")
+                                 << 1 << 0;
         QTest::newRow("no items") << "d.kml" << QByteArray("<kml/>")
                                   << QList<TMessage>{InformationMessage("No items found.")} << 3
                                   << 0;
@@ -130,11 +147,11 @@ private Q_SLOTS:
         QTest::newRow("damaged data")
             << "k.kmz" << damaged.build().bytes << errors({"Cannot decompress file"}) << -1 << 0;
 
-        ZipBuilder notXml;
-        notXml.add("doc.kml", "<kml><Folder>");
+        ZipBuilder badXml;
+        badXml.add("doc.kml", "<kml><Folder>");
         QTest::newRow("kmz with bad xml")
-            << "l.kmz" << notXml.build().bytes << errors({"Selected file is not a valid XML file."})
-            << 1 << 0;
+            << "l.kmz" << badXml.build().bytes
+            << notXml("line 1, column 14: Premature end of data in tag Folder") << 1 << 0;
 
         ZipBuilt shortBuilt = good.build();
         QTest::newRow("archive cut inside data")
@@ -143,9 +160,8 @@ private Q_SLOTS:
 
         QTest::newRow("gpx") << "n.gpx" << kWaypoint << QList<TMessage>() << 0 << 1;
         QTest::newRow("gpx in capitals") << "o.GPX" << kWaypoint << QList<TMessage>() << 0 << 1;
-        QTest::newRow("gpx not xml")
-            << "p.gpx" << kWaypoint.chopped(8) << errors({"Selected file is not a valid XML file."})
-            << 1 << 0;
+        QTest::newRow("gpx not xml") << "p.gpx" << kWaypoint.chopped(8)
+                                     << notXml("line 2, column 138: expected '>'") << 1 << 0;
         QTest::newRow("kml named gpx")
             << "q.gpx" << kPoint << errors({"Selected file is not a valid GPX file."}) << 2 << 0;
         QTest::newRow("gpx no items")
@@ -249,6 +265,41 @@ private Q_SLOTS:
         QVERIFY(outcome.messages.isEmpty());
         QVERIFY(tree.isEmpty());
         QVERIFY(!OpenInputFile(m_files.filePath("noextension"), tree).recognised);
+    }
+
+    // One reader per format: an archive's document is read by the KML reader; a type the
+    // program does not open has none.
+    void readersByType() {
+        const TDocumentReader* kml = ReaderFor(TFileType::Kml);
+        const TDocumentReader* gpxReader = ReaderFor(TFileType::Gpx);
+        QVERIFY(kml && gpxReader && kml != gpxReader);
+        QCOMPARE(ReaderFor(TFileType::Kmz), kml);
+        QCOMPARE(ReaderFor(TFileType::Other), nullptr);
+
+        // Read straight from a text file, the reader names a nameless GPX document after the
+        // path it is given, not after the file its text comes from.
+        TKmlTree tree;
+        const TReadResult read = gpxReader->read(
+            {QStringLiteral("/somewhere/trip.gpx"),
+             write("text.xml", gpx("<wpt lat=\"46\" lon=\"7\"><name>P</name></wpt>"))},
+            tree);
+        QCOMPARE(read.load, TLoadStatus::Ok);
+        QVERIFY(read.parse && read.parse->status == TParseStatus::Ok);
+        QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("trip"));
+        FreeKmlItems(tree);
+        const TReadResult missing =
+            kml->read({m_files.filePath("none.kml"), m_files.filePath("none.kml")}, tree);
+        QCOMPARE(missing.load, TLoadStatus::CannotOpen);
+        QVERIFY(!missing.parse);
+    }
+
+    // The list is saved as SDF only, so far.
+    void writersByType() {
+        QVERIFY(dynamic_cast<const TSdfWriter*>(WriterFor(TFileType::Sdf)));
+        for (const TFileType type :
+             {TFileType::Kml, TFileType::Kmz, TFileType::Gpx, TFileType::Other})
+            QCOMPARE(WriterFor(type), nullptr);
+        QCOMPARE(ReaderFor(TFileType::Sdf), nullptr);
     }
 
     void workFileRemovedAfterArchiveCutShort() {

@@ -132,7 +132,8 @@ void TestPreview::summaryIsTheHeader() {
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(WriteSdf(list, mode, QDateTime(QDate(2026, 12, 14), QTime(10, 0)), "t", buffer));
+        QVERIFY(
+            WriteSdf(list, mode, QDateTime(QDate(2026, 12, 14), QTime(10, 0)), "t", buffer).ok());
         const QByteArray file = buffer.data();
 
         TPreviewPicture picture;

@@ -48,4 +48,6 @@ private Q_SLOTS:
     void fullDiskKeepsOldFile();
     void unwritableTarget_data();
     void unwritableTarget();
+    void savesThroughAnyWriter();
+    void saveStatusTexts();
 };

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -70,7 +71,7 @@ QByteArray write(const TWaypointList& list, TSdfMode mode, const QString& title 
                  const QDateTime& start = kStart) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!WriteSdf(list, mode, start, title, buffer))
+    if (!WriteSdf(list, mode, start, title, buffer).ok())
         return buffer.data().isEmpty() ? QByteArray() : QByteArray("<bytes after a failure>");
     return buffer.data();
 }
@@ -113,6 +114,8 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         const qint64 n = qMin(size, m_room - taken.size());
+        if (n < size)
+            setErrorString(QStringLiteral("No space left on device"));
         if (n <= 0)
             return -1;
         taken.append(data, n);
@@ -411,7 +414,8 @@ void TestSdf::refusesNonNumbers() {
         QVERIFY(!SummariseSdf(list, mode));
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(!WriteSdf(list, mode, kStart, "t", buffer));
+        QCOMPARE(WriteSdf(list, mode, kStart, "t", buffer),
+                 (TSaveResult{TSaveStatus::BadNumbers, {}}));
         QCOMPARE(buffer.data(), QByteArray());
     }
 }
@@ -424,7 +428,8 @@ void TestSdf::deviceFailsMidWrite_data() {
     QTest::newRow("all but the last byte") << qint64(-1);
 }
 
-// A disk that fills up: false, and the device holds what it took.
+// A disk that fills up: a failed write with the device's reason, and the device holds what it
+// took.
 void TestSdf::deviceFailsMidWrite() {
     QFETCH(qint64, room);
     TWaypointList list;
@@ -434,7 +439,8 @@ void TestSdf::deviceFailsMidWrite() {
         QVERIFY(whole.size() > 100000); // more than one buffer
         const qint64 taken = room < 0 ? whole.size() + room : room;
         TFullDevice device(taken);
-        QVERIFY(!WriteSdf(list, mode, kStart, "t", device));
+        QCOMPARE(WriteSdf(list, mode, kStart, "t", device),
+                 (TSaveResult{TSaveStatus::WriteFailed, "No space left on device"}));
         QCOMPARE(device.taken, whole.left(taken));
     }
 }
@@ -459,7 +465,7 @@ void TestSdf::fileName() {
     fill(list, alps());
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    QVERIFY(WriteSdf(list, TSdfMode::Route, kStart, path));
+    QCOMPARE(WriteSdf(list, TSdfMode::Route, kStart, path), TSaveResult());
     QCOMPARE(header(readAll(path), "NAME"), expected);
 }
 
@@ -471,7 +477,7 @@ void TestSdf::replacesOldFile() {
     TWaypointList list;
     fill(list, alps());
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
-        QVERIFY(WriteSdf(list, mode, kStart, path));
+        QCOMPARE(WriteSdf(list, mode, kStart, path), TSaveResult());
         QCOMPARE(readAll(path), write(list, mode, "alps"));
         QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
     }
@@ -490,7 +496,8 @@ void TestSdf::failedSaveKeepsOldFile() {
     TWaypointList list;
     fillWithBadPoint(list, field, text);
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
-        QVERIFY(!WriteSdf(list, mode, QDateTime::currentDateTime(), path));
+        QCOMPARE(WriteSdf(list, mode, QDateTime::currentDateTime(), path),
+                 (TSaveResult{TSaveStatus::BadNumbers, {}}));
         QCOMPARE(readAll(path), kOldFile);
         QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
     }
@@ -503,13 +510,14 @@ void TestSdf::fullDiskKeepsOldFile() {
     QVERIFY(putFile(path, kOldFile));
     TWaypointList list;
     fillLong(list, 3000);
-    bool written;
+    TSaveResult saved;
     {
         const TFileSizeLimit limit(100000);
         QVERIFY(limit.ok());
-        written = WriteSdf(list, TSdfMode::Route, kStart, path);
+        saved = WriteSdf(list, TSdfMode::Route, kStart, path);
     }
-    QVERIFY(!written);
+    // The system's reason comes with the status.
+    QCOMPARE(saved, (TSaveResult{TSaveStatus::WriteFailed, qt_error_string(EFBIG)}));
     QCOMPARE(readAll(path), kOldFile);
     QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
 }
@@ -542,7 +550,15 @@ void TestSdf::unwritableTarget() {
         QVERIFY(putFile(path, before));
         QVERIFY(QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner));
     }
-    QVERIFY(!WriteSdf(list, TSdfMode::Route, QDateTime::currentDateTime(), path));
+    const TSaveResult saved = WriteSdf(list, TSdfMode::Route, QDateTime::currentDateTime(), path);
+    // The file is never made, with the system's reason.
+    QCOMPARE(saved.status, TSaveStatus::CannotCreate);
+    if (which == "missing")
+        QCOMPARE(saved.errorText, qt_error_string(ENOENT));
+    else if (which == "readonly")
+        QCOMPARE(saved.errorText, qt_error_string(EACCES));
+    else
+        QVERIFY(!saved.errorText.isEmpty());
     if (which == "missing")
         QVERIFY(!QFile::exists(path));
     if (which == "folder")
@@ -553,6 +569,50 @@ void TestSdf::unwritableTarget() {
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(filesIn(dir.filePath("ro")), QStringList{"alps.sdf"});
     }
+}
+
+namespace {
+
+// A writer of another format: its title as the file's only content, or a refusal after it.
+class TTitleWriter final : public TListWriter {
+public:
+    explicit TTitleWriter(bool refuse) : m_refuse(refuse) {}
+    TSaveResult writeTo(const TWaypointList&, const TWriteSettings& settings,
+                        QIODevice& device) const override {
+        device.write(settings.title.toUtf8());
+        return m_refuse ? TSaveResult{TSaveStatus::WriteFailed, QStringLiteral("refused")}
+                        : TSaveResult{};
+    }
+
+private:
+    bool m_refuse;
+};
+
+} // namespace
+
+// Every writer gets the file's title from its path and the replace in one piece: a refused
+// write leaves the old file and nothing beside it.
+void TestSdf::savesThroughAnyWriter() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("trip.v2.gpx");
+    QVERIFY(putFile(path, kOldFile));
+    TWaypointList list;
+    const TWriteSettings settings{TSdfMode::Track, kStart, QStringLiteral("not this")};
+    QCOMPARE(SaveListFile(TTitleWriter(true), list, settings, path),
+             (TSaveResult{TSaveStatus::WriteFailed, QStringLiteral("refused")}));
+    QCOMPARE(readAll(path), kOldFile);
+    QCOMPARE(filesIn(dir.path()), QStringList{"trip.v2.gpx"});
+    QCOMPARE(SaveListFile(TTitleWriter(false), list, settings, path), TSaveResult());
+    QCOMPARE(readAll(path), QByteArray("trip.v2"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"trip.v2.gpx"});
+}
+
+// Every failure of a save shows the one message.
+void TestSdf::saveStatusTexts() {
+    QCOMPARE(StatusText(TSaveStatus::Ok), QString());
+    for (const TSaveStatus status : {TSaveStatus::BadNumbers, TSaveStatus::WriteFailed,
+                                     TSaveStatus::CannotCreate, TSaveStatus::CannotReplace})
+        QCOMPARE(StatusText(status), QStringLiteral("Error saving SUUNTO file."));
 }
 
 QTEST_GUILESS_MAIN(TestSdf)

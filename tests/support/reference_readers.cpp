@@ -1,7 +1,7 @@
 #include "support/reference_readers.h"
 
 #include "core/coord_readers.h"
-#include "kml/text_codec.h"
+#include "xml/text_codec.h"
 
 #include <QFile>
 

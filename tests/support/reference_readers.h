@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "kml/kml_text.h"
+#include "xml/text_loader.h"
 
 #include <QString>
 #include <QStringList>

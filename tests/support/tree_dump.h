@@ -1,7 +1,7 @@
 // The KML tree as lines, for the tests of every reader that builds it.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Small KML trees built in code, as ParseKml would build them.
 #pragma once
 
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 #include <memory>
 

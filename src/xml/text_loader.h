@@ -1,6 +1,9 @@
-// Reading a KML file's text: the encoding is decided by the file's first bytes alone (never
-// by the XML declaration), the text is decoded and handed on as one UTF-8 buffer.
+// Reading the text of a KML or GPX file: the encoding is decided by the file's first bytes
+// alone (never by the XML declaration), the text is decoded and handed on as one UTF-8
+// buffer, the form the XML parser reads.
 #pragma once
+
+#include "doc/read_status.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -22,7 +25,7 @@ enum TTextEncoding : quint8 {
     EncUtf32Be = 9,
 };
 
-// The loaded text of a KML document. A million-point track is tens of megabytes, so the
+// The loaded text of a KML or GPX document. A million-point track is tens of megabytes, so the
 // text is not kept as a list of UTF-16 lines that would be joined again for the parser:
 // it is kept as the UTF-8 bytes the parser reads. Line breaks stay as they were in the
 // file; the parser's line-end normalisation makes that invisible. The text ends before
@@ -49,16 +52,6 @@ quint8 DetectTextEncoding(QByteArrayView firstBytes);
 // (surrogate values included), larger ones a surrogate pair; values above U+10FFFF become
 // U+FFFD. Leftover bytes (N mod 4) are ignored.
 QString DecodeUtf32Le(QByteArrayView bytes);
-
-// Results of LoadKmlLines.
-enum class TLoadStatus : int {
-    Ok = 0,                   // the text was read (possibly empty)
-    CannotOpen = -1,          // the file cannot be opened or read
-    EncodingUnsupported = -2, // UTF-32 big-endian text; the lines stay empty
-};
-
-// The message the open flow shows for a status; empty for Ok.
-QString StatusText(TLoadStatus status);
 
 TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines);
 

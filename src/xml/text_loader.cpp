@@ -1,6 +1,6 @@
-#include "kml/kml_text.h"
+#include "xml/text_loader.h"
 
-#include "kml/text_codec.h"
+#include "xml/text_codec.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -139,16 +139,4 @@ TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines) {
         return TLoadStatus::CannotOpen;
     file.close();
     return DecodeKmlBytes(std::move(bytes), lines);
-}
-
-QString StatusText(TLoadStatus status) {
-    switch (status) {
-    case TLoadStatus::Ok:
-        return {};
-    case TLoadStatus::CannotOpen:
-        return QStringLiteral("Cannot open file");
-    case TLoadStatus::EncodingUnsupported:
-        return QStringLiteral("Text encoding not supported");
-    }
-    return {};
 }

@@ -1,4 +1,6 @@
-// The KML tree: what the KML tree view shows, as plain data.
+// The KML tree: what the KML tree view shows, as plain data. Every reader (KML, GPX) builds
+// this one tree, so the add operations, the views and the writers never ask where a node came
+// from.
 //
 // Stored nodes stand for documents, folders, placemark geometries, multi-geometry
 // placemarks, overlays and models, and own their TKmlItem. Two kinds of nodes are not
@@ -133,3 +135,6 @@ private:
 
 // Count of points of a path node's item (0 for other nodes).
 qsizetype PathPointCount(const TKmlNode* node);
+
+// Releases every item and DataSet list of the tree and removes its nodes.
+void FreeKmlItems(TKmlTree& tree);

@@ -1,4 +1,4 @@
-// Byte-level conversions behind the KML text loader. They work on whole files of tens of
+// Byte-level conversions behind the text loader. They work on whole files of tens of
 // megabytes, so each is one linear pass without intermediate UTF-16 copies where it can.
 #pragma once
 

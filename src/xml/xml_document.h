@@ -1,89 +1,15 @@
-// A small DOM over libxml2 with what the KML loader needs: node names as written, their
-// namespaces, children in order, and element texts.
-//
-// As with the parser the program was first built on, text nodes that hold only white space
-// do not exist for the walk: they count neither as child nodes nor as siblings.
+// A small DOM over libxml2 with what the readers need (TXmlNode), hardened against hostile
+// text (no network, no DTD, an entity budget, nesting and declaration limits), and parsed as a
+// stream when a reader frees what it has read.
 #pragma once
 
-#include <initializer_list>
+#include "xml/xml_node.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-// A text without the spaces and control characters around it: bytes up to 0x20, which in
-// UTF-8 are those characters.
-inline QByteArrayView TrimmedXmlText(QByteArrayView text) {
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && uchar(text[b]) <= 0x20)
-        ++b;
-    while (e > b && uchar(text[e - 1]) <= 0x20)
-        --e;
-    return text.sliced(b, e - b);
-}
-
-struct _xmlNode;
 struct _xmlDoc;
-
-class TXmlNode {
-public:
-    TXmlNode() = default;
-    explicit TXmlNode(_xmlNode* node) : m_node(node) {}
-
-    bool isNull() const { return m_node == nullptr; }
-    bool isElement() const;
-
-    // The name as written, with its prefix; "#text", "#cdata-section", "#comment", ... for
-    // the other node types.
-    QString name() const;
-    // An element whose compared name is lowerName: its name as written with its ASCII letters
-    // lower-cased, and without its prefix when that prefix is bound to a KML namespace or to
-    // Google's extension namespace. Any other prefix stays part of the compared name.
-    bool comparedNameIs(const char* lowerName) const;
-    // The index of the first of lowerNames that is the compared name, or -1: one look at the
-    // prefix for all of them.
-    int comparedNameIndex(std::initializer_list<const char*> lowerNames) const;
-    // An element whose name as written, or without its prefix, is name (case significant).
-    bool nameMatches(const char* name) const;
-    // The namespace name, empty when the node is in none.
-    QByteArrayView namespaceUri() const;
-
-    bool hasChildNodes() const { return !firstChild().isNull(); }
-    TXmlNode firstChild() const;
-    TXmlNode nextSibling() const;
-    // The parent node (an element, or the document node for the document element).
-    TXmlNode parent() const;
-
-    // The first child element whose name matches (nameMatches) and which is in this
-    // element's namespace (compared ignoring letter case); any namespace when this element
-    // is in none.
-    TXmlNode firstChildElement(const char* name) const;
-
-    // The value of the element's attribute of that name in no namespace, as UTF-8 bytes that
-    // live as long as the element; empty when there is none, and when the value holds an
-    // entity reference (whose expansion is not looked into, as for content).
-    QByteArrayView attributeUtf8(const char* name) const;
-
-    // The element's text: the value of its only child when that is a text or CDATA node,
-    // empty when it has no child. Throws EConvertError for any other content (markup,
-    // a comment, an entity reference).
-    QString text() const;
-    // The same as UTF-8 bytes that live as long as the document.
-    QByteArrayView textUtf8() const;
-    // The element's text as the KML reader takes it: the text and CDATA pieces of the element
-    // and of all its descendants, joined in document order; comments and processing
-    // instructions add nothing. Throws EConvertError for an entity reference (whose expansion
-    // is never looked into). A text of one piece is viewed where it lies; else the pieces are
-    // joined into storage. The view lives as long as the document and storage.
-    QByteArrayView contentUtf8(QByteArray& storage) const;
-
-    _xmlNode* raw() const { return m_node; }
-    bool operator==(const TXmlNode&) const = default;
-
-private:
-    _xmlNode* m_node = nullptr;
-};
 
 // What to do with an element that a streamed parse has just ended.
 enum class TXmlStep {
@@ -103,6 +29,16 @@ public:
     // are not elements between it and the element before it, so that a parent of a million
     // freed elements keeps nothing of them.
     virtual TXmlStep elementEnded(const TXmlNode& element) = 0;
+};
+
+// Why a parse failed and where: libxml2's message (without its line end), or the limit the
+// text went past, at the line and column (1-based, counted over the whole text, whatever the
+// pieces it was parsed in) where the parser stood. Empty at line 0 when nothing is known.
+struct TXmlError {
+    QString message;
+    int line = 0;
+    int column = 0;
+    bool operator==(const TXmlError&) const = default;
 };
 
 class TXmlDocument {
@@ -141,6 +77,8 @@ public:
     bool parseConsuming(QByteArray&& utf8, bool undeclaredPrefixes, TXmlElementHandler* handler);
     // Null when nothing is parsed.
     TXmlNode documentElement() const;
+    // Why the last parse failed; empty after one that succeeded.
+    const TXmlError& error() const { return m_error; }
     // Frees the parsed document.
     void clear();
 
@@ -148,4 +86,5 @@ private:
     bool parsePieces(QByteArrayView utf8, bool undeclaredPrefixes, TXmlElementHandler* handler,
                      char* releasable = nullptr);
     _xmlDoc* m_doc = nullptr;
+    TXmlError m_error;
 };

@@ -1,8 +1,10 @@
-// Reading a KML file's text: encoding by the first bytes, decoding, lines.
+// Reading a file's text: encoding by the first bytes, decoding, lines.
 #include "core/cp1252.h"
-#include "kml/kml_text.h"
-#include "kml_test_util.h"
 #include "support/reference_readers.h"
+#include "xml/child_text.h"
+#include "xml/text_loader.h"
+#include "xml/xml_document.h"
+#include "xml_test_util.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -74,7 +76,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-class TestKmlText : public QObject {
+class TestXmlText : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -90,7 +92,7 @@ private Q_SLOTS:
     void declaredEncodingIgnored();
 };
 
-void TestKmlText::detectTextEncoding_data() {
+void TestXmlText::detectTextEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("code");
     QTest::newRow("utf8 mark") << hex("efbbbf3c") << 0;
@@ -113,7 +115,7 @@ void TestKmlText::detectTextEncoding_data() {
     QTest::newRow("cp1252 first byte") << hex("e93c3f78") << 5;
 }
 
-void TestKmlText::detectTextEncoding() {
+void TestXmlText::detectTextEncoding() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, code);
     QCOMPARE(int(DetectTextEncoding(QByteArrayView(bytes))), code);
@@ -132,7 +134,7 @@ void TestKmlText::detectTextEncoding() {
     QCOMPARE(int(missing), 5);
 }
 
-void TestKmlText::decodeRows_data() {
+void TestXmlText::decodeRows_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<TLoadStatus>("result");
     QTest::addColumn<QStringList>("lines");
@@ -198,7 +200,7 @@ void TestKmlText::decodeRows_data() {
         << hex("fffe") + utf16(lone, false) << TLoadStatus::Ok << QStringList{lone};
 }
 
-void TestKmlText::decodeRows() {
+void TestXmlText::decodeRows() {
     QFETCH(QByteArray, bytes);
     QFETCH(TLoadStatus, result);
     QFETCH(QStringList, lines);
@@ -210,7 +212,7 @@ void TestKmlText::decodeRows() {
     QVERIFY(!loaded.utf8.contains('\0'));
 }
 
-void TestKmlText::eightBitMatchesRoundTrip_data() {
+void TestXmlText::eightBitMatchesRoundTrip_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ascii") << QByteArray("<kml>\r\n<a>b</a>\n</kml>");
     QTest::newRow("utf8") << QByteArray("<a>\xc3\xa9\xe2\x82\xac\xf0\x9d\x84\x9e</a>");
@@ -226,14 +228,14 @@ void TestKmlText::eightBitMatchesRoundTrip_data() {
     QTest::newRow("cr at end") << QByteArray("<a>\r");
 }
 
-void TestKmlText::eightBitMatchesRoundTrip() {
+void TestXmlText::eightBitMatchesRoundTrip() {
     QFETCH(QByteArray, bytes);
     TKmlLines loaded;
     QCOMPARE(DecodeKmlBytes(bytes, loaded), TLoadStatus::Ok);
     QCOMPARE(KmlLinesToList(loaded), eightBitReference(bytes));
 }
 
-void TestKmlText::eightBitRandomised() {
+void TestXmlText::eightBitRandomised() {
     // Pieces that mix valid and invalid UTF-8, Windows-1252 letters, breaks and NULs.
     const QList<QByteArray> pieces{"a",
                                    "<",
@@ -270,7 +272,7 @@ void TestKmlText::eightBitRandomised() {
     }
 }
 
-void TestKmlText::linesRoundTrip() {
+void TestXmlText::linesRoundTrip() {
     const QStringList lines{"<kml>", "", QStringLiteral("caf\u00e9"), "</kml>"};
     QCOMPARE(KmlLinesToList(KmlLinesFromList(lines)), lines);
     QCOMPARE(KmlLinesToList(TKmlLines::fromText(QStringLiteral("a\r\nb"))),
@@ -281,7 +283,7 @@ void TestKmlText::linesRoundTrip() {
     QVERIFY(!HasReplacementChar(QStringLiteral("a\ufffe")));
 }
 
-void TestKmlText::loadFromFiles() {
+void TestXmlText::loadFromFiles() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     TKmlLines lines;
@@ -310,9 +312,9 @@ void TestKmlText::loadFromFiles() {
         const QString tiny = dir.filePath(QStringLiteral("tiny%1.kml").arg(size));
         QVERIFY(writeFile(tiny, hex("fffe0000").left(size)));
         QCOMPARE(LoadKmlLines(tiny, lines), TLoadStatus::Ok);
-        TKmlTree tree;
-        QCOMPARE(ParseKml(lines, tree).status, TParseStatus::NotXml);
-        QVERIFY(tree.isEmpty());
+        TXmlDocument doc;
+        QVERIFY(!doc.parse(lines.utf8, true));
+        QVERIFY(doc.documentElement().isNull());
     }
 
     const QString u32 = dir.filePath(QStringLiteral("u32.kml"));
@@ -327,11 +329,11 @@ void TestKmlText::loadFromFiles() {
     QVERIFY(text.isEmpty());
 }
 
-void TestKmlText::declaredEncodingIgnored() {
+void TestXmlText::declaredEncodingIgnored() {
     const QString doc =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n"
                        "<kml><Folder><name>Z\u00fcrich \u20ac</name></Folder></kml>\n");
-    const QStringList expected{QStringLiteral("1|1|KndFolder|Z\u00fcrich \u20ac")};
+    const QString expected = QStringLiteral("Z\u00fcrich \u20ac");
     const QList<std::pair<QString, QByteArray>> cases{
         {QStringLiteral("ISO-8859-1"), doc.arg("ISO-8859-1").toUtf8()},
         {QStringLiteral("UTF-16"), doc.arg("UTF-16").toUtf8()},
@@ -342,15 +344,16 @@ void TestKmlText::declaredEncodingIgnored() {
     for (const auto& [label, bytes] : cases) {
         TKmlLines lines;
         QCOMPARE(DecodeKmlBytes(bytes, lines), TLoadStatus::Ok);
-        TKmlTree tree;
-        QCOMPARE(ParseKml(lines, tree).status, TParseStatus::Ok);
-        QVERIFY2(DumpTree(tree) == expected, qPrintable(label));
+        TXmlDocument parsed;
+        QVERIFY2(parsed.parse(lines.utf8, true), qPrintable(label));
+        const TXmlNode folder = parsed.documentElement().firstChildElement("Folder");
+        QVERIFY2(ChildText("name", folder) == expected, qPrintable(label));
     }
 }
 
-int RunKmlTextTests(int argc, char** argv) {
-    TestKmlText t;
+int RunXmlTextTests(int argc, char** argv) {
+    TestXmlText t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "tst_kml_text.moc"
+#include "tst_xml_text.moc"

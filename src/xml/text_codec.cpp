@@ -1,4 +1,4 @@
-#include "kml/text_codec.h"
+#include "xml/text_codec.h"
 
 #include "core/cp1252.h"
 

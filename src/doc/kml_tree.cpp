@@ -1,4 +1,4 @@
-#include "kml/kml_tree.h"
+#include "doc/kml_tree.h"
 
 namespace {
 
@@ -240,4 +240,22 @@ TKmlNodeRef TKmlTree::refFromId(quint64 id) const {
     ref.point = qint64((id >> kDetailBits) & ((quint64(1) << kPointBits) - 1)) - 1;
     ref.detail = qint8(int(id & 3) - 1);
     return ref;
+}
+
+void FreeKmlItems(TKmlTree& tree) {
+    std::vector<TKmlNode*> stack;
+    for (const auto& top : tree.topLevel())
+        stack.push_back(top.get());
+    while (!stack.empty()) {
+        TKmlNode* node = stack.back();
+        stack.pop_back();
+        if (node->item) {
+            // DataSet lists refer to items of other nodes; only the list goes here.
+            node->item->DataSet.reset();
+            node->item.reset();
+        }
+        for (const auto& child : node->children())
+            stack.push_back(child.get());
+    }
+    tree.clear();
 }

@@ -1,0 +1,34 @@
+// The reader interface: each file type the program opens has a reader that builds the tree
+// from a file, in the spirit of one parser per format. The open flow picks the reader by the
+// file's type (src/open) and never asks how it reads.
+#pragma once
+
+#include "doc/kml_tree.h"
+#include "doc/read_status.h"
+
+#include <QString>
+
+#include <optional>
+
+// The file a reader is to read.
+struct TReadSource {
+    // The file as the user named it; a document without a name of its own is named after it.
+    QString path;
+    // The file that holds the text: path itself, or the work file an archive's document was
+    // extracted into.
+    QString textPath;
+};
+
+// What reading gives: the status of loading the text and, once the text was loaded, the
+// tree builder's result (with the reason and place of a failure).
+struct TReadResult {
+    TLoadStatus load = TLoadStatus::Ok;
+    std::optional<TParseResult> parse;
+};
+
+class TDocumentReader {
+public:
+    virtual ~TDocumentReader() = default;
+    // Reads the file into tree, which the caller has emptied.
+    virtual TReadResult read(const TReadSource& source, TKmlTree& tree) const = 0;
+};

@@ -1,0 +1,35 @@
+#include "doc/read_status.h"
+
+QString StatusText(TLoadStatus status) {
+    if (status == TLoadStatus::CannotOpen)
+        return QStringLiteral("Cannot open file");
+    return status == TLoadStatus::EncodingUnsupported
+               ? QStringLiteral("Text encoding not supported")
+               : QString();
+}
+
+QString StatusText(TParseStatus status, TFileType type) {
+    switch (status) {
+    case TParseStatus::Ok:
+        break;
+    case TParseStatus::NotXml:
+        return QStringLiteral("Selected file is not a valid XML file.");
+    case TParseStatus::WrongType:
+        // A file that claims by its name to be GPX gets the GPX message.
+        return type == TFileType::Gpx
+                   ? QStringLiteral("Selected file is not a valid GPX file.")
+                   : QStringLiteral("Selected file is not a valid KMZ/KML file.");
+    case TParseStatus::NoItems:
+        return QStringLiteral("No items found.");
+    }
+    return {};
+}
+
+QString DetailText(const TParseResult& result) {
+    if (result.detail.isEmpty() || result.line <= 0)
+        return result.detail;
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(result.line)
+        .arg(result.column)
+        .arg(result.detail);
+}

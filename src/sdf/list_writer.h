@@ -1,0 +1,58 @@
+// The writers of the waypoint list: each file format the list is saved as has a writer that
+// writes it to a device; SaveListFile puts what a writer writes into a file in one piece. The
+// save side picks the writer by the file's type (src/open).
+#pragma once
+
+#include "sdf/sdf_format.h"
+#include "waypoints/waypoint_list.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+
+// Results of a save.
+enum class TSaveStatus : quint8 {
+    Ok = 0,
+    // A Lat, Lon or Ele of the list is not a number, or a number does not fit the file:
+    // refused before any byte is written.
+    BadNumbers = 1,
+    WriteFailed = 2,   // the device or the file did not take every byte
+    CannotCreate = 3,  // the file cannot be made (no such folder, no permission, a folder)
+    CannotReplace = 4, // the written file cannot be put in the place of the old one
+};
+
+// The message the save flow shows for a status; empty for Ok.
+QString StatusText(TSaveStatus status);
+
+struct TSaveResult {
+    TSaveStatus status = TSaveStatus::Ok;
+    // The system's reason for a failed write, creation or replacement (the device's or the
+    // file's error string); empty otherwise.
+    QString errorText;
+
+    bool ok() const { return status == TSaveStatus::Ok; }
+    bool operator==(const TSaveResult&) const = default;
+};
+
+// What a writer is told besides the list.
+struct TWriteSettings {
+    TSdfMode mode = TSdfMode::Route; // a route of named waypoints, or a track
+    QDateTime start;                 // the local time of the track's first point
+    QString title;                   // the name the file states for itself
+};
+
+class TListWriter {
+public:
+    virtual ~TListWriter() = default;
+    // Writes list to device, which is open for writing. On a failure the device holds what it
+    // took (nothing for BadNumbers).
+    virtual TSaveResult writeTo(const TWaypointList& list, const TWriteSettings& settings,
+                                QIODevice& device) const = 0;
+};
+
+// Writes list with writer into the file at path, titled by its name without the last
+// extension (settings.title is not read). On any failure whatever was at path before is left
+// as it was and no partial file remains, since the file is written beside it and put in its
+// place only once every byte is on disk.
+TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,
+                         TWriteSettings settings, const QString& path);
