@@ -12,7 +12,7 @@ JOBS       ?= $(shell nproc)
 # dpkg-shlibdeps for the package's dependencies.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev \
             libxml2-utils zlib1g-dev xvfb xauth time qt6-svg-dev desktop-file-utils \
-            appstream groff-base dpkg-dev
+            appstream groff-base dpkg-dev libicu-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
