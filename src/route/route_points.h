@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,12 @@ bool ReadLatLon(const TWptView& w, TLatLon& p);
 
 // Every row's point in row order; a row that does not read gets NaN for both numbers.
 std::vector<TLatLon> ReadLatLons(const TWaypointList& list);
+
+// The same in blocks: take(firstRow, points) for consecutive blocks of rows in row order.
+// The numbers of a long list are read on two threads, as the writer's summary reads them;
+// the blocks are handed over on the calling thread.
+void ReadLatLonBlocks(const TWaypointList& list,
+                      const std::function<void(qsizetype, std::span<const TLatLon>)>& take);
 
 // Which of count rows the given rows name: rows outside [0, count) and repeats are ignored.
 std::vector<bool> RowMask(qsizetype count, std::span<const qsizetype> rows);

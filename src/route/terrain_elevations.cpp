@@ -4,6 +4,9 @@
 
 namespace {
 
+// How many points ahead the samples are asked for: enough to cover the memory's latency.
+constexpr size_t kAhead = 8;
+
 class TFill {
 public:
     TFill(TTerrainModel& terrain, size_t n) : m_terrain(terrain) { m_fill.metres.reserve(n); }
@@ -48,18 +51,24 @@ private:
 
 TTerrainFill TerrainElevations(std::span<const TLatLon> points, TTerrainModel& terrain) {
     TFill fill(terrain, points.size());
-    for (const TLatLon& p : points)
-        fill.add(p, true);
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i + kAhead < points.size())
+            terrain.prefetch(points[i + kAhead]);
+        fill.add(points[i], true);
+    }
     return fill.finish();
 }
 
 TTerrainFill TerrainElevations(const TWaypointList& list, TTerrainModel& terrain) {
     TFill fill(terrain, size_t(list.count()));
-    for (TWaypointList::Id id : list.ids()) {
-        TLatLon p;
-        const bool readable = ReadLatLon(list.viewOf(id), p);
-        fill.add(p, readable);
-    }
+    ReadLatLonBlocks(list, [&](qsizetype, std::span<const TLatLon> points) {
+        // A row that does not read is off the globe (NaN).
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i + kAhead < points.size())
+                terrain.prefetch(points[i + kAhead]);
+            fill.add(points[i], true);
+        }
+    });
     return fill.finish();
 }
 

@@ -73,6 +73,7 @@ const THgtTile* TTerrainModel::tile(const TTileKey& key) {
         }
     }
     m_lastKey = index;
+    m_lastTile = key;
     m_last = found;
     return found;
 }

@@ -42,6 +42,12 @@ public:
     // latitude and longitude down), else the first usable one of the others: the edge
     // samples of neighbours are the same heights. Longitude 180 is -180.
     TSample heightAt(const TLatLon& p);
+    // Starts loading the samples for a point ahead (only in the tile of the last point, the
+    // tile of nearly every next one); heightAt then finds them at hand.
+    void prefetch(const TLatLon& p) const {
+        if (m_last)
+            m_last->prefetch(m_lastTile, p.lat, p.lon);
+    }
 
     // The tiles that were met but could not be used, each once, in the order met.
     const std::vector<TTileProblem>& problems() const { return m_problems; }
@@ -75,5 +81,6 @@ private:
     std::vector<TTileProblem> m_problems;
     // The tile of the previous point, which is nearly always the next one's.
     int m_lastKey = -1;
+    TTileKey m_lastTile;
     const THgtTile* m_last = nullptr;
 };

@@ -166,21 +166,38 @@ qint16 THgtTile::sample(int row, int col) const {
     return qint16(quint16(p[0] << 8 | p[1]));
 }
 
-std::optional<double> THgtTile::heightAt(const TTileKey& key, double lat, double lon) const {
+bool THgtTile::cellOf(const TTileKey& key, double lat, double lon, TCell& cell) const {
     double dLat, dLon;
     if (!OffsetInTile(key, lat, lon, dLat, dLon))
-        return std::nullopt;
+        return false;
     const int last = m_samples - 1;
     // Sample coordinates from the north-west corner; the last cell takes the far edges.
     const double y = (1.0 - dLat) * last;
     const double x = dLon * last;
-    const int row = std::clamp(int(std::floor(y)), 0, last - 1);
-    const int col = std::clamp(int(std::floor(x)), 0, last - 1);
-    const double fy = std::clamp(y - row, 0.0, 1.0);
-    const double fx = std::clamp(x - col, 0.0, 1.0);
+    cell.row = std::clamp(int(std::floor(y)), 0, last - 1);
+    cell.col = std::clamp(int(std::floor(x)), 0, last - 1);
+    cell.fy = std::clamp(y - cell.row, 0.0, 1.0);
+    cell.fx = std::clamp(x - cell.col, 0.0, 1.0);
+    return true;
+}
+
+void THgtTile::prefetch(const TTileKey& key, double lat, double lon) const {
+    TCell c;
+    if (!cellOf(key, lat, lon, c))
+        return;
+    const uchar* p = m_data + 2 * (qsizetype(c.row) * m_samples + c.col);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 2 * m_samples);
+}
+
+std::optional<double> THgtTile::heightAt(const TTileKey& key, double lat, double lon) const {
+    TCell c;
+    if (!cellOf(key, lat, lon, c))
+        return std::nullopt;
+    const double fx = c.fx, fy = c.fy;
     const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-    const qint16 h[4] = {sample(row, col), sample(row, col + 1), sample(row + 1, col),
-                         sample(row + 1, col + 1)};
+    const qint16 h[4] = {sample(c.row, c.col), sample(c.row, c.col + 1), sample(c.row + 1, c.col),
+                         sample(c.row + 1, c.col + 1)};
     double sum = 0.0;
     for (int i = 0; i < 4; ++i) {
         if (w[i] == 0.0)

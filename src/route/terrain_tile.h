@@ -60,8 +60,20 @@ public:
     // must lie within the tile, its edges included: latitude key.lat ... key.lat + 1,
     // longitude key.lon ... key.lon + 1 (taken across the antimeridian where that is nearer).
     std::optional<double> heightAt(const TTileKey& key, double lat, double lon) const;
+    // Starts loading the samples heightAt will read for a point of the tile, so that a loop
+    // over points can hide the memory's latency behind the points before it.
+    void prefetch(const TTileKey& key, double lat, double lon) const;
 
 private:
+    // The sample cell of a point in the tile: its north-west sample and the weights.
+    struct TCell {
+        int row = 0;
+        int col = 0;
+        double fy = 0.0;
+        double fx = 0.0;
+    };
+    bool cellOf(const TTileKey& key, double lat, double lon, TCell& cell) const;
+
     THgtTile() = default;
     QFile m_file;
     const uchar* m_data = nullptr;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -141,17 +142,17 @@ struct TWatchNameConverter::TIcu {
     }
 };
 
-TWatchNameConverter::TWatchNameConverter() = default;
-TWatchNameConverter::~TWatchNameConverter() = default;
-
 TWatchNameConverter::TIcu& TWatchNameConverter::icu() {
-    if (!m_icu) {
-        m_icu = std::make_unique<TIcu>();
-        m_icu->any = TIcu::make("Any-Latin");
-        m_icu->han = TIcu::make("Han-Latin; Latin-ASCII");
-        m_icu->ascii = TIcu::make("Latin-ASCII");
+    // Making "Any-Latin" builds a transliterator for every script, some milliseconds; each
+    // thread makes its own once (they are not for use on two threads at a time).
+    thread_local std::unique_ptr<TIcu> made;
+    if (!made) {
+        made = std::make_unique<TIcu>();
+        made->any = TIcu::make("Any-Latin");
+        made->han = TIcu::make("Han-Latin; Latin-ASCII");
+        made->ascii = TIcu::make("Latin-ASCII");
     }
-    return *m_icu;
+    return *made;
 }
 
 const QString& TWatchNameConverter::transliterated(QStringView piece, bool han) {

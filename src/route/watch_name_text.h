@@ -28,22 +28,16 @@
 #include <QString>
 #include <QStringView>
 
-#include <memory>
-
 // True when the name goes into the file as it is: every character in Windows-1252 and none
 // a double quote, comma or control character.
 bool FitsWatchFile(TWptText name);
 
 // Converts names that do not fit. ICU's transliterators are made on the first name that
-// needs one, and transliterated pieces are remembered (lists repeat them: "北京 1",
-// "北京 2"...). Time is linear in the name's length. Not for use on several threads.
+// needs one (once per thread), and transliterated pieces are remembered (lists repeat
+// them: "北京 1", "北京 2"...). Time is linear in the name's length. One converter is for one
+// thread.
 class TWatchNameConverter {
 public:
-    TWatchNameConverter();
-    ~TWatchNameConverter();
-    TWatchNameConverter(const TWatchNameConverter&) = delete;
-    TWatchNameConverter& operator=(const TWatchNameConverter&) = delete;
-
     // The name as the file carries it; a name that fits comes back unchanged.
     QString convert(QStringView name);
 
@@ -51,8 +45,7 @@ private:
     struct TIcu;
     // The Latin text for a piece of characters outside the code page.
     const QString& transliterated(QStringView piece, bool han);
-    TIcu& icu();
+    static TIcu& icu();
 
-    std::unique_ptr<TIcu> m_icu;
     QHash<QString, QString> m_pieces; // piece -> its text, before the replacements
 };
