@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 
 # qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and appstream check the
 # desktop entry and the metainfo, groff-base the manual pages; dpkg-dev gives CPack
-# dpkg-shlibdeps for the package's dependencies.
+# dpkg-shlibdeps for the package's dependencies; libicu-dev transliterates names for the watch.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev \
             libxml2-utils zlib1g-dev xvfb xauth time qt6-svg-dev desktop-file-utils \
             appstream groff-base dpkg-dev libicu-dev

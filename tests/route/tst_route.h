@@ -21,6 +21,7 @@ private Q_SLOTS:
     void thinLiveCountsAreMonotonic();
     void thinDeepInputsStayBounded_data();
     void thinDeepInputsStayBounded();
+    void thinCorpusRoute();
 
     // tst_watch_names.cpp
     void watchNameBytes_data();

@@ -1,8 +1,13 @@
 #include "tst_route.h"
 
+#include "kml/kml_tree.h"
+#include "open/open_file.h"
 #include "route/thinning.h"
 #include "route_fixtures.h"
+#include "waypoints/waypoint_add.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -382,4 +387,30 @@ void TestRoute::thinDeepInputsStayBounded() {
         QVERIFY(sameMetres(a.maxDeviation, ReferenceDeviation(input, ranking.rowsToRemove(a))));
     }
 }
+void TestRoute::thinCorpusRoute() {
+    // A glider's flight of 4,286 points, circling in thermals, thinned to 500 with an alarm
+    // point in a circle.
+    const QString path = QDir(QStringLiteral(TRAILBEAM_CORPUS))
+                             .filePath(QStringLiteral("gpsbabel_27GLQKF3.igc.kml"));
+    if (!QFileInfo::exists(path))
+        QSKIP("the shared corpus is not there");
+    TKmlTree tree;
+    QVERIFY(!OpenInputFile(path, tree).hasError());
+    TWaypointList list;
+    AddAllTreePoints(list, tree);
+    QVERIFY(list.count() > 4000);
+    list.setPointType(1234, 1);
+    const TThinInput input = ReadThinInput(list);
+    const TThinResult r = ThinToMaxPoints(input, 500);
+    QCOMPARE(r.answer.remaining, qsizetype(500));
+    QCOMPARE(qsizetype(r.removeRows.size()), list.count() - 500);
+    for (qsizetype stays : {qsizetype(0), qsizetype(1234), list.count() - 1})
+        QVERIFY(!std::binary_search(r.removeRows.begin(), r.removeRows.end(), stays));
+    QVERIFY(sameMetres(r.answer.maxDeviation, ReferenceDeviation(input, r.removeRows)));
+    // The shape: 500 of the points keep the flight within a few hundred metres.
+    QVERIFY2(r.answer.maxDeviation < 1000.0, qPrintable(QString::number(r.answer.maxDeviation)));
+    const TThinRanking ranking(input);
+    QCOMPARE(ranking.rowsToRemove(ranking.forMaxPoints(500)), r.removeRows);
+}
+
 QTEST_GUILESS_MAIN(TestRoute)
