@@ -16,7 +16,8 @@ root="$(dirname "$here")"
 build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}" && pwd)"
 seconds="${2:-180}"
 shift $(( $# >= 2 ? 2 : 1 ))
-all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf)
+all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf fuzz_watch_names
+     fuzz_thinning fuzz_terrain)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -61,6 +62,9 @@ options_for() {
         iso8601) echo "-max_len=256 -dict=$here/iso8601.dict" ;;
         coords) echo "-max_len=4096 -dict=$here/coords.dict" ;;
         sdf) echo "-max_len=16384" ;;
+        watch_names) echo "-max_len=4096 -dict=$here/watch_names.dict" ;;
+        thinning) echo "-max_len=16384" ;;
+        terrain) echo "-max_len=65536" ;;
     esac
 }
 
