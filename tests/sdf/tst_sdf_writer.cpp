@@ -1,5 +1,7 @@
 #include "tst_sdf.h"
 
+#include "sdf_read_back.h"
+
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 
@@ -66,12 +68,16 @@ QStringList filesIn(const QString& dir) {
 }
 
 // Writes list into memory and gives the bytes (empty on failure, which writes nothing).
+// Every file written opens again, through the SDF reader, with the list it states.
 QByteArray write(const TWaypointList& list, TSdfMode mode, const QString& title = "t",
                  const QDateTime& start = kStart) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!WriteSdf(list, mode, start, title, buffer))
         return buffer.data().isEmpty() ? QByteArray() : QByteArray("<bytes after a failure>");
+    const QString mismatch = SdfReadBackMismatch(list, mode, buffer.data());
+    if (!mismatch.isEmpty())
+        return "<does not read back: " + mismatch.toUtf8() + ">";
     return buffer.data();
 }
 
