@@ -16,7 +16,7 @@ root="$(dirname "$here")"
 build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}" && pwd)"
 seconds="${2:-180}"
 shift $(( $# >= 2 ? 2 : 1 ))
-all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf)
+all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf fuzz_sdfread)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -37,6 +37,7 @@ seed_dirs() {
         archive) exts=(kmz zip) ;;
         kml) exts=(kml) ;;
         gpx) exts=(gpx) ;;
+        sdfread) exts=(sdf) ;;
     esac
     local ext dir
     for ext in "${exts[@]}"; do
@@ -61,6 +62,7 @@ options_for() {
         iso8601) echo "-max_len=256 -dict=$here/iso8601.dict" ;;
         coords) echo "-max_len=4096 -dict=$here/coords.dict" ;;
         sdf) echo "-max_len=16384" ;;
+        sdfread) echo "-max_len=65536 -dict=$here/sdfread.dict" ;;
     esac
 }
 
