@@ -23,6 +23,8 @@ QString ExtensionOf(TFileType type) {
         return QStringLiteral(".kmz");
     case TFileType::Gpx:
         return QStringLiteral(".gpx");
+    case TFileType::Sdf:
+        return QStringLiteral(".sdf");
     case TFileType::Other:
         break;
     }
@@ -31,7 +33,7 @@ QString ExtensionOf(TFileType type) {
 
 TFileType FileTypeOf(QStringView path) {
     const QString ext = LowerAsciiExtension(path);
-    for (const TFileType type : {TFileType::Kml, TFileType::Kmz, TFileType::Gpx}) {
+    for (const TFileType type : {TFileType::Kml, TFileType::Kmz, TFileType::Gpx, TFileType::Sdf}) {
         if (ext == ExtensionOf(type))
             return type;
     }

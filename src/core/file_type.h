@@ -11,11 +11,12 @@
 QString LowerAsciiExtension(QStringView path);
 
 // The types of file the program opens; Other for every other file.
-enum class TFileType { Kml, Kmz, Gpx, Other };
+enum class TFileType { Kml, Kmz, Gpx, Sdf, Other };
 
-// Kml for ".kml", Kmz for ".kmz", Gpx for ".gpx" (any case of the ASCII letters), Other for
-// anything else.
+// Kml for ".kml", Kmz for ".kmz", Gpx for ".gpx", Sdf for ".sdf" (any case of the ASCII
+// letters), Other for anything else.
 TFileType FileTypeOf(QStringView path);
 
-// The extension of a type as the program writes it: ".kml", ".kmz", ".gpx"; empty for Other.
+// The extension of a type as the program writes it: ".kml", ".kmz", ".gpx", ".sdf"; empty for
+// Other.
 QString ExtensionOf(TFileType type);

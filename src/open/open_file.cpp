@@ -5,9 +5,12 @@
 #include "kml/kml_text.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
+#include "sdfread/sdf_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <new>
 
 namespace {
 
@@ -64,6 +67,55 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
     return true;
 }
 
+namespace {
+
+// A file without a name of its own is named after the file, up to its last dot.
+QString defaultDocumentName(const QString& path) {
+    const QFileInfo file(path);
+    return file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName();
+}
+
+// A Suunto file: its bytes as they are (the reader decides their encoding), the reader's
+// status as the tree builders' result (not a Suunto file is WrongType), and after the tree is
+// built, how many lines were left out.
+void openSdf(const QString& path, TKmlTree& tree, TOpenOutcome& outcome) {
+    QFile file(path);
+    QByteArray bytes;
+    bool read = file.open(QIODevice::ReadOnly);
+    if (read) {
+        try {
+            bytes = file.readAll();
+        } catch (const std::bad_alloc&) {
+            read = false;
+        }
+        read = read && file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        outcome.messages.append(ErrorMessage(StatusText(TLoadStatus::CannotOpen)));
+        return;
+    }
+    file.close();
+    const TSdfReadResult r = ReadSdf(std::move(bytes), tree, defaultDocumentName(path));
+    const QString text = SdfStatusText(r.status);
+    switch (r.status) {
+    case TSdfReadStatus::Ok:
+        outcome.parseResult = TParseResult{TParseStatus::Ok, {}};
+        break;
+    case TSdfReadStatus::NotSdf:
+        outcome.parseResult = TParseResult{TParseStatus::WrongType, {}};
+        outcome.messages.append(ErrorMessage(text));
+        return;
+    case TSdfReadStatus::NoPoints:
+        outcome.parseResult = TParseResult{TParseStatus::NoItems, {}};
+        outcome.messages.append(InformationMessage(text));
+        break;
+    }
+    if (r.skippedLines > 0)
+        outcome.messages.append(InformationMessage(SdfSkippedLinesText(r.skippedLines)));
+}
+
+} // namespace
+
 TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     TOpenOutcome outcome;
     FreeKmlItems(tree);
@@ -82,6 +134,10 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
             return outcome;
         isWorkFile = true;
         break;
+    case TFileType::Sdf:
+        outcome.recognised = true;
+        openSdf(path, tree, outcome);
+        return outcome;
     case TFileType::Other:
         return outcome;
     }
@@ -98,11 +154,7 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     TParseResult parsed;
     QString text;
     if (type == TFileType::Gpx) {
-        // A GPX file without a name of its own is named after the file.
-        const QFileInfo file(path);
-        parsed =
-            ParseGpx(std::move(lines), tree,
-                     file.completeBaseName().isEmpty() ? file.fileName() : file.completeBaseName());
+        parsed = ParseGpx(std::move(lines), tree, defaultDocumentName(path));
         text = GpxStatusText(parsed.status);
     } else {
         parsed = ParseKml(std::move(lines), tree);

@@ -1,5 +1,5 @@
-// Opening a .kml, .kmz or .gpx path into a KML tree, without widgets: the archive steps,
-// reading the text, building the tree (by the KML or the GPX reader), and the messages the
+// Opening a .kml, .kmz, .gpx or .sdf path into a KML tree, without widgets: the archive steps,
+// reading the text, building the tree (by the KML, GPX or SDF reader), and the messages the
 // user is to see, in order. The window shows the messages through ShowMessageBox;
 // trailbeam-convert prints them.
 #pragma once
@@ -14,12 +14,14 @@
 #include <optional>
 
 struct TOpenOutcome {
-    // False when the path's extension is none of ".kml", ".kmz" and ".gpx" (any letter
-    // case): nothing was read and nothing is to be shown.
+    // False when the path's extension is none of ".kml", ".kmz", ".gpx" and ".sdf" (any
+    // letter case): nothing was read and nothing is to be shown.
     bool recognised = false;
-    // ParseKml's or ParseGpx's result, when the load got that far.
+    // ParseKml's or ParseGpx's result, when the load got that far; for an SDF file the SDF
+    // reader's as one of theirs (not a Suunto file: WrongType; no points: NoItems).
     std::optional<TParseResult> parseResult;
-    // Each with the message caption, no extra text and the OK button alone.
+    // Each with the message caption, no extra text and the OK button alone. An SDF file with
+    // lines that could not be read ends with the information how many were skipped.
     QList<TMessage> messages;
 
     bool hasError() const {

@@ -36,6 +36,8 @@ void TestFileType::extensions_data() {
                                  << ".kml" << TFileType::Kml;
     QTest::newRow("gpx in capitals") << "track.GPX"
                                      << ".gpx" << TFileType::Gpx;
+    QTest::newRow("sdf in capitals") << "route.SDF"
+                                     << ".sdf" << TFileType::Sdf;
     QTest::newRow("other type") << "track.tcx"
                                 << ".tcx" << TFileType::Other;
     QTest::newRow("gpx with a dot inside") << "a.gp.x"
