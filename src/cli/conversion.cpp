@@ -3,11 +3,12 @@
 #include "cli/cli_options.h"
 #include "cli/tree_output.h"
 #include "core/file_type.h"
+#include "open/save_list.h"
 #include "preview/preview_data.h"
 #include "preview/preview_picture.h"
-#include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -73,7 +74,32 @@ void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
     }
 }
 
+namespace {
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo x(a), y(b);
+    if (x.exists() && y.exists())
+        return x.canonicalFilePath() == y.canonicalFilePath();
+    return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
+} // namespace
+
 int RunConversion(const TCliOptions& opts) {
+    // An SDF file read is not written over by default: a track's times would change, and a
+    // name outside the code page would be lost.
+    if (opts.output.isEmpty() && opts.plot.isEmpty()) {
+        const QString out = DefaultSdfPath(opts.files.last());
+        for (const QString& file : opts.files) {
+            if (sameFile(file, out)) {
+                std::fprintf(stderr,
+                             "trailbeam-convert: the output %s would replace an input; name "
+                             "the output with -o\n\n%s",
+                             out.toUtf8().constData(), CliUsage().toUtf8().constData());
+                return 2;
+            }
+        }
+    }
     TWaypointList list;
     bool failed = false;
     TKmlTree tree;
@@ -125,8 +151,10 @@ int RunConversion(const TCliOptions& opts) {
     }
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
-    if (!WriteSdf(list, mode, start, out)) {
-        PrintFileMessage(out, QStringLiteral("Error saving SUUNTO file."));
+    // OUT's extension picks the writer: .gpx and .kml; SDF for every other.
+    const TSaveFormat format = SaveFormatOf(out);
+    if (!SaveList(list, format, mode, start, out)) {
+        PrintFileMessage(out, SaveErrorText(format));
         return 1;
     }
     return 0;
