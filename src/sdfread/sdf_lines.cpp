@@ -75,27 +75,37 @@ bool nextNumberField(QByteArrayView line, qsizetype& pos, QByteArrayView& field)
     return true;
 }
 
-bool latLonEle(QByteArrayView line, qsizetype& pos, TSdfPointLine& out) {
+// How the fields after a name's end read as a point's numbers.
+enum class TFit {
+    NotNumbers, // that is not where the name ends, or the line is none of the forms
+    OffGlobe,   // numbers, but no place (or no elevation) on earth
+    Point,
+};
+
+TFit latLonEle(QByteArrayView line, qsizetype& pos, TSdfPointLine& out) {
     double lat = 0, lon = 0, ele = 0;
-    return nextNumberField(line, pos, out.lat) && ReadSdfNumber(out.lat, lat) &&
-           std::abs(lat) <= 90.0 && nextNumberField(line, pos, out.lon) &&
-           ReadSdfNumber(out.lon, lon) && std::abs(lon) <= 180.0 &&
-           nextNumberField(line, pos, out.ele) && ReadSdfNumber(out.ele, ele) &&
-           std::abs(ele) <= kLargestElevation;
+    if (!nextNumberField(line, pos, out.lat) || !ReadSdfNumber(out.lat, lat) ||
+        !nextNumberField(line, pos, out.lon) || !ReadSdfNumber(out.lon, lon) ||
+        !nextNumberField(line, pos, out.ele) || !ReadSdfNumber(out.ele, ele))
+        return TFit::NotNumbers;
+    return std::abs(lat) <= 90.0 && std::abs(lon) <= 180.0 && std::abs(ele) <= kLargestElevation
+               ? TFit::Point
+               : TFit::OffGlobe;
 }
 
 // The numbers after a name ending at the quote before `comma`, and an alarm point's radius.
-bool numbersAfterName(QByteArrayView line, qsizetype comma, TSdfPointLine& out) {
+TFit numbersAfterName(QByteArrayView line, qsizetype comma, TSdfPointLine& out) {
     qsizetype pos = comma + 1;
-    if (!latLonEle(line, pos, out))
-        return false;
+    const TFit fit = latLonEle(line, pos, out);
+    if (fit != TFit::Point)
+        return fit;
     out.radius = {};
     if (out.alarm) {
         QByteArrayView radius;
         if (nextField(line, pos, radius))
             out.radius = radius;
     }
-    return true;
+    return TFit::Point;
 }
 
 // The comma with `fields` fields after it, searched from the end; -1 when there is none.
@@ -120,18 +130,23 @@ bool readNamed(QByteArrayView line, qsizetype pos, TSdfPointLine& out) {
         if (!nextField(line, pos, name))
             return false;
         out.name = trimmedBlanks(name);
-        return numbersAfterName(line, pos - 1, out);
+        return numbersAfterName(line, pos - 1, out) == TFit::Point;
     }
     const qsizetype nameStart = pos + 1;
-    // As this program and Suunto's software write it: exactly the form's fields after the name.
+    // As this program and Suunto's software write it: exactly the form's fields after the
+    // name. Where those are numbers, they decide: a name may hold what looks like the end of
+    // a point line, so a point off the globe must not be looked for inside its name.
     const qsizetype last = commaBeforeLast(line, out.alarm ? 4 : 3);
-    if (last - 1 >= nameStart && line[last - 1] == '"' && numbersAfterName(line, last, out)) {
-        out.name = line.sliced(nameStart, last - 1 - nameStart);
-        return true;
+    if (last - 1 >= nameStart && line[last - 1] == '"') {
+        const TFit fit = numbersAfterName(line, last, out);
+        if (fit != TFit::NotNumbers) {
+            out.name = line.sliced(nameStart, last - 1 - nameStart);
+            return fit == TFit::Point;
+        }
     }
     // Other writers add fields: the first end of the name after which the numbers follow.
     for (qsizetype q = line.indexOf("\",", nameStart); q >= 0; q = line.indexOf("\",", q + 1)) {
-        if (numbersAfterName(line, q + 1, out)) {
+        if (numbersAfterName(line, q + 1, out) == TFit::Point) {
             out.name = line.sliced(nameStart, q - nameStart);
             return true;
         }
@@ -187,7 +202,8 @@ bool readClock(QByteArrayView date, QByteArrayView time, TSdfClock& out) {
 bool readTimed(QByteArrayView line, qsizetype pos, TSdfPointLine& out) {
     out.tracked = true;
     QByteArrayView date, time;
-    if (!nextField(line, pos, date) || !nextField(line, pos, time) || !latLonEle(line, pos, out))
+    if (!nextField(line, pos, date) || !nextField(line, pos, time) ||
+        latLonEle(line, pos, out) != TFit::Point)
         return false;
     out.hasTime = readClock(date, time, out.time);
     return true;

@@ -8,9 +8,10 @@
 //   "MP","Name",Lat,Lon,Ele  or  "MP",dd.mm.yy,hh:nn.ss,Lat,Lon,Ele,...  a marked point
 //
 // Names are written between quotes without any escaping, so a name may hold quotes and
-// commas of its own: it ends at the quote before the comma after which the line's last
-// fields are the point's numbers (with exactly the fields of its form after it, else with
-// the fewest before it).
+// commas of its own: it ends at the quote before the comma after which the line has exactly
+// the fields of its form, when those are numbers (a point off the globe there is skipped, not
+// looked for inside the name); else, as other writers add fields, at the first quote and
+// comma after which the numbers of a point follow.
 #pragma once
 
 #include <QByteArrayView>

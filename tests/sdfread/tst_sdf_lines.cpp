@@ -68,6 +68,10 @@ void TestSdfLines::lines_data() {
         << QByteArray("\"WP\",\"x\"\",1,2,3") << "W|x\"|1|2|3||-";
     QTest::newRow("name holding a point line's end")
         << QByteArray("\"WP\",\"a\",1,2,3,x\",5,6,7") << "W|a\",1,2,3,x|5|6|7||-";
+    // fuzz_sdfread: the writer's own line, its point off the globe, was read as another point
+    // hidden in the name ("A \",5" at 0, 21): the line's last fields decide where they are numbers.
+    QTest::newRow("point off the globe after a name holding a point")
+        << QByteArray("\"WP\",\"A \",5\",0,21,2,[3 x\",90e1,-7,-2") << "skip";
     QTest::newRow("empty name") << QByteArray("\"WP\",\"\",1,2,3") << "W||1|2|3||-";
     QTest::newRow("alarm radius as written")
         << QByteArray("\"AP\",\"Hut\",1,2,3,abc") << "A|Hut|1|2|3|abc|-";
