@@ -1,11 +1,13 @@
-// "Save SUUNTO": the save dialog, the name it proposes and the extension it completes, and
-// the busy state of the window while the file is written.
+// "Save SUUNTO": the save dialog, the name it proposes, the writer its file type picks (SDF,
+// GPX or KML) and the extension it completes, and the busy state of the window while the file
+// is written.
 #include "app/main_form.h"
 
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
 #include "open/open_file.h"
+#include "open/save_list.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>
@@ -57,11 +59,14 @@ void TMainForm::SaveSdfFile() {
     if (path.isEmpty())
         return;
 
-    // The dialog has no default extension: with the first file type, a name without one
-    // gets ".sdf". Its own overwrite question did not see that name.
+    // The chosen type picks the writer (under "All files (*.*)" the typed extension does).
+    // The dialog has no default extension: with any type but all files, a name without one
+    // gets the type's. Its own overwrite question did not see that name.
+    const TSaveFormat format = SaveFormatForType(answer.fileType, path);
     bool appended = false;
-    if (answer.fileType == 1 && !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
-        path += QStringLiteral(".sdf");
+    if (answer.fileType != SaveTypeAllFiles &&
+        !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+        path += SaveExtension(format);
         appended = true;
     }
     if (appended && QFileInfo::exists(path) && !m_prompts.AskReplace(path))
@@ -72,8 +77,8 @@ void TMainForm::SaveSdfFile() {
     {
         TSaveBusy busy(m_c.SaveBt, m_c.WaitPanel, WriteSdfNeedsWaitNotice(m_list));
         const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        written = WriteSdf(m_list, mode, start, path);
+        written = SaveList(m_list, format, mode, start, path);
     }
     if (!written)
-        m_prompts.ShowMessageBox(ErrorMessage(QStringLiteral("Error saving SUUNTO file.")));
+        m_prompts.ShowMessageBox(ErrorMessage(SaveErrorText(format)));
 }
