@@ -8,11 +8,11 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 # qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and appstream check the
-# desktop entry and the metainfo, groff-base the manual pages; dpkg-dev gives CPack
-# dpkg-shlibdeps for the package's dependencies.
+# desktop entry and the metainfo, groff-base the manual pages, shared-mime-info the MIME type
+# of Suunto files; dpkg-dev gives CPack dpkg-shlibdeps for the package's dependencies.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev \
             libxml2-utils zlib1g-dev xvfb xauth time qt6-svg-dev desktop-file-utils \
-            appstream groff-base dpkg-dev
+            appstream groff-base dpkg-dev shared-mime-info
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
