@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
         const char* name = mode == TSdfMode::Track ? "track" : "route";
         const QString sdf = dir.filePath(QStringLiteral("walk.sdf"));
         const double writeSdf = bestOf(3, [&] { ok = WriteSdf(list, mode, start, sdf) && ok; });
-        std::printf("%s: WriteSdf                         %9.1f ms  (%lld bytes)\n", name,
-                    writeSdf, qlonglong(QFileInfo(sdf).size()));
+        std::printf("%s: WriteSdf                         %9.1f ms  (%lld bytes)\n", name, writeSdf,
+                    qlonglong(QFileInfo(sdf).size()));
         qsizetype read = 0;
         const double open = bestOf(3, [&] {
             TKmlTree tree;
@@ -97,13 +97,13 @@ int main(int argc, char** argv) {
               open, writeSdf, 1.0);
         const QString gpx = dir.filePath(QStringLiteral("walk.gpx"));
         const double writeGpx = bestOf(3, [&] { ok = WriteGpx(list, mode, start, gpx) && ok; });
-        std::printf("%s: WriteGpx                         %9.1f ms  (%lld bytes)\n", name,
-                    writeGpx, qlonglong(QFileInfo(gpx).size()));
+        std::printf("%s: WriteGpx                         %9.1f ms  (%lld bytes)\n", name, writeGpx,
+                    qlonglong(QFileInfo(gpx).size()));
         ratio("saving as GPX / saving as SDF:", writeGpx, writeSdf, 1.5);
         const QString kml = dir.filePath(QStringLiteral("walk.kml"));
         const double writeKml = bestOf(3, [&] { ok = WriteKml(list, mode, start, kml) && ok; });
-        std::printf("%s: WriteKml                         %9.1f ms  (%lld bytes)\n", name,
-                    writeKml, qlonglong(QFileInfo(kml).size()));
+        std::printf("%s: WriteKml                         %9.1f ms  (%lld bytes)\n", name, writeKml,
+                    qlonglong(QFileInfo(kml).size()));
         ratio("saving as KML / saving as SDF:", writeKml, writeSdf, 1.5);
     }
     std::printf("peak resident:                          %9ld MB\n", peakRssMb());
