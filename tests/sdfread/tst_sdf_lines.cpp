@@ -187,7 +187,8 @@ void TestSdfLines::longNameWithManyCandidateEnds() {
     QCOMPARE(p.name.size(), name.size());
     QCOMPARE(p.lat.toByteArray(), QByteArray("46.5"));
     // With a field after it, every candidate end is tried, each once, up to the true one.
-    QVERIFY(ReadSdfPointLine(line + ",x", p));
+    const QByteArray withField = line + ",x"; // the views point into it
+    QVERIFY(ReadSdfPointLine(withField, p));
     QCOMPARE(p.name.size(), name.size());
     QCOMPARE(p.ele.toByteArray(), QByteArray("1200"));
     // And none at all: every candidate tried, once.
