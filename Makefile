@@ -10,11 +10,12 @@ JOBS       ?= $(shell nproc)
 # The Debian packages each target needs, installed by it when missing: one list per need, so
 # that `make test` and `make run` bring only what building and testing take.
 # Building and testing: qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and
-# appstream check the desktop entry and the metainfo, groff-base the manual pages; dpkg-dev
-# gives dpkg-buildflags for the release build's flags; libicu-dev transliterates names for
-# the watch.
+# appstream check the desktop entry and the metainfo, groff-base the manual pages,
+# shared-mime-info the MIME type of Suunto files; dpkg-dev gives dpkg-buildflags for the
+# release build's flags; libicu-dev transliterates names for the watch.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev zlib1g-dev \
-            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev libicu-dev
+            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev libicu-dev \
+            shared-mime-info
 # `make package`: CPack runs dpkg-shlibdeps (dpkg-dev) for the package's dependencies, and
 # needs `file` to find the programs it asks about.
 PACKAGE_PACKAGES := file dpkg-dev

@@ -68,6 +68,7 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam-convert.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml
+-rw-r--r-- root/root ./usr/share/mime/packages/trailbeam.xml
 LIST
 )"
 actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort)"

@@ -1,9 +1,11 @@
 #include "app/message_box.h"
 #include "app/prompts.h"
 #include "core/file_type.h"
+#include "open/file_writers.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 QStringList OpenFileTypes() {
     // The dialogs hide the trailing "(masks)" (HideNameFilterDetails), so each entry shows
@@ -12,17 +14,20 @@ QStringList OpenFileTypes() {
     const QString kmz = mask(TFileType::Kmz);
     const QString kml = mask(TFileType::Kml);
     const QString gpx = mask(TFileType::Gpx);
-    return {QStringLiteral("KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) "
-                           "(%1 %2 %3)")
-                .arg(kmz, kml, gpx),
+    const QString sdf = mask(TFileType::Sdf);
+    return {QStringLiteral("KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange Format, "
+                           "SUUNTO) (%1 %2 %3 %4)")
+                .arg(kmz, kml, gpx, sdf),
             QStringLiteral("KMZ files (Keyhole Markup Language) (%1)").arg(kmz),
             QStringLiteral("KML files (Keyhole Markup Language) (%1)").arg(kml),
-            QStringLiteral("GPX files (GPS Exchange Format) (%1)").arg(gpx)};
+            QStringLiteral("GPX files (GPS Exchange Format) (%1)").arg(gpx),
+            QStringLiteral("SUUNTO files (%1) (%1)").arg(sdf)};
 }
 
 QStringList SaveFileTypes() {
-    return {QStringLiteral("Suunto Data File (.sdf) (*.sdf)"),
-            QStringLiteral("All files (*.*) (*)")};
+    return {QStringLiteral("SUUNTO files (*.sdf) (*.sdf)"),
+            QStringLiteral("GPX files (*.gpx) (*.gpx)"),
+            QStringLiteral("KML files (*.kml) (*.kml)"), QStringLiteral("All files (*.*) (*)")};
 }
 
 // A filter without its trailing "(masks)": "All files (*.*) (*)" is "All files (*.*)".
@@ -38,6 +43,30 @@ int SaveFileTypeOf(const QString& chosenFilter) {
             return int(i) + 1;
     }
     return 1;
+}
+
+TFileType SaveFileTypeFor(int fileType, const QString& path) {
+    switch (fileType) {
+    case SaveTypeGpx:
+        return TFileType::Gpx;
+    case SaveTypeKml:
+        return TFileType::Kml;
+    case SaveTypeAllFiles:
+        return SaveTypeOf(path);
+    default:
+        break;
+    }
+    return TFileType::Sdf;
+}
+
+QString NameForSaveFileType(const QString& name, int fileType) {
+    if (fileType == SaveTypeAllFiles)
+        return name;
+    // Only a name of a type the list is saved as is renamed: "alps.kmz" stays as typed.
+    const QString ext = LowerAsciiExtension(name);
+    if (ext.isEmpty() || !WriterFor(FileTypeOf(name)))
+        return name;
+    return name.chopped(ext.size()) + ExtensionOf(SaveFileTypeFor(fileType, name));
 }
 
 TMessageAnswer TQtPrompts::ShowMessageBox(const TMessage& message) {
@@ -72,6 +101,16 @@ TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) 
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.selectFile(name);
+    // The name's extension follows the chosen type, as the user picks one (Qt's own dialog:
+    // a desktop's dialog does this itself, or not at all).
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return;
+        const QString renamed = NameForSaveFileType(edit->text(), SaveFileTypeOf(f));
+        if (renamed != edit->text())
+            edit->setText(renamed);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     TSaveAnswer answer;

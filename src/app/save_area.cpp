@@ -4,6 +4,7 @@
 #include "app/prompts.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_area.h"
+#include "open/file_writers.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 
 namespace {
 
-// The window while WriteSdf runs: wait cursor, SaveBt disabled, the wait notice for a long
+// The window while the writer runs: wait cursor, SaveBt disabled, the wait notice for a long
 // list; everything is put back however the write ends.
 class TSaveBusy {
 public:
@@ -43,8 +44,7 @@ TSaveArea::TSaveArea(TWaypointListArea& list, TPrompts& prompts, TWaitPanel& wai
                      std::function<QString()> openedPath, QWidget* topPanel)
     : QObject(topPanel), m_list(list), m_prompts(prompts), m_wait(wait),
       m_openedPath(std::move(openedPath)) {
-    SaveBt = Placed(new QPushButton(QStringLiteral("Save SUUNTO"), topPanel), "SaveBt",
-                    QRect(141, 8, 110, 25));
+    SaveBt = Placed(new QPushButton(tr("Save SUUNTO"), topPanel), "SaveBt", QRect(141, 8, 110, 25));
     SaveBt->setEnabled(false);
     connect(SaveBt, &QPushButton::clicked, this, &TSaveArea::SaveSdfFile);
     connect(&list, &TWaypointListArea::waypointCountChanged, SaveBt,
@@ -67,11 +67,14 @@ void TSaveArea::SaveSdfFile() {
     if (path.isEmpty())
         return;
 
-    // The dialog has no default extension: with the first file type, a name without one
-    // gets ".sdf". Its own overwrite question did not see that name.
+    // The chosen type picks the writer (under "All files (*.*)" the typed extension does).
+    // The dialog has no default extension: with any type but all files, a name without one
+    // gets the type's. Its own overwrite question did not see that name.
+    const TFileType type = SaveFileTypeFor(answer.fileType, path);
     bool appended = false;
-    if (answer.fileType == 1 && !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
-        path += QStringLiteral(".sdf");
+    if (answer.fileType != SaveTypeAllFiles &&
+        !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+        path += ExtensionOf(type);
         appended = true;
     }
     if (appended && QFileInfo::exists(path) && !m_prompts.AskReplace(path))
@@ -83,8 +86,8 @@ void TSaveArea::SaveSdfFile() {
     {
         TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
         const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        saved = WriteSdf(list, mode, start, path);
+        saved = SaveListFile(*WriterFor(type), list, {mode, start, {}}, path);
     }
     if (!saved.ok())
-        m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status)));
+        m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status, type)));
 }

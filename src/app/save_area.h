@@ -1,6 +1,7 @@
 // "Save SUUNTO": SaveBt on the window's top panel and the save flow behind it (the save dialog,
-// the name it proposes and the extension it completes, and the busy state of the window while
-// the file is written). SaveBt is enabled while the output list holds a waypoint.
+// the name it proposes, the writer its file type picks (SDF, GPX or KML) and the extension it
+// completes, and the busy state of the window while the file is written). SaveBt is enabled
+// while the output list holds a waypoint.
 #pragma once
 
 #include <QDateTime>

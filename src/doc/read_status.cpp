@@ -15,10 +15,12 @@ QString StatusText(TParseStatus status, TFileType type) {
     case TParseStatus::NotXml:
         return QStringLiteral("Selected file is not a valid XML file.");
     case TParseStatus::WrongType:
-        // A file that claims by its name to be GPX gets the GPX message.
-        return type == TFileType::Gpx
-                   ? QStringLiteral("Selected file is not a valid GPX file.")
-                   : QStringLiteral("Selected file is not a valid KMZ/KML file.");
+        // A file that claims by its name to be GPX or SDF gets that type's message.
+        if (type == TFileType::Gpx)
+            return QStringLiteral("Selected file is not a valid GPX file.");
+        if (type == TFileType::Sdf)
+            return QStringLiteral("Selected file is not a valid SUUNTO file.");
+        return QStringLiteral("Selected file is not a valid KMZ/KML file.");
     case TParseStatus::NoItems:
         return QStringLiteral("No items found.");
     }

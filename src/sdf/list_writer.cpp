@@ -13,8 +13,20 @@ QString fileTitle(const QString& path) {
 
 } // namespace
 
-QString StatusText(TSaveStatus status) {
-    return status == TSaveStatus::Ok ? QString() : QStringLiteral("Error saving SUUNTO file.");
+QString StatusText(TSaveStatus status, TFileType type) {
+    if (status == TSaveStatus::Ok)
+        return {};
+    switch (type) {
+    case TFileType::Gpx:
+        return QStringLiteral("Error saving GPX file.");
+    case TFileType::Kml:
+        return QStringLiteral("Error saving KML file.");
+    case TFileType::Sdf:
+    case TFileType::Kmz:
+    case TFileType::Other:
+        break;
+    }
+    return QStringLiteral("Error saving SUUNTO file.");
 }
 
 TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,

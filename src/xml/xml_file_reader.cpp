@@ -8,6 +8,6 @@ TReadResult TXmlFileReader::read(const TReadSource& source, TKmlTree& tree) cons
     TKmlLines lines;
     const TLoadStatus loaded = LoadKmlLines(source.textPath, lines);
     if (loaded != TLoadStatus::Ok)
-        return {loaded, std::nullopt};
-    return {loaded, parse(std::move(lines), source, tree)};
+        return {loaded, std::nullopt, {}};
+    return {loaded, parse(std::move(lines), source, tree), {}};
 }

@@ -1,7 +1,10 @@
 #include "open/file_readers.h"
 #include "open/file_writers.h"
 #include "open/open_file.h"
+#include "sdf/gpx_writer.h"
+#include "sdf/kml_writer.h"
 #include "sdf/sdf_writer.h"
+#include "sdfread/sdf_reader.h"
 #include "zip_builder.h"
 
 #include <QDir>
@@ -23,6 +26,9 @@ QByteArray gpx(const QByteArray& body) {
 
 const QByteArray kWaypoint =
     gpx("<metadata><name>A</name></metadata><wpt lat=\"46\" lon=\"7\"><name>P</name></wpt>");
+
+const QByteArray kSdfRoute = "[HEADER]\r\nFILEVERSION=1\r\nTYPE=5\r\nNAME=A\r\n[POINTS]\r\n"
+                             "\"WP\",\"P\",46,7,500\r\n";
 
 QList<TMessage> errors(std::initializer_list<const char*> texts) {
     QList<TMessage> out;
@@ -169,6 +175,31 @@ private Q_SLOTS:
             << QList<TMessage>{InformationMessage("No items found.")} << 3 << 0;
         QTest::newRow("gpx utf-32 be") << "s.gpx" << QByteArray("\0\0\0<\0\0\0g", 8)
                                        << errors({"Text encoding not supported"}) << -1 << 0;
+        QTest::newRow("sdf") << "u.sdf" << kSdfRoute << QList<TMessage>() << 0 << 1;
+        QTest::newRow("sdf in capitals") << "v.SDF" << kSdfRoute << QList<TMessage>() << 0 << 1;
+        QTest::newRow("sdf lines skipped")
+            << "w.sdf" << kSdfRoute + "\"WP\",\"Q\",91,7,500\r\nnot a point\r\n"
+            << QList<TMessage>{InformationMessage(
+                   "2 lines of the file could not be read and were skipped.")}
+            << 0 << 1;
+        QTest::newRow("sdf no points")
+            << "x.sdf" << QByteArray("[HEADER]\r\n[POINTS]\r\nnone\r\n")
+            << QList<TMessage>{InformationMessage("No items found."),
+                               InformationMessage(
+                                   "1 line of the file could not be read and was skipped.")}
+            << 3 << 0;
+        QTest::newRow("kml named sdf")
+            << "y.sdf" << kPoint << errors({"Selected file is not a valid SUUNTO file."}) << 2 << 0;
+        QTest::newRow("sdf in utf-16")
+            << "z.sdf"
+            << QByteArray("\xff\xfe") +
+                   QByteArray::fromRawData(
+                       reinterpret_cast<const char*>(QString::fromLatin1(kSdfRoute).utf16()),
+                       kSdfRoute.size() * 2)
+            << QList<TMessage>() << 0 << 1;
+        QTest::newRow("binary named sdf")
+            << "za.sdf" << QByteArray("\x00\x01\x02\xff\x00[\x00", 7)
+            << errors({"Selected file is not a valid SUUNTO file."}) << 2 << 0;
         QTest::newRow("gpx inside a kmz is not looked for")
             << "t.kmz" << ZipBuilder().add("doc.gpx", kWaypoint).build().bytes
             << errors({"KML file not found."}) << -1 << 0;
@@ -257,6 +288,23 @@ private Q_SLOTS:
         QCOMPARE(tree.text(tree.child({}, 0)), top);
     }
 
+    // An SDF file without NAME= is named after its file too; one that is a folder, or cannot
+    // be read, cannot be opened.
+    void sdfWithoutNameTakesTheFilesName() {
+        TKmlTree tree;
+        QVERIFY(
+            OpenInputFile(write("alps.2024.sdf", "[HEADER]\n[POINTS]\n\"WP\",\"P\",1,2,3\n"), tree)
+                .built());
+        QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("alps.2024"));
+        QVERIFY(QDir(m_files.path()).mkdir("folder.sdf"));
+        const TOpenOutcome folder = OpenInputFile(m_files.filePath("folder.sdf"), tree);
+        QVERIFY(folder.recognised);
+        QCOMPARE(folder.messages, errors({"Cannot open file"}));
+        QVERIFY(tree.isEmpty());
+        QCOMPARE(OpenInputFile(m_files.filePath("none.sdf"), tree).messages,
+                 errors({"Cannot open file"}));
+    }
+
     void otherExtensionsEmptyTheTreeSilently() {
         TKmlTree tree;
         tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
@@ -293,13 +341,21 @@ private Q_SLOTS:
         QVERIFY(!missing.parse);
     }
 
-    // The list is saved as SDF only, so far.
+    // The list is saved as SDF, GPX or KML, each by its own writer; every other name is saved
+    // as SDF.
     void writersByType() {
         QVERIFY(dynamic_cast<const TSdfWriter*>(WriterFor(TFileType::Sdf)));
-        for (const TFileType type :
-             {TFileType::Kml, TFileType::Kmz, TFileType::Gpx, TFileType::Other})
+        QVERIFY(dynamic_cast<const TGpxWriter*>(WriterFor(TFileType::Gpx)));
+        QVERIFY(dynamic_cast<const TKmlWriter*>(WriterFor(TFileType::Kml)));
+        for (const TFileType type : {TFileType::Kmz, TFileType::Other})
             QCOMPARE(WriterFor(type), nullptr);
-        QCOMPARE(ReaderFor(TFileType::Sdf), nullptr);
+        QVERIFY(dynamic_cast<const TSdfFileReader*>(ReaderFor(TFileType::Sdf)));
+        const QList<std::pair<const char*, TFileType>> names{
+            {"a.gpx", TFileType::Gpx}, {"a.GPX", TFileType::Gpx}, {"a.kml", TFileType::Kml},
+            {"a.sdf", TFileType::Sdf}, {"a.kmz", TFileType::Sdf}, {"a.tcx", TFileType::Sdf},
+            {"a", TFileType::Sdf},     {"gpx", TFileType::Sdf}};
+        for (const auto& [name, type] : names)
+            QCOMPARE(SaveTypeOf(QString::fromLatin1(name)), type);
     }
 
     void workFileRemovedAfterArchiveCutShort() {

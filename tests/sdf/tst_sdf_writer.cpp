@@ -1,5 +1,7 @@
 #include "tst_sdf.h"
 
+#include "sdf_read_back.h"
+
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 
@@ -67,12 +69,16 @@ QStringList filesIn(const QString& dir) {
 }
 
 // Writes list into memory and gives the bytes (empty on failure, which writes nothing).
+// Every file written opens again, through the SDF reader, with the list it states.
 QByteArray write(const TWaypointList& list, TSdfMode mode, const QString& title = "t",
                  const QDateTime& start = kStart) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!WriteSdf(list, mode, start, title, buffer).ok())
         return buffer.data().isEmpty() ? QByteArray() : QByteArray("<bytes after a failure>");
+    const QString mismatch = SdfReadBackMismatch(list, mode, buffer.data());
+    if (!mismatch.isEmpty())
+        return "<does not read back: " + mismatch.toUtf8() + ">";
     return buffer.data();
 }
 
@@ -607,12 +613,19 @@ void TestSdf::savesThroughAnyWriter() {
     QCOMPARE(filesIn(dir.path()), QStringList{"trip.v2.gpx"});
 }
 
-// Every failure of a save shows the one message.
+// Every failure of a save shows the one message of the file's type.
 void TestSdf::saveStatusTexts() {
-    QCOMPARE(StatusText(TSaveStatus::Ok), QString());
-    for (const TSaveStatus status : {TSaveStatus::BadNumbers, TSaveStatus::WriteFailed,
-                                     TSaveStatus::CannotCreate, TSaveStatus::CannotReplace})
-        QCOMPARE(StatusText(status), QStringLiteral("Error saving SUUNTO file."));
+    const QList<std::pair<TFileType, QString>> types{
+        {TFileType::Sdf, QStringLiteral("Error saving SUUNTO file.")},
+        {TFileType::Gpx, QStringLiteral("Error saving GPX file.")},
+        {TFileType::Kml, QStringLiteral("Error saving KML file.")},
+        {TFileType::Other, QStringLiteral("Error saving SUUNTO file.")}};
+    for (const auto& [type, text] : types) {
+        QCOMPARE(StatusText(TSaveStatus::Ok, type), QString());
+        for (const TSaveStatus status : {TSaveStatus::BadNumbers, TSaveStatus::WriteFailed,
+                                         TSaveStatus::CannotCreate, TSaveStatus::CannotReplace})
+            QCOMPARE(StatusText(status, type), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSdf)
