@@ -230,6 +230,9 @@ public:
     // (a restored list read aside first). Not recorded as an undo step.
     void takeFrom(TWaypointList& other);
 
+    // Waypoints out of the list but kept in its store by undo steps (parked).
+    qsizetype parkedCount() const { return qsizetype(m_store->usedSlots()) - m_order.size(); }
+
     // The rows as they are now, for the recovery writer.
     TListSnapshot snapshot() const;
 

@@ -22,6 +22,7 @@ enum TWptFlag : quint8 {
 };
 constexpr quint8 kKnownWptFlags = WptFromPlacemark | WptRenamed;
 
+// A million waypoints cost a million slots: the flags must not make them bigger.
 struct TWptSlot {
     char* blob = nullptr; // null: the slot is free
     // As appended: the SDF writer works out distances and headings of its own
@@ -31,6 +32,7 @@ struct TWptSlot {
     qint16 pointType = 0;
     quint8 flags = 0; // TWptFlag bits; fits in what the slot's alignment leaves over
 };
+static_assert(sizeof(TWptSlot) <= 3 * sizeof(void*));
 
 class TWptStore {
 public:
@@ -55,6 +57,8 @@ public:
 
     // Room for n more slots without moving them all again.
     void reserveMore(size_t n);
+    // Slots not free: in the list, or parked by an undo step.
+    size_t usedSlots() const { return slots.size() - m_freeSlots.size(); }
 
     std::vector<TWptSlot> slots;
 
