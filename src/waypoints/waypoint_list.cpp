@@ -114,6 +114,15 @@ void TWaypointList::append(const TWpt& wpt, quint8 flags) {
     appendSlot(id);
 }
 
+void TWaypointList::appendPacked(const char* texts, size_t size, qint16 pointType, quint8 flags) {
+    const Id id = m_store->newSlot();
+    Slot& s = slot(id);
+    s.blob = m_store->copy(texts, size);
+    s.pointType = pointType;
+    s.flags = flags;
+    appendSlot(id);
+}
+
 TWaypointList::Id TWaypointList::packPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
                                            const TWptExtras& extras) {
     const Id id = m_store->newSlot();

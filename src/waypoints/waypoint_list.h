@@ -172,6 +172,10 @@ public:
                            quint32 nameHash, const TWptExtras& extras = {});
     void prefetchName(quint32 nameHash) const { names().prefetch(nameHash); }
 
+    // Appends a waypoint whose texts come packed, as bytes that CheckedWptBlobBytes accepted
+    // (the recovery file's records), as they are.
+    void appendPacked(const char* texts, size_t size, qint16 pointType, quint8 flags);
+
     // Starts appending points whose names differ from one another (a path's "Point 1" ...
     // "Point N") with appendPointNamedApart, without looking them up: true when the list is
     // empty, so no other name can clash with them. The next operation that needs the index

@@ -50,6 +50,7 @@ public:
     // Releases a packed text block of this store (kept while pinned).
     void releaseBlob(char* blob);
     char* pack(const TWptTexts& texts) { return PackWptBlob(texts, m_blobs); }
+    char* copy(const char* blob, size_t size) { return CopyWptBlob(blob, size, m_blobs); }
 
     // While pinned (calls nest), released blocks are kept, not reused.
     void pin() { ++m_pins; }

@@ -57,4 +57,14 @@ private Q_SLOTS:
     void undoTakesStorageBack();
     void addStepsOutliveTheTree();
     void stepTexts();
+
+    // The recovery file (tst_recovery.cpp).
+    void recoveryRoundTrip();
+    void recoveryDamagedBytes();
+    void recoveryNewerVersion();
+    void recoveryStoreKeepsTheList();
+    void recoveryLocksOfOtherPrograms();
+    void recoveryBadFiles();
+    void recoveryFolderCannotBeWritten();
+    void recoveryWriteWhileTheListChanges();
 };
