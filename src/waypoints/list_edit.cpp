@@ -5,6 +5,7 @@
 namespace {
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>; // clang 14 wants the guide
 
 // Where a block of count rows that went from first before destination is afterwards, and
 // the move that puts it back.

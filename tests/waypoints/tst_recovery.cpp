@@ -92,6 +92,20 @@ void TestWaypoints::recoveryRoundTrip() {
     QVERIFY(none.isEmpty());
 }
 
+// A file made from the format's description alone (by a script, not by this writer) reads;
+// it stands for the files that version 1 of the program leaves behind.
+void TestWaypoints::recoveryReadsVersion1() {
+    TWaypointList list;
+    const TRecoveryContents read =
+        ReadRecoveryFile(QStringLiteral(TRAILBEAM_TESTDATA "/recovery/version1.recovery"), list);
+    QCOMPARE(read.status, TRecoveryReadStatus::Ok);
+    QCOMPARE(read.mode, TListMode::Track);
+    QCOMPARE(contents(list),
+             (QStringList{"46.5|7.25|Hut|1200|1|250|1",
+                          QString::fromUtf8("-12.75|130.5|Zürich 東京|0|0||3"), "||||0||0"}));
+    QCOMPARE(list.view(0).PointType, qint16(1));
+}
+
 // Cut short anywhere or any byte altered: set aside as damaged (or, for the version's
 // bytes, taken for a newer version), never a list read from it.
 void TestWaypoints::recoveryDamagedBytes() {

@@ -60,6 +60,7 @@ private Q_SLOTS:
 
     // The recovery file (tst_recovery.cpp).
     void recoveryRoundTrip();
+    void recoveryReadsVersion1();
     void recoveryDamagedBytes();
     void recoveryNewerVersion();
     void recoveryStoreKeepsTheList();
