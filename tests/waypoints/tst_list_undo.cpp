@@ -194,6 +194,20 @@ void TestWaypoints::stepsRefuseAnotherState() {
     }
     QCOMPARE(other.count(), 1);
     QVERIFY(!before->undo(other));
+
+    // Steps that outlive their list (an undo stack that goes after the list) release what
+    // they hold into the store they share, not into the list that is gone.
+    std::vector<TListEditPtr> left;
+    {
+        TWaypointList gone;
+        for (int i = 0; i < 10; ++i)
+            gone.append(wpt(QString(300, QChar(u'a' + i)))); // texts from the heap
+        left.push_back(DeleteRows(gone, {1, 3}));
+        left.push_back(ApplyWaypointChanges(gone, 0, {QString(280, u'z'), {}, {}}).edit);
+        left.push_back(DeleteAll(gone));
+        QVERIFY(left.back()->undo(gone));
+    }
+    left.clear();
 }
 
 void TestWaypoints::flagsFollowEveryEdit() {
