@@ -286,7 +286,6 @@ private:
     void keepDetached(std::vector<TRowRun> runs, std::vector<Id> ids);
     void keepSwapped(std::vector<TSlotSwap> swaps, bool names);
     void recordInserted(qsizetype first, qsizetype count);
-    bool moveRuns(const std::vector<TRowRun>& runs, qsizetype dropRow);
     void rotateSpan(qsizetype first, qsizetype last, const std::vector<TRowRun>& runs, bool up);
     void tellChanged(const std::vector<TSlotSwap>& swaps);
 
