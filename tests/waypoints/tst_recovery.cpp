@@ -293,8 +293,8 @@ void TestWaypoints::recoveryBadFiles() {
     const auto put = [&](const QString& name, const QByteArray& b, int age) {
         const QString path = folder + u'/' + name;
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size())
-            return QString();
+        if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.flush())
+            return QString(); // flushed first: a later write would make the file new again
         f.setFileTime(QDateTime::currentDateTime().addSecs(-age),
                       QFileDevice::FileModificationTime);
         return path;
