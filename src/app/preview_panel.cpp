@@ -46,9 +46,27 @@ void TPreviewPanel::waypointsRemoved() {
     listChanged();
 }
 
-void TPreviewPanel::waypointChanged(qsizetype row) {
+void TPreviewPanel::waypointsAboutToBeMoved(qsizetype firstRow, qsizetype, qsizetype destination) {
+    m_changeFirst = std::min(firstRow, destination);
+}
+
+void TPreviewPanel::waypointsMoved() {
     if (isVisible())
-        m_source.rowsChanged(m_list, row, 1);
+        m_source.rowsReordered(m_changeFirst);
+    listChanged();
+}
+
+void TPreviewPanel::waypointsAboutToBeReordered(qsizetype firstRow, qsizetype) {
+    m_changeFirst = firstRow;
+}
+
+void TPreviewPanel::waypointsReordered() {
+    waypointsMoved();
+}
+
+void TPreviewPanel::waypointsChanged(qsizetype firstRow, qsizetype count) {
+    if (isVisible())
+        m_source.rowsChanged(m_list, firstRow, count);
     listChanged();
 }
 

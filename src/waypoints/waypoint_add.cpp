@@ -31,7 +31,9 @@ TMessage droppedMessage(const char* what, const QString& nodeText) {
 // Announces a batch to the list's observer and closes it whatever happens inside.
 class AppendBatch {
 public:
-    AppendBatch(TWaypointList& list, qsizetype count) : m_list(list) { list.beginAppend(count); }
+    AppendBatch(TWaypointList& list, qsizetype count, qsizetype row = kAtEnd) : m_list(list) {
+        list.beginInsert(row, count);
+    }
     ~AppendBatch() { m_list.endAppend(); }
     AppendBatch(const AppendBatch&) = delete;
     AppendBatch& operator=(const AppendBatch&) = delete;
@@ -91,7 +93,15 @@ void appendPathPoints(TWaypointList& list, const TPointList& points) {
 
 void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallbackName) {
     const QString& name = item.Name.isEmpty() ? fallbackName : item.Name;
-    list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt);
+    TWptExtras extras;
+    if (item.Kind == TKind::KndPoint)
+        extras.flags = WptFromPlacemark;
+    list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);
+}
+
+// Where the waypoints of an add at row begin.
+qsizetype firstRowOf(const TWaypointList& list, qsizetype row) {
+    return row < 0 || row > list.count() ? list.count() : row;
 }
 
 void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotice) {
@@ -104,19 +114,25 @@ void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotic
 
 } // namespace
 
-TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node) {
+TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
+                        qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     if (!tree.hasItem(node))
         return result;
     const TKmlItem item = tree.item(node);
-    appendItem(list, item, tree.text(node));
+    {
+        AppendBatch batch(list, 1, row);
+        appendItem(list, item, tree.text(node));
+    }
     result.added = 1;
     return result;
 }
 
 TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& folderNode,
-                           const TWaitNotice& waitNotice) {
+                           const TWaitNotice& waitNotice, qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     if (!folderNode.isValid())
         return result;
     // A derived node (a path point or a detail line) has only detail lines below it.
@@ -135,7 +151,7 @@ TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKml
     }
     announceWait(result, count, waitNotice);
     {
-        AppendBatch batch(list, qsizetype(count));
+        AppendBatch batch(list, qsizetype(count), row);
         for (const auto& child : folder->children()) {
             if (child->item && IsPointKind(child->item->Kind))
                 appendItem(list, *child->item, child->text);
@@ -148,8 +164,10 @@ TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKml
 }
 
 TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
-                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice) {
+                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice,
+                          qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     const TKmlItem* item = tree.storedItem(nodeSelected);
     if (!item || !item->DataSet)
         return result;
@@ -172,7 +190,7 @@ TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
     }
     announceWait(result, count, waitNotice);
     {
-        AppendBatch batch(list, qsizetype(toAdd));
+        AppendBatch batch(list, qsizetype(toAdd), row);
         for (const TKmlItem* member : item->DataSet->Members) {
             if (member && member->Kind == TKind::KndRoutePoints && member->DataSet)
                 appendPathPoints(list, member->DataSet->Points);
@@ -200,27 +218,28 @@ bool CanDropKmlItem(const TKmlTree& tree, const TKmlNodeRef& node) {
 }
 
 TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
-                          const TWaitNotice& waitNotice) {
+                          const TWaitNotice& waitNotice, qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     if (!tree.hasItem(node))
         return result;
     switch (tree.kind(node)) {
     case TKind::KndFolder:
         if (tree.hasChildren(node))
-            return AddFolderPoints(list, tree, node, waitNotice);
+            return AddFolderPoints(list, tree, node, waitNotice, row);
         result.message = droppedMessage("Folder", tree.text(node));
         break;
     case TKind::KndPoint:
     case TKind::KndRtePoint:
-        return AddPointNode(list, tree, node);
+        return AddPointNode(list, tree, node, row);
     case TKind::KndRouteSegments:
         if (tree.hasChildren(node))
-            return AddTrackPoints(list, tree, node, waitNotice);
+            return AddTrackPoints(list, tree, node, waitNotice, row);
         result.message = droppedMessage("Track", tree.text(node));
         break;
     case TKind::KndRoutePoints:
         if (tree.hasChildren(node))
-            return AddFolderPoints(list, tree, node, waitNotice);
+            return AddFolderPoints(list, tree, node, waitNotice, row);
         result.message = droppedMessage("Track", tree.text(node));
         break;
     case TKind::KndDocument:
@@ -233,6 +252,7 @@ TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlN
 TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
                             const TWaitNotice& waitNotice) {
     TAddResult result;
+    result.firstRow = list.count();
     // Pre-order over the stored nodes; a node's stored children come before its derived
     // ones (detail lines, which carry no item, and path points), as the tree orders them.
     std::vector<const TKmlNode*> stack;

@@ -7,6 +7,7 @@ int RunOpenFlowTests(int argc, char** argv);
 int RunKmlTreeCommandsTests(int argc, char** argv);
 int RunMainFormTests(int argc, char** argv);
 int RunWaypointListTests(int argc, char** argv);
+int RunWaypointListModelTests(int argc, char** argv);
 int RunEditAreaTests(int argc, char** argv);
 int RunSaveFlowTests(int argc, char** argv);
 int RunDesktopCommandsTests(int argc, char** argv);
@@ -19,8 +20,9 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
-          RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
-          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests})
+          RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
+          RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
+          RunAboutFormTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
