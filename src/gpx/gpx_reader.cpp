@@ -6,6 +6,8 @@
 #include "kml/kml_readers.h"
 #include "kml/xml_doc.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -318,7 +320,7 @@ bool IsGpxCoordinate(QByteArrayView text, double limit) {
 
 QString GpxStatusText(TParseStatus status) {
     if (status == TParseStatus::WrongType)
-        return QStringLiteral("Selected file is not a valid GPX file.");
+        return QCoreApplication::translate("Gpx", "Selected file is not a valid GPX file.");
     return StatusText(status);
 }
 

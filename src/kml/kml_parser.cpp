@@ -5,6 +5,8 @@
 #include "kml/kml_readers.h"
 #include "kml/track_reader.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace {
@@ -165,11 +167,11 @@ QString StatusText(TParseStatus status) {
     case TParseStatus::Ok:
         return {};
     case TParseStatus::NotXml:
-        return QStringLiteral("Selected file is not a valid XML file.");
+        return QCoreApplication::translate("Kml", "Selected file is not a valid XML file.");
     case TParseStatus::WrongType:
-        return QStringLiteral("Selected file is not a valid KMZ/KML file.");
+        return QCoreApplication::translate("Kml", "Selected file is not a valid KMZ/KML file.");
     case TParseStatus::NoItems:
-        return QStringLiteral("No items found.");
+        return QCoreApplication::translate("Kml", "No items found.");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "kml/text_codec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -146,9 +147,9 @@ QString StatusText(TLoadStatus status) {
     case TLoadStatus::Ok:
         return {};
     case TLoadStatus::CannotOpen:
-        return QStringLiteral("Cannot open file");
+        return QCoreApplication::translate("Kml", "Cannot open file");
     case TLoadStatus::EncodingUnsupported:
-        return QStringLiteral("Text encoding not supported");
+        return QCoreApplication::translate("Kml", "Text encoding not supported");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -52,7 +53,7 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
         messages.append(ErrorMessage(StatusText(listed)));
     }
     if (!chosen) {
-        messages.append(ErrorMessage(QStringLiteral("KML file not found.")));
+        messages.append(ErrorMessage(QCoreApplication::translate("Open", "KML file not found.")));
         return false;
     }
     const TExtractStatus extracted = ExtractZipEntryToWorkFile(path, chosen, workPath);
