@@ -13,6 +13,8 @@ int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
 int RunPreviewPanelTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
+int RunWindowLanguageTests(int argc, char** argv);
+int RunCatalogueTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,7 +22,8 @@ int main(int argc, char** argv) {
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
-          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests})
+          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests,
+          RunWindowLanguageTests, RunCatalogueTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
