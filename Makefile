@@ -140,6 +140,8 @@ translations: configure
 screenshots: build .deps-screenshots.stamp
 	scripts/screenshot.sh $(BUILD)
 	scripts/screenshot.sh --preview $(BUILD)
+	scripts/screenshot.sh --lang de $(BUILD)
+	scripts/screenshot.sh --lang fr $(BUILD)
 	scripts/about_screenshot.sh $(BUILD)
 
 clean:

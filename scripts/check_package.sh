@@ -60,6 +60,8 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/copyright
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/about.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/plot.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-de.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-fr.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-preview.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/io.github.trailbeam.Trailbeam.png
