@@ -2,9 +2,7 @@
 // plural forms, accelerators, surrounding blanks and closing punctuation of its English text,
 // quotation marks and French spacing as each language writes them; and every text of the code
 // in them (lupdate run over the same sources finds nothing new and nothing gone).
-#include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>

@@ -22,14 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -121,10 +119,10 @@ class TestWindowLanguage : public QObject {
     std::unique_ptr<TWindowTranslations> m_translations;
     QTemporaryDir m_dir;
 
-    void speak(const QString& language) {
+    // Installs the compiled catalogues of language as the program does.
+    bool speak(const QString& language) {
         m_translations = std::make_unique<TWindowTranslations>();
-        QVERIFY2(m_translations->install(language, Catalogues),
-                 qPrintable(CatalogueFile(Catalogues, language)));
+        return m_translations->install(language, Catalogues);
     }
 
 private Q_SLOTS:
@@ -183,7 +181,7 @@ private Q_SLOTS:
     }
 
     void windowInGerman() {
-        speak(QStringLiteral("de"));
+        QVERIFY(speak(QStringLiteral("de")));
         TWindow w;
         const auto text = [&w](const char* name) {
             if (auto* b = w.child<QAbstractButton>(name))
@@ -240,7 +238,7 @@ private Q_SLOTS:
     // The messages come in German with their names and numbers in place; the trees show
     // their detail lines with German labels while the tree's own texts stay its data.
     void messagesAndTreesInGerman() {
-        speak(QStringLiteral("de"));
+        QVERIFY(speak(QStringLiteral("de")));
         const QString kml = WriteFixture(m_dir.path(), QStringLiteral("rich.kml"), RichKml());
         const QString empty = WriteFixture(m_dir.path(), QStringLiteral("empty.kml"), R"(<kml>
 <Document><name>Doc</name><Folder><name>Leer</name></Folder>
@@ -306,7 +304,7 @@ private Q_SLOTS:
     void textsFitTheirControls() {
         QFETCH(QString, language);
         const QMap<QString, TRoom> english = RoomInWindowAndAbout();
-        speak(language);
+        QVERIFY(speak(language));
         const QMap<QString, TRoom> translated = RoomInWindowAndAbout();
         QVERIFY(translated.size() > 20);
         QStringList tight;
@@ -324,7 +322,7 @@ private Q_SLOTS:
     // speaks English in a German locale too: its listing, its JSON and its messages are those
     // of the C locale.
     void filesAndCommandLineStayEnglish() {
-        speak(QStringLiteral("de"));
+        QVERIFY(speak(QStringLiteral("de")));
         const QString kml = WriteFixture(m_dir.path(), QStringLiteral("journey.kml"), RichKml());
         TWindow w;
         w.form->saving().setClock([] { return Start; });
