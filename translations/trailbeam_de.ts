@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>Desktop</name>
@@ -23,7 +24,7 @@
         <translation>Fehler: Google Earth scheint nicht installiert zu sein.</translation>
     </message>
     <message>
-        <source>Error, Google Earth wasn't found.</source>
+        <source>Error, Google Earth wasn&apos;t found.</source>
         <translation>Fehler: Google Earth wurde nicht gefunden.</translation>
     </message>
     <message>
@@ -234,7 +235,10 @@
     </message>
     <message numerus="yes">
         <source>%n waypoints</source>
-        <translation><numerusform>%n Wegpunkt</numerusform><numerusform>%n Wegpunkte</numerusform></translation>
+        <translation>
+            <numerusform>%n Wegpunkt</numerusform>
+            <numerusform>%n Wegpunkte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please select an item from this list and them click here to display the option menu...</source>
@@ -317,7 +321,7 @@
     <name>TPreviewPanel</name>
     <message>
         <source>Reading the list: %1%</source>
-        <translation>Liste wird gelesen: %1 %</translation>
+        <translation>Liste wird gelesen: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -457,11 +461,11 @@
 <context>
     <name>Waypoints</name>
     <message>
-        <source>The folder "%1" does not have waypoints, cannot continue.</source>
+        <source>The folder &quot;%1&quot; does not have waypoints, cannot continue.</source>
         <translation>Der Ordner „%1“ enthält keine Wegpunkte, der Vorgang wird abgebrochen.</translation>
     </message>
     <message>
-        <source>The track "%1" does not have waypoints, cannot continue.</source>
+        <source>The track &quot;%1&quot; does not have waypoints, cannot continue.</source>
         <translation>Der Track „%1“ enthält keine Wegpunkte, der Vorgang wird abgebrochen.</translation>
     </message>
     <message>
@@ -469,11 +473,11 @@
         <translation>Bitte prüfen Sie dies und versuchen Sie es erneut...</translation>
     </message>
     <message>
-        <source>Folder "%1" does not have waypoints.</source>
+        <source>Folder &quot;%1&quot; does not have waypoints.</source>
         <translation>Der Ordner „%1“ enthält keine Wegpunkte.</translation>
     </message>
     <message>
-        <source>Track "%1" does not have waypoints.</source>
+        <source>Track &quot;%1&quot; does not have waypoints.</source>
         <translation>Der Track „%1“ enthält keine Wegpunkte.</translation>
     </message>
 </context>

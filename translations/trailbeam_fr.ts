@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>Desktop</name>
@@ -16,19 +17,19 @@
     </message>
     <message>
         <source>Help: README.md</source>
-        <translation>Aide : README.md</translation>
+        <translation>Aide&#xa0;: README.md</translation>
     </message>
     <message>
         <source>Error, Google Earth seems to be not installed.</source>
-        <translation>Erreur : Google Earth ne semble pas installé.</translation>
+        <translation>Erreur&#xa0;: Google Earth ne semble pas installé.</translation>
     </message>
     <message>
-        <source>Error, Google Earth wasn't found.</source>
-        <translation>Erreur : Google Earth est introuvable.</translation>
+        <source>Error, Google Earth wasn&apos;t found.</source>
+        <translation>Erreur&#xa0;: Google Earth est introuvable.</translation>
     </message>
     <message>
         <source>Error, Cannot open My Places.</source>
-        <translation>Erreur : impossible d’ouvrir « Mes lieux préférés ».</translation>
+        <translation>Erreur&#xa0;: impossible d’ouvrir «&#xa0;Mes lieux préférés&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -115,27 +116,27 @@
     <name>Preview</name>
     <message>
         <source>Distance: %1</source>
-        <translation>Distance : %1</translation>
+        <translation>Distance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ascent: %1</source>
-        <translation>Dénivelé positif : %1</translation>
+        <translation>Dénivelé positif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Descent: %1</source>
-        <translation>Dénivelé négatif : %1</translation>
+        <translation>Dénivelé négatif&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lowest: %1</source>
-        <translation>Point le plus bas : %1</translation>
+        <translation>Point le plus bas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Highest: %1</source>
-        <translation>Point le plus haut : %1</translation>
+        <translation>Point le plus haut&#xa0;: %1</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation>Durée : %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message>
         <source>No waypoints in the list.</source>
@@ -143,7 +144,7 @@
     </message>
     <message>
         <source>A point lies beyond the globe: no plan or profile drawn.</source>
-        <translation>Un point se trouve hors du globe : ni carte ni profil tracés.</translation>
+        <translation>Un point se trouve hors du globe&#xa0;: ni carte ni profil tracés.</translation>
     </message>
     <message>
         <source>A latitude, longitude or elevation in the list is not a number.</source>
@@ -185,15 +186,15 @@
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Heure : %1</translation>
+        <translation>Heure&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time begin: %1</source>
-        <translation>Début : %1</translation>
+        <translation>Début&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time end: %1</source>
-        <translation>Fin : %1</translation>
+        <translation>Fin&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -212,7 +213,7 @@
     </message>
     <message>
         <source>Load My Places</source>
-        <translation>Charger « Mes lieux préférés »</translation>
+        <translation>Charger «&#xa0;Mes lieux préférés&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -234,7 +235,10 @@
     </message>
     <message numerus="yes">
         <source>%n waypoints</source>
-        <translation><numerusform>%n waypoint</numerusform><numerusform>%n waypoints</numerusform></translation>
+        <translation>
+            <numerusform>%n waypoint</numerusform>
+            <numerusform>%n waypoints</numerusform>
+        </translation>
     </message>
     <message>
         <source>Please select an item from this list and them click here to display the option menu...</source>
@@ -245,15 +249,15 @@
     <name>TKmlTreeModel</name>
     <message>
         <source>Lat: %1</source>
-        <translation>Latitude : %1</translation>
+        <translation>Latitude&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lon: %1</source>
-        <translation>Longitude : %1</translation>
+        <translation>Longitude&#xa0;: %1</translation>
     </message>
     <message>
         <source>Alt: %1</source>
-        <translation>Altitude : %1</translation>
+        <translation>Altitude&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -317,7 +321,7 @@
     <name>TPreviewPanel</name>
     <message>
         <source>Reading the list: %1%</source>
-        <translation>Lecture de la liste : %1 %</translation>
+        <translation>Lecture de la liste&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -352,7 +356,7 @@
     </message>
     <message>
         <source>Do you want to replace it?</source>
-        <translation>Voulez-vous le remplacer ?</translation>
+        <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -424,57 +428,57 @@
     </message>
     <message>
         <source>Are you sure you want to delete this item from the list?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément de la liste ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet élément de la liste&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all items from this list?</source>
-        <translation>Voulez-vous vraiment supprimer tous les éléments de cette liste ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les éléments de cette liste&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TWaypointListModel</name>
     <message>
         <source>Lat: %1</source>
-        <translation>Latitude : %1</translation>
+        <translation>Latitude&#xa0;: %1</translation>
     </message>
     <message>
         <source>Lon: %1</source>
-        <translation>Longitude : %1</translation>
+        <translation>Longitude&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ele: %1</source>
-        <translation>Altitude : %1</translation>
+        <translation>Altitude&#xa0;: %1</translation>
     </message>
     <message>
         <source>Type: Alarm point</source>
-        <translation>Type : point d’alarme</translation>
+        <translation>Type&#xa0;: point d’alarme</translation>
     </message>
     <message>
         <source>Type: Waypoint</source>
-        <translation>Type : waypoint</translation>
+        <translation>Type&#xa0;: waypoint</translation>
     </message>
 </context>
 <context>
     <name>Waypoints</name>
     <message>
-        <source>The folder "%1" does not have waypoints, cannot continue.</source>
-        <translation>Le dossier « %1 » ne contient aucun waypoint, impossible de continuer.</translation>
+        <source>The folder &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun waypoint, impossible de continuer.</translation>
     </message>
     <message>
-        <source>The track "%1" does not have waypoints, cannot continue.</source>
-        <translation>La trace « %1 » ne contient aucun waypoint, impossible de continuer.</translation>
+        <source>The track &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint, impossible de continuer.</translation>
     </message>
     <message>
         <source>Please verify and try it again...</source>
         <translation>Veuillez vérifier et réessayer...</translation>
     </message>
     <message>
-        <source>Folder "%1" does not have waypoints.</source>
-        <translation>Le dossier « %1 » ne contient aucun waypoint.</translation>
+        <source>Folder &quot;%1&quot; does not have waypoints.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
     </message>
     <message>
-        <source>Track "%1" does not have waypoints.</source>
-        <translation>La trace « %1 » ne contient aucun waypoint.</translation>
+        <source>Track &quot;%1&quot; does not have waypoints.</source>
+        <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
     </message>
 </context>
 </TS>
