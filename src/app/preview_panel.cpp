@@ -134,8 +134,8 @@ void TPreviewPanel::paintEvent(QPaintEvent*) {
         const qsizetype ready = m_source.warm(m_list, m_mode, kSliceNs);
         if (ready < m_list.count()) {
             m_picture.paint(p);
-            const QString text = QStringLiteral("Reading the list: %1%")
-                                     .arg(ready * 100 / qMax<qsizetype>(1, m_list.count()));
+            const QString text =
+                tr("Reading the list: %1%").arg(ready * 100 / qMax<qsizetype>(1, m_list.count()));
             const QRect box = p.fontMetrics().boundingRect(text).adjusted(-6, -3, 6, 3);
             const QRect at(QPoint(width() - box.width() - 8, 8), box.size());
             p.fillRect(at, QColor(255, 250, 220));

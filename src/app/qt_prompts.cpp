@@ -2,6 +2,7 @@
 #include "app/prompts.h"
 #include "core/file_type.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -12,17 +13,21 @@ QStringList OpenFileTypes() {
     const QString kmz = mask(TFileType::Kmz);
     const QString kml = mask(TFileType::Kml);
     const QString gpx = mask(TFileType::Gpx);
-    return {QStringLiteral("KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) "
-                           "(%1 %2 %3)")
-                .arg(kmz, kml, gpx),
-            QStringLiteral("KMZ files (Keyhole Markup Language) (%1)").arg(kmz),
-            QStringLiteral("KML files (Keyhole Markup Language) (%1)").arg(kml),
-            QStringLiteral("GPX files (GPS Exchange Format) (%1)").arg(gpx)};
+    return {
+        QCoreApplication::translate("TQtPrompts",
+                                    "KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange "
+                                    "Format) (%1 %2 %3)")
+            .arg(kmz, kml, gpx),
+        QCoreApplication::translate("TQtPrompts", "KMZ files (Keyhole Markup Language) (%1)")
+            .arg(kmz),
+        QCoreApplication::translate("TQtPrompts", "KML files (Keyhole Markup Language) (%1)")
+            .arg(kml),
+        QCoreApplication::translate("TQtPrompts", "GPX files (GPS Exchange Format) (%1)").arg(gpx)};
 }
 
 QStringList SaveFileTypes() {
-    return {QStringLiteral("Suunto Data File (.sdf) (*.sdf)"),
-            QStringLiteral("All files (*.*) (*)")};
+    return {QCoreApplication::translate("TQtPrompts", "Suunto Data File (.sdf) (*.sdf)"),
+            QCoreApplication::translate("TQtPrompts", "All files (*.*) (*)")};
 }
 
 // A filter without its trailing "(masks)": "All files (*.*) (*)" is "All files (*.*)".
@@ -84,8 +89,9 @@ TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) 
 // The question a save dialog asks itself before it overwrites, not one of the program's own
 // messages, so it keeps the dialog's Yes and No.
 bool TQtPrompts::AskReplace(const QString& path) {
-    const QString text = QFileInfo(path).fileName() + QStringLiteral(" already exists.");
+    const QString text = QCoreApplication::translate("TQtPrompts", "%1 already exists.")
+                             .arg(QFileInfo(path).fileName());
     return ::ShowMessageBox(m_owner, MessageCaption(), text,
-                            QStringLiteral("Do you want to replace it?"), IconWarning,
-                            ButtonYes | ButtonNo) == ResultYes;
+                            QCoreApplication::translate("TQtPrompts", "Do you want to replace it?"),
+                            IconWarning, ButtonYes | ButtonNo) == ResultYes;
 }

@@ -43,8 +43,7 @@ TSaveArea::TSaveArea(TWaypointListArea& list, TPrompts& prompts, TWaitPanel& wai
                      std::function<QString()> openedPath, QWidget* topPanel)
     : QObject(topPanel), m_list(list), m_prompts(prompts), m_wait(wait),
       m_openedPath(std::move(openedPath)) {
-    SaveBt = Placed(new QPushButton(QStringLiteral("Save SUUNTO"), topPanel), "SaveBt",
-                    QRect(141, 8, 110, 25));
+    SaveBt = Placed(new QPushButton(tr("Save SUUNTO"), topPanel), "SaveBt", QRect(141, 8, 110, 25));
     SaveBt->setEnabled(false);
     connect(SaveBt, &QPushButton::clicked, this, &TSaveArea::SaveSdfFile);
     connect(&list, &TWaypointListArea::waypointCountChanged, SaveBt,

@@ -95,14 +95,13 @@ QVariant TWaypointListModel::data(const QModelIndex& index, int role) const {
     case 0:
         return w.Name.toString();
     case 1:
-        return QStringLiteral("Lat: ") + w.Lat.toString();
+        return tr("Lat: %1").arg(w.Lat.toString());
     case 2:
-        return QStringLiteral("Lon: ") + w.Lon.toString();
+        return tr("Lon: %1").arg(w.Lon.toString());
     case 3:
-        return QStringLiteral("Ele: ") + w.Ele.toString();
+        return tr("Ele: %1").arg(w.Ele.toString());
     default:
-        return w.PointType == 1 ? QStringLiteral("Type: Alarm point")
-                                : QStringLiteral("Type: Waypoint");
+        return w.PointType == 1 ? tr("Type: Alarm point") : tr("Type: Waypoint");
     }
 }
 

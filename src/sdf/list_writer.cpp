@@ -1,5 +1,6 @@
 #include "sdf/list_writer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -14,7 +15,7 @@ QString fileTitle(const QString& path) {
 } // namespace
 
 QString StatusText(TSaveStatus status) {
-    return status == TSaveStatus::Ok ? QString() : QStringLiteral("Error saving SUUNTO file.");
+    return status == TSaveStatus::Ok ? QString() : QCoreApplication::translate("TSaveArea", "Error saving SUUNTO file.");
 }
 
 TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,

@@ -1,31 +1,35 @@
 #include "waypoints/waypoint_add.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 #include <vector>
 
 namespace {
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
+// Each message is one sentence with the node's text in its place, for the window's
+// translations (their word order and quotation marks differ).
 TMessage folderMessage(const QString& nodeText) {
-    return InformationMessage(QStringLiteral("The folder ") + quoted(nodeText) +
-                              QStringLiteral(" does not have waypoints, cannot continue."));
+    return InformationMessage(
+        QCoreApplication::translate("Waypoints",
+                                    "The folder \"%1\" does not have waypoints, cannot continue.")
+            .arg(nodeText));
 }
 
 TMessage trackMessage(const QString& nodeText) {
-    return InformationMessage(QStringLiteral("The track ") + quoted(nodeText) +
-                              QStringLiteral(" does not have waypoints, cannot continue."));
+    return InformationMessage(
+        QCoreApplication::translate("Waypoints",
+                                    "The track \"%1\" does not have waypoints, cannot continue.")
+            .arg(nodeText));
 }
 
 // The messages of a drop come without a caption.
-TMessage droppedMessage(const char* what, const QString& nodeText) {
-    return TMessage{.text = QLatin1String(what) + QLatin1Char(' ') + quoted(nodeText) +
-                            QStringLiteral(" does not have waypoints."),
-                    .extra = QStringLiteral("Please verify and try it again..."),
-                    .caption = QString()};
+TMessage droppedMessage(const char* text, const QString& nodeText) {
+    return TMessage{
+        .text = QCoreApplication::translate("Waypoints", text).arg(nodeText),
+        .extra = QCoreApplication::translate("Waypoints", "Please verify and try it again..."),
+        .caption = QString()};
 }
 
 // Announces a batch to the list's observer and closes it whatever happens inside.
@@ -227,7 +231,9 @@ TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlN
     case TKind::KndFolder:
         if (tree.hasChildren(node))
             return AddFolderPoints(list, tree, node, waitNotice, row);
-        result.message = droppedMessage("Folder", tree.text(node));
+        result.message =
+            droppedMessage(QT_TRANSLATE_NOOP("Waypoints", "Folder \"%1\" does not have waypoints."),
+                           tree.text(node));
         break;
     case TKind::KndPoint:
     case TKind::KndRtePoint:
@@ -235,12 +241,16 @@ TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlN
     case TKind::KndRouteSegments:
         if (tree.hasChildren(node))
             return AddTrackPoints(list, tree, node, waitNotice, row);
-        result.message = droppedMessage("Track", tree.text(node));
+        result.message =
+            droppedMessage(QT_TRANSLATE_NOOP("Waypoints", "Track \"%1\" does not have waypoints."),
+                           tree.text(node));
         break;
     case TKind::KndRoutePoints:
         if (tree.hasChildren(node))
             return AddFolderPoints(list, tree, node, waitNotice, row);
-        result.message = droppedMessage("Track", tree.text(node));
+        result.message =
+            droppedMessage(QT_TRANSLATE_NOOP("Waypoints", "Track \"%1\" does not have waypoints."),
+                           tree.text(node));
         break;
     case TKind::KndDocument:
     case TKind::KndNotsupported:

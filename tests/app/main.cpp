@@ -14,6 +14,8 @@ int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
 int RunPreviewPanelTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
+int RunWindowLanguageTests(int argc, char** argv);
+int RunCatalogueTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
           RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
-          RunAboutFormTests})
+          RunAboutFormTests, RunWindowLanguageTests, RunCatalogueTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
