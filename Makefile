@@ -12,10 +12,14 @@ JOBS       ?= $(shell nproc)
 # Building and testing: qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and
 # appstream check the desktop entry and the metainfo, groff-base the manual pages,
 # shared-mime-info the MIME type of Suunto files; dpkg-dev gives dpkg-buildflags for the
-# release build's flags; libicu-dev transliterates names for the watch.
+# release build's flags. The window's translations: lrelease and lupdate come in
+# qt6-l10n-tools, their CMake functions (LinguistTools) in qt6-tools-dev; Qt's own catalogues
+# (qtbase_de.qm, ...: the file dialogs' and message boxes' texts) in qt6-translations-l10n,
+# which the German window's test loads as the program does; libicu-dev transliterates names
+# for the watch.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev zlib1g-dev \
-            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev libicu-dev \
-            shared-mime-info
+            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev shared-mime-info \
+            qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libicu-dev
 # `make package`: CPack runs dpkg-shlibdeps (dpkg-dev) for the package's dependencies, and
 # needs `file` to find the programs it asks about.
 PACKAGE_PACKAGES := file dpkg-dev
@@ -46,7 +50,7 @@ RELEASE_FLAGS = \
 PREFIX ?=
 
 .PHONY: all deps configure build test run install package check-package check-asan bench \
-        format fuzz screenshots clean
+        format fuzz screenshots translations clean
 
 all: build
 
@@ -129,10 +133,17 @@ fuzz: .deps-build.stamp .deps-fuzz.stamp
 format: .deps-format.stamp
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
+# The window's translations (translations/*.ts) refreshed from the code: new texts come in
+# unfinished, texts gone from the code leave. The suite fails until each is translated.
+translations: configure
+	cmake --build $(BUILD) --target update_translations
+
 # The README's pictures (docs/*.png) made again from this build, under a virtual X server.
 screenshots: build .deps-screenshots.stamp
 	scripts/screenshot.sh $(BUILD)
 	scripts/screenshot.sh --preview $(BUILD)
+	scripts/screenshot.sh --lang de $(BUILD)
+	scripts/screenshot.sh --lang fr $(BUILD)
 	scripts/about_screenshot.sh $(BUILD)
 
 clean:

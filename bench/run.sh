@@ -22,7 +22,7 @@ for input in $inputs; do
 done
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
 cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench \
-    app_preview_bench route_bench formats_bench >/dev/null 2>&1 || true
+    app_preview_bench route_bench formats_bench list_edit_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -101,6 +101,13 @@ fi
 # as GPX and KML against saving as SDF.
 if [ -x "$build/bench/formats_bench" ]; then
     "$build/bench/formats_bench"
+fi
+
+# The list's edits with their undo and redo on a million waypoints (targets 300 ms and a
+# peak of 1.5x the list), and the recovery file against WriteSdf (the GUI thread's part at
+# most 50 ms).
+if [ -x "$build/bench/list_edit_bench" ]; then
+    "$build/bench/list_edit_bench"
 fi
 
 # The preview of the output list: the first showing, a change, the drawing, and the redraw

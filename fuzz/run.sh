@@ -17,7 +17,7 @@ build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}" && pwd)"
 seconds="${2:-180}"
 shift $(( $# >= 2 ? 2 : 1 ))
 all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf fuzz_watch_names
-     fuzz_thinning fuzz_terrain fuzz_sdfread)
+     fuzz_thinning fuzz_terrain fuzz_sdfread fuzz_recovery)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 

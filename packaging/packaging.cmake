@@ -45,9 +45,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at run time, so no
-# library names them: without them the window cannot open.
+# library names them: without them the window cannot open. Qt's own catalogues are read at run
+# time too: without them a German or French window has English file dialogs and buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # xdg-open opens the About box's links.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # A native package's changelog: the release, dated in the form Debian's changelogs use. The

@@ -40,10 +40,11 @@ expect_field Homepage "https://trailbeam.github.io/"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is not 'name <address>'"
 [ -n "$(field Description | head -n 1)" ] || fail "no short description"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
-# Every library the programs link, through dpkg-shlibdeps; the platform plugins by hand.
+# Every library the programs link, through dpkg-shlibdeps; the platform plugins and Qt's
+# catalogues by hand.
 depends="$(field Depends)"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxml2 zlib1g \
-    qt6-qpa-plugins; do
+    qt6-qpa-plugins qt6-translations-l10n; do
     [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
         fail "Depends lacks $package: $depends"
 done
@@ -59,6 +60,8 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/copyright
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/about.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/plot.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-de.png
+-rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-fr.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot-preview.png
 -rw-r--r-- root/root ./usr/share/doc/trailbeam/docs/screenshot.png
 -rw-r--r-- root/root ./usr/share/icons/hicolor/128x128/apps/io.github.trailbeam.Trailbeam.png
@@ -69,6 +72,8 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml
 -rw-r--r-- root/root ./usr/share/mime/packages/trailbeam.xml
+-rw-r--r-- root/root ./usr/share/trailbeam/translations/trailbeam_de.qm
+-rw-r--r-- root/root ./usr/share/trailbeam/translations/trailbeam_fr.qm
 LIST
 )"
 actual="$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort)"

@@ -8,14 +8,25 @@
 # every point added to the list (TRAILBEAM_SCREENSHOT_PREVIEW), the third one selected and
 # the preview panel shown beside the list.
 #
-# Usage: scripts/screenshot.sh [--preview] [build-dir]   (default: build)
+# With --lang LL (de, fr) it makes docs/screenshot-LL.png: the same scene as --preview, with
+# the window in that language (LANG=ll_LL.UTF-8, as a user's desktop sets it).
+#
+# Usage: scripts/screenshot.sh [--preview | --lang LL] [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preview=""
-if [ "${1:-}" = "--preview" ]; then
+lang=""
+case "${1:-}" in
+--preview)
     preview=1
     shift
-fi
+    ;;
+--lang)
+    preview=1
+    lang="${2:?--lang needs a language (de, fr)}"
+    shift 2
+    ;;
+esac
 build="${1:-build}"
 program="$build/src/app/trailbeam"
 [ -x "$program" ] || { echo "build first: $program is missing" >&2; exit 1; }
@@ -75,11 +86,18 @@ if [ -n "$preview" ]; then
 </Document>
 </kml>
 KML
-    TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot-preview.png" TRAILBEAM_SCREENSHOT_PREVIEW=1 \
+    picture="docs/screenshot-preview.png"
+    locale="C.UTF-8"
+    if [ -n "$lang" ]; then
+        picture="docs/screenshot-$lang.png"
+        locale="${lang}_$(tr a-z A-Z <<<"$lang").UTF-8"
+    fi
+    LANG="$locale" LC_ALL="" LANGUAGE="" \
+        TRAILBEAM_SCREENSHOT="$PWD/$picture" TRAILBEAM_SCREENSHOT_PREVIEW=1 \
         xvfb-run -a -s "-screen 0 1280x800x24" "$program" "$work/Pass walk.kml"
-    echo "wrote docs/screenshot-preview.png"
+    echo "wrote $picture"
     exit 0
 fi
-TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
+LANG=C.UTF-8 LC_ALL="" LANGUAGE="" TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
     xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$work/Alpine tour.kml"
 echo "wrote docs/screenshot.png"

@@ -106,7 +106,7 @@ TAboutForm::TAboutForm(TDesktop& desktop, QWidget* parent, const TAboutLinks& li
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_desktop(desktop), m_links(links) {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setFixedSize(400, 210);
     setFont(FontOf(QStringLiteral("Tahoma"), 11));
     setAutoFillBackground(true);
@@ -133,17 +133,16 @@ TAboutForm::TAboutForm(TDesktop& desktop, QWidget* parent, const TAboutLinks& li
     InfoLabel = MakeLabel(BakPanel, "InfoLabel", QRect(15, 7, 220, 70),
                           FontOf(QStringLiteral("Tahoma"), 11), Qt::black, Qt::AlignHCenter);
     InfoLabel->setWordWrap(true);
-    HomeBt = MakeButton(BakPanel, "HomeBt", QRect(12, 79, 110, 25), QStringLiteral("Home"),
-                        HomePicture());
-    ContactBt = MakeButton(BakPanel, "ContactBt", QRect(128, 79, 110, 25),
-                           QStringLiteral("Contact"), ContactPicture());
+    HomeBt = MakeButton(BakPanel, "HomeBt", QRect(12, 79, 110, 25), tr("Home"), HomePicture());
+    ContactBt =
+        MakeButton(BakPanel, "ContactBt", QRect(128, 79, 110, 25), tr("Contact"), ContactPicture());
     GpsUtilsBt =
         MakeButton(BakPanel, "GpsUtilsBt", QRect(21, 113, 40, 25), QString(), GpsUtilsPicture());
     GpsUtilsBt->setIconSize(QSize(24, 20));
     GpsUtilsLabel = MakeLabel(BakPanel, "GpsUtilsLabel", QRect(67, 118, 170, 13),
                               FontOf(QStringLiteral("Arial"), 11, true), Qt::white,
                               Qt::AlignLeft | Qt::AlignVCenter);
-    GpsUtilsLabel->setText(QStringLiteral("GPS converters and utilities"));
+    GpsUtilsLabel->setText(tr("GPS converters and utilities"));
     FitToWidth(GpsUtilsLabel);
 
     GoldPanel = Placed(new TAboutPanel(GoldColor, false, this), "GoldPanel", QRect(0, 0, 12, 210));
@@ -175,8 +174,8 @@ void TAboutForm::FormCreate() {
 
     InfoLabel->setText(VersionText(ProgramVersion()) + QStringLiteral("\n\n") + AboutFirstText() +
                        u'\n' + AboutSecondText());
-    HomeBt->setToolTip(QStringLiteral("Visit our home page"));
-    ContactBt->setToolTip(QStringLiteral("Send us your comments or suggestions"));
+    HomeBt->setToolTip(tr("Visit our home page"));
+    ContactBt->setToolTip(tr("Send us your comments or suggestions"));
 }
 
 void TAboutForm::showEvent(QShowEvent* event) {

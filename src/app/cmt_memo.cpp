@@ -38,7 +38,7 @@ void TCmtMemo::setTextColor(const QColor& color) {
 
 void TCmtMemo::ShowPlaceholder() {
     setTextColor(kGreyText);
-    setPlainText(QStringLiteral("Additional information..."));
+    setPlainText(tr("Additional information..."));
     m_info.clear();
     m_tag = 0;
 }

@@ -21,21 +21,21 @@ TDesktopArea::TDesktopArea(TPrompts& prompts, QWidget* topPanel)
                                                QDesktopServices::openUrl)) {
     GeOptionsBt = Placed(new QPushButton(QStringLiteral("+"), topPanel), "GeOptionsBt",
                          QRect(119, 8, 16, 25));
-    SetHint(GeOptionsBt, QStringLiteral("more options..."));
+    SetHint(GeOptionsBt, tr("more options..."));
     AboutBt = Named(new QToolButton(topPanel), "AboutBt");
     AboutBt->setIcon(ButtonPicture(TButtonPicture::About));
     AboutBt->setAutoRaise(true);
     AboutBt->setCursor(Qt::PointingHandCursor);
-    SetHint(AboutBt, QStringLiteral("About..."));
+    SetHint(AboutBt, tr("About..."));
     auto* anchors = new TAnchors(topPanel, QSize(292, 40));
     anchors->keepTopRight(AboutBt, QRect(261, 9, 23, 23));
 
     GeOptionPopup = Named(new QMenu(topPanel->window()), "GeOptionPopup");
-    OpenGeBt = GeOptionPopup->addAction(ButtonPicture(TButtonPicture::OpenGe),
-                                        QStringLiteral("Open Google Earth"));
+    OpenGeBt =
+        GeOptionPopup->addAction(ButtonPicture(TButtonPicture::OpenGe), tr("Open Google Earth"));
     OpenGeBt->setObjectName(QStringLiteral("OpenGeBt"));
-    LoadMyPlacesBt = GeOptionPopup->addAction(ButtonPicture(TButtonPicture::LoadMyPlaces),
-                                              QStringLiteral("Load My Places"));
+    LoadMyPlacesBt =
+        GeOptionPopup->addAction(ButtonPicture(TButtonPicture::LoadMyPlaces), tr("Load My Places"));
     LoadMyPlacesBt->setObjectName(QStringLiteral("LoadMyPlacesBt"));
 
     connect(GeOptionsBt, &QPushButton::clicked, this, &TDesktopArea::GeOptionsBtClick);

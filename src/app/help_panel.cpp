@@ -17,11 +17,11 @@ THelpPanel::THelpPanel(QWidget* parent) : QFrame(parent) {
     image->setGeometry(2, 2, 32, 32);
     image->setPixmap(ButtonPicture(TButtonPicture::Help).pixmap(QSize(32, 32)));
 
-    auto* text = new QLabel(
-        QStringLiteral("Open your KMZ or KML file, drag-and-drop or right-click to open menu and "
-                       "add route waypoints to the right list, then edit and save your new "
-                       "SUUNTO file."),
-        this);
+    auto* text =
+        new QLabel(tr("Open your KMZ or KML file, drag-and-drop or right-click to open menu and "
+                      "add route waypoints to the right list, then edit and save your new "
+                      "SUUNTO file."),
+                   this);
     text->setObjectName(QStringLiteral("HelpLabel"));
     text->setGeometry(17, 27, 195, 75);
     text->setAlignment(Qt::AlignCenter);
@@ -35,7 +35,7 @@ THelpPanel::THelpPanel(QWidget* parent) : QFrame(parent) {
     key->setAlignment(Qt::AlignRight | Qt::AlignTop);
     key->adjustSize();
     key->move(223 - key->width(), 6);
-    SetHint(key, QStringLiteral("Press <F1> key to open this help again..."));
+    SetHint(key, tr("Press <F1> key to open this help again..."));
     QPalette grey = key->palette();
     grey.setColor(QPalette::WindowText, kGreyText);
     key->setPalette(grey);

@@ -2,6 +2,8 @@
 
 #include "core/iso8601.h"
 
+#include <QCoreApplication>
+
 QString ItemInfoText(const TKmlItem& item) {
     static const QString crlf = QStringLiteral("\r\n");
     QString text = item.Snippet;
@@ -13,11 +15,18 @@ QString ItemInfoText(const TKmlItem& item) {
     const TKmlDateTime& t = item.Time;
     if (!text.isEmpty() && (t.TimeWhen.Exists || t.TimeBegin.Exists || t.TimeEnd.Exists))
         text += crlf + crlf;
+    // The window's strip only: the labels are translated, the times are the user's format.
     if (t.TimeWhen.Exists)
-        text += QStringLiteral("Time: ") + FormatDateTimeZ(t.TimeWhen) + crlf;
+        text +=
+            QCoreApplication::translate("TCmtMemo", "Time: %1").arg(FormatDateTimeZ(t.TimeWhen)) +
+            crlf;
     if (t.TimeBegin.Exists)
-        text += QStringLiteral("Time begin: ") + FormatDateTimeZ(t.TimeBegin) + crlf;
+        text += QCoreApplication::translate("TCmtMemo", "Time begin: %1")
+                    .arg(FormatDateTimeZ(t.TimeBegin)) +
+                crlf;
     if (t.TimeEnd.Exists)
-        text += QStringLiteral("Time end: ") + FormatDateTimeZ(t.TimeEnd) + crlf;
+        text += QCoreApplication::translate("TCmtMemo", "Time end: %1")
+                    .arg(FormatDateTimeZ(t.TimeEnd)) +
+                crlf;
     return text;
 }

@@ -152,14 +152,15 @@ void TKmlTreeCommands::UtilsContractClick() {
 
 void TKmlTreeCommands::UtilsCountClick() {
     if (m_tree.isEmpty()) {
-        m_prompts.ShowMessageBox(InformationMessage(QStringLiteral("No items to count")));
+        m_prompts.ShowMessageBox(InformationMessage(tr("No items to count")));
         return;
     }
     if (WaitNoticeNeeded(m_tree.nodeCount()))
         m_parts.wait->ShowWait();
     const qint64 count = CountPointNodes(m_tree, TreeSelected);
     m_prompts.ShowMessageBox(
-        InformationMessage(QString::number(count) + QStringLiteral(" waypoints")));
+        // Qt's plural forms count in int: far more points than memory could hold.
+        InformationMessage(tr("%n waypoints", nullptr, int(count))));
 }
 
 void TKmlTreeCommands::KmlOptionsBtClick() {
@@ -167,8 +168,8 @@ void TKmlTreeCommands::KmlOptionsBtClick() {
         QApplication::restoreOverrideCursor();
     if (!TreeSelected.isValid()) {
         m_prompts.ShowMessageBox(
-            TMessage{.text = QStringLiteral("Please select an item from this list and them "
-                                            "click here to display the option menu..."),
+            TMessage{.text = tr("Please select an item from this list and them "
+                                "click here to display the option menu..."),
                      .caption = QString()});
         return;
     }

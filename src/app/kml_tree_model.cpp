@@ -4,8 +4,32 @@
 
 #include <QMimeData>
 
+namespace {
+
+// The detail lines' labels as the tree writes them.
+constexpr QLatin1StringView DetailLabels[] = {
+    QLatin1StringView("Lat: "), QLatin1StringView("Lon: "), QLatin1StringView("Alt: ")};
+
+} // namespace
+
 TKmlTreeModel::TKmlTreeModel(TKmlTree& tree, QObject* parent)
-    : QAbstractItemModel(parent), m_tree(tree) {}
+    : QAbstractItemModel(parent),
+      m_tree(tree), m_detailFormats{tr("Lat: %1"), tr("Lon: %1"), tr("Alt: %1")} {
+    for (int i = 0; i < 3; ++i)
+        m_detailsTranslated |= m_detailFormats[i] != DetailLabels[i] + QStringLiteral("%1");
+}
+
+// The detail lines are the tree's data ("Lat: 45.97", as trailbeam-convert --tree prints
+// them); the view shows their labels in the window's language.
+QString TKmlTreeModel::shownText(const TKmlNodeRef& ref) const {
+    QString text = m_tree.text(ref);
+    if (!m_detailsTranslated || ref.detail < 0 || ref.detail > 2)
+        return text;
+    const QLatin1StringView label = DetailLabels[ref.detail];
+    if (!text.startsWith(label))
+        return text;
+    return m_detailFormats[ref.detail].arg(QStringView(text).sliced(label.size()));
+}
 
 void TKmlTreeModel::replaceContent(const std::function<void(TKmlTree&)>& change) {
     beginResetModel();
@@ -62,7 +86,7 @@ QVariant TKmlTreeModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return m_tree.text(ref);
+        return shownText(ref);
     case Qt::DecorationRole:
         return ItemImage(m_tree.image(ref));
     default:

@@ -36,5 +36,9 @@ public:
     static QString nodeMimeType();
 
 private:
+    QString shownText(const TKmlNodeRef& ref) const;
+
     TKmlTree& m_tree;
+    QString m_detailFormats[3]; // "Lat: %1", "Lon: %1", "Alt: %1" in the window's language
+    bool m_detailsTranslated = false;
 };

@@ -17,19 +17,19 @@ TKmlTreePopup::TKmlTreePopup(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("KmlTreePopup"));
     // The separator shows with whatever commands there are (an empty tree opens no menu).
     setSeparatorsCollapsible(false);
-    UtilsExpand = addCommand(this, "UtilsExpand", QStringLiteral("Expand items"), 0);
-    UtilsContract = addCommand(this, "UtilsContract", QStringLiteral("Contract items"), 1);
-    UtilsCount = addCommand(this, "UtilsCount", QStringLiteral("Count waypoints"), 2);
+    UtilsExpand = addCommand(this, "UtilsExpand", tr("Expand items"), 0);
+    UtilsContract = addCommand(this, "UtilsContract", tr("Contract items"), 1);
+    UtilsCount = addCommand(this, "UtilsCount", tr("Count waypoints"), 2);
     N1 = addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    UtilsAddWayBt = addCommand(this, "UtilsAddWayBt", QStringLiteral("Add this Waypoint"), 3);
-    UtilsAddAllWayBt = addCommand(this, "UtilsAddAllWayBt", QStringLiteral("Add all Waypoints"), 3);
-    UtilsAddAllWayOnFolBt = addCommand(this, "UtilsAddAllWayOnFolBt",
-                                       QStringLiteral("Add all Waypoints on this Folder"), 3);
-    UtilsAddAllWayOnTrkBt = addCommand(this, "UtilsAddAllWayOnTrkBt",
-                                       QStringLiteral("Add all Waypoints on this Track"), 3);
-    UtilsAddAllWayOnSegBt = addCommand(this, "UtilsAddAllWayOnSegBt",
-                                       QStringLiteral("Add all Waypoints on this Segment"), 3);
+    UtilsAddWayBt = addCommand(this, "UtilsAddWayBt", tr("Add this Waypoint"), 3);
+    UtilsAddAllWayBt = addCommand(this, "UtilsAddAllWayBt", tr("Add all Waypoints"), 3);
+    UtilsAddAllWayOnFolBt =
+        addCommand(this, "UtilsAddAllWayOnFolBt", tr("Add all Waypoints on this Folder"), 3);
+    UtilsAddAllWayOnTrkBt =
+        addCommand(this, "UtilsAddAllWayOnTrkBt", tr("Add all Waypoints on this Track"), 3);
+    UtilsAddAllWayOnSegBt =
+        addCommand(this, "UtilsAddAllWayOnSegBt", tr("Add all Waypoints on this Segment"), 3);
 }
 
 void TKmlTreePopup::ShowCommandsFor(const TKmlTree& tree, const TKmlNodeRef& selected) {

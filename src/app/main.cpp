@@ -7,6 +7,7 @@
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
+#include "app/window_translations.h"
 #include "waypoints/waypoint_add.h"
 
 #include <QAction>
@@ -40,6 +41,9 @@ int main(int argc, char* argv[]) {
     if (command.action != TStartAction::Run)
         return AnswerStartCommand(command);
 
+    // The window in the user's language; installed before the window makes its texts.
+    TWindowTranslations translations;
+    translations.installForUser();
     TQtPrompts prompts;
     TMainForm form(prompts);
     prompts.setOwner(&form);

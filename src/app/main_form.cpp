@@ -73,9 +73,9 @@ QWidget* TMainForm::buildBackPanel(TKmlTreeParts& parts) {
 
     m_topPanel = MakePanel(back, "TopPanel", kFormColour);
     m_topPanel->setFixedHeight(40);
-    m_openBt = Placed(new QPushButton(QStringLiteral("Open KMZ/KML"), m_topPanel), "OpenBt",
-                      QRect(10, 8, 110, 25));
-    SetHint(m_openBt, QStringLiteral("Select and open KMZ or KML files..."));
+    m_openBt =
+        Placed(new QPushButton(tr("Open KMZ/KML"), m_topPanel), "OpenBt", QRect(10, 8, 110, 25));
+    SetHint(m_openBt, tr("Select and open KMZ or KML files..."));
 
     auto* splitter = Named(new QSplitter(Qt::Vertical, back), "Splitter1");
     splitter->setHandleWidth(3);
@@ -104,8 +104,8 @@ QWidget* TMainForm::buildBackPanel(TKmlTreeParts& parts) {
     options->setIcon(ButtonPicture(TButtonPicture::KmlOptions));
     options->setAutoRaise(true);
     options->setCursor(Qt::PointingHandCursor);
-    SetHint(options, QStringLiteral("Select your Google Earth item and click here to display the "
-                                    "option menu..."));
+    SetHint(options, tr("Select your Google Earth item and click here to display the "
+                        "option menu..."));
     utilPanel->hide();
     m_helpPanel->raise();
     m_waitPanel->raise();

@@ -18,7 +18,7 @@ TPreviewArea::TPreviewArea(TWaypointListArea& list, QMenu* menu, QBoxLayout* row
     row->addWidget(PreviewPanel, 1);
 
     menu->addSeparator();
-    PreviewBt = menu->addAction(QStringLiteral("Show preview"));
+    PreviewBt = menu->addAction(tr("Show preview"));
     PreviewBt->setObjectName(QStringLiteral("PreviewBt"));
     PreviewBt->setCheckable(true);
     connect(PreviewBt, &QAction::toggled, this, &TPreviewArea::PreviewBtClick);

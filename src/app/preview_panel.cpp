@@ -46,9 +46,27 @@ void TPreviewPanel::waypointsRemoved() {
     listChanged();
 }
 
-void TPreviewPanel::waypointChanged(qsizetype row) {
+void TPreviewPanel::waypointsAboutToBeMoved(qsizetype firstRow, qsizetype, qsizetype destination) {
+    m_changeFirst = std::min(firstRow, destination);
+}
+
+void TPreviewPanel::waypointsMoved() {
     if (isVisible())
-        m_source.rowsChanged(m_list, row, 1);
+        m_source.rowsReordered(m_changeFirst);
+    listChanged();
+}
+
+void TPreviewPanel::waypointsAboutToBeReordered(qsizetype firstRow, qsizetype) {
+    m_changeFirst = firstRow;
+}
+
+void TPreviewPanel::waypointsReordered() {
+    waypointsMoved();
+}
+
+void TPreviewPanel::waypointsChanged(qsizetype firstRow, qsizetype count) {
+    if (isVisible())
+        m_source.rowsChanged(m_list, firstRow, count);
     listChanged();
 }
 
@@ -116,8 +134,8 @@ void TPreviewPanel::paintEvent(QPaintEvent*) {
         const qsizetype ready = m_source.warm(m_list, m_mode, kSliceNs);
         if (ready < m_list.count()) {
             m_picture.paint(p);
-            const QString text = QStringLiteral("Reading the list: %1%")
-                                     .arg(ready * 100 / qMax<qsizetype>(1, m_list.count()));
+            const QString text =
+                tr("Reading the list: %1%").arg(ready * 100 / qMax<qsizetype>(1, m_list.count()));
             const QRect box = p.fontMetrics().boundingRect(text).adjusted(-6, -3, 6, 3);
             const QRect at(QPoint(width() - box.width() - 8, 8), box.size());
             p.fillRect(at, QColor(255, 250, 220));

@@ -50,8 +50,14 @@ private:
     void waypointsInserted() override;
     void waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) override;
     void waypointsRemoved() override;
-    // A changed waypoint is read again; after a reset the whole list is.
-    void waypointChanged(qsizetype row) override;
+    // Moved waypoints keep their numbers; only the pairs that changed are worked out again.
+    void waypointsAboutToBeMoved(qsizetype firstRow, qsizetype count,
+                                 qsizetype destination) override;
+    void waypointsMoved() override;
+    void waypointsAboutToBeReordered(qsizetype firstRow, qsizetype count) override;
+    void waypointsReordered() override;
+    // Changed waypoints are read again; after a reset the whole list is.
+    void waypointsChanged(qsizetype firstRow, qsizetype count) override;
     void listAboutToBeReset() override;
     void listReset() override;
 

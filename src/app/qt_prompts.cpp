@@ -3,6 +3,7 @@
 #include "core/file_type.h"
 #include "open/file_writers.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,19 +16,24 @@ QStringList OpenFileTypes() {
     const QString kml = mask(TFileType::Kml);
     const QString gpx = mask(TFileType::Gpx);
     const QString sdf = mask(TFileType::Sdf);
-    return {QStringLiteral("KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange Format, "
-                           "SUUNTO) (%1 %2 %3 %4)")
-                .arg(kmz, kml, gpx, sdf),
-            QStringLiteral("KMZ files (Keyhole Markup Language) (%1)").arg(kmz),
-            QStringLiteral("KML files (Keyhole Markup Language) (%1)").arg(kml),
-            QStringLiteral("GPX files (GPS Exchange Format) (%1)").arg(gpx),
-            QStringLiteral("SUUNTO files (%1) (%1)").arg(sdf)};
+    return {
+        QCoreApplication::translate("TQtPrompts",
+                                    "KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS "
+                                    "Exchange Format, SUUNTO) (%1 %2 %3 %4)")
+            .arg(kmz, kml, gpx, sdf),
+        QCoreApplication::translate("TQtPrompts", "KMZ files (Keyhole Markup Language) (%1)")
+            .arg(kmz),
+        QCoreApplication::translate("TQtPrompts", "KML files (Keyhole Markup Language) (%1)")
+            .arg(kml),
+        QCoreApplication::translate("TQtPrompts", "GPX files (GPS Exchange Format) (%1)").arg(gpx),
+        QCoreApplication::translate("TQtPrompts", "SUUNTO files (%1) (%1)").arg(sdf)};
 }
 
 QStringList SaveFileTypes() {
-    return {QStringLiteral("SUUNTO files (*.sdf) (*.sdf)"),
-            QStringLiteral("GPX files (*.gpx) (*.gpx)"),
-            QStringLiteral("KML files (*.kml) (*.kml)"), QStringLiteral("All files (*.*) (*)")};
+    return {QCoreApplication::translate("TQtPrompts", "SUUNTO files (*.sdf) (*.sdf)"),
+            QCoreApplication::translate("TQtPrompts", "GPX files (*.gpx) (*.gpx)"),
+            QCoreApplication::translate("TQtPrompts", "KML files (*.kml) (*.kml)"),
+            QCoreApplication::translate("TQtPrompts", "All files (*.*) (*)")};
 }
 
 // A filter without its trailing "(masks)": "All files (*.*) (*)" is "All files (*.*)".
@@ -123,8 +129,9 @@ TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) 
 // The question a save dialog asks itself before it overwrites, not one of the program's own
 // messages, so it keeps the dialog's Yes and No.
 bool TQtPrompts::AskReplace(const QString& path) {
-    const QString text = QFileInfo(path).fileName() + QStringLiteral(" already exists.");
+    const QString text = QCoreApplication::translate("TQtPrompts", "%1 already exists.")
+                             .arg(QFileInfo(path).fileName());
     return ::ShowMessageBox(m_owner, MessageCaption(), text,
-                            QStringLiteral("Do you want to replace it?"), IconWarning,
-                            ButtonYes | ButtonNo) == ResultYes;
+                            QCoreApplication::translate("TQtPrompts", "Do you want to replace it?"),
+                            IconWarning, ButtonYes | ButtonNo) == ResultYes;
 }

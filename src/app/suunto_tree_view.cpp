@@ -19,9 +19,9 @@ TSuuntoTreeView::TSuuntoTreeView(QWidget* parent)
     setDropIndicatorShown(false);
 
     m_popup->setObjectName(QStringLiteral("SuuntoTreePopup"));
-    DelItemCmd = m_popup->addAction(QStringLiteral("Delete this item"));
+    DelItemCmd = m_popup->addAction(tr("Delete this item"));
     DelItemCmd->setObjectName(QStringLiteral("DelItemCmd"));
-    DelAllItemsCmd = m_popup->addAction(QStringLiteral("Delete all items"));
+    DelAllItemsCmd = m_popup->addAction(tr("Delete all items"));
     DelAllItemsCmd->setObjectName(QStringLiteral("DelAllItemsCmd"));
     // The press that opens it has run first: a right-click on a node selects it, beside the
     // nodes it clears the selection.

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-TWaitPanel::TWaitPanel(QWidget* parent) : QLabel(QStringLiteral("Please wait..."), parent) {
+TWaitPanel::TWaitPanel(QWidget* parent) : QLabel(tr("Please wait..."), parent) {
     setObjectName(QStringLiteral("WaitPanel"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(Qt::AlignCenter);

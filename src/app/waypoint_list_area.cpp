@@ -31,15 +31,14 @@ void TWaypointListArea::build(QWidget* parent) {
 
     SelPanel = MakePanel(RightPanel, "SelPanel", kFormColour);
     SelPanel->setFixedHeight(40);
-    RouteRadio = Placed(new QRadioButton(QStringLiteral("Save as Route"), SelPanel), "RouteRadio",
+    RouteRadio = Placed(new QRadioButton(tr("Save as Route"), SelPanel), "RouteRadio",
                         QRect(30, 12, 113, 17));
     RouteRadio->setChecked(true);
-    TrackRadio = Placed(new QRadioButton(QStringLiteral("Save as Track"), SelPanel), "TrackRadio",
+    TrackRadio = Placed(new QRadioButton(tr("Save as Track"), SelPanel), "TrackRadio",
                         QRect(151, 12, 113, 17));
     Bevel1 = Placed(new QFrame(SelPanel), "Bevel1", QRect(270, 4, 2, 32));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Raised);
-    Label3 = MakeLabel(SelPanel, "Label3", QStringLiteral("Waypoints"), QRect(276, 6, 70, 15),
-                       Qt::AlignCenter);
+    Label3 = MakeLabel(SelPanel, "Label3", tr("Waypoints"), QRect(276, 6, 70, 15), Qt::AlignCenter);
     CountLabel = MakeLabel(SelPanel, "CountLabel", QStringLiteral("0"), QRect(276, 25, 70, 15),
                            Qt::AlignCenter);
     SetColour(Label3, QPalette::WindowText, kGreyText);
@@ -51,21 +50,20 @@ void TWaypointListArea::build(QWidget* parent) {
     ItemsPanel = MakePanel(RightPanel, "ItemsPanel", kFormColour);
     ItemsPanel->setFixedHeight(100);
     QWidget* items = ItemsPanel;
-    Label1 = MakeLabel(items, "Label1", QStringLiteral("Name"), QRect(0, 12, 60, 15),
+    Label1 = MakeLabel(items, "Label1", tr("Name"), QRect(0, 12, 60, 15),
                        Qt::AlignRight | Qt::AlignVCenter);
     NameEdit = Placed(new QLineEdit(items), "NameEdit", QRect(66, 9, 254, 21));
-    WayRadio = Placed(new QRadioButton(QStringLiteral("Waypoint"), items), "WayRadio",
-                      QRect(79, 39, 70, 17));
-    AlarmRadio = Placed(new QRadioButton(QStringLiteral("Alarm point"), items), "AlarmRadio",
-                        QRect(174, 39, 80, 17));
+    WayRadio = Placed(new QRadioButton(tr("Waypoint"), items), "WayRadio", QRect(79, 39, 70, 17));
+    AlarmRadio =
+        Placed(new QRadioButton(tr("Alarm point"), items), "AlarmRadio", QRect(174, 39, 80, 17));
     RadiusEdit = Placed(new QLineEdit(items), "RadiusEdit", QRect(260, 36, 60, 21));
     Label2 = MakeLabel(items, "Label2", QStringLiteral("[m]"), QRect(326, 40, 20, 15));
-    ApplyItemBt = Placed(new QPushButton(QStringLiteral("Apply changes"), items), "ApplyItemBt",
-                         QRect(7, 70, 110, 25));
-    DelItemBt = Placed(new QPushButton(QStringLiteral("Delete this item"), items), "DelItemBt",
+    ApplyItemBt =
+        Placed(new QPushButton(tr("Apply changes"), items), "ApplyItemBt", QRect(7, 70, 110, 25));
+    DelItemBt = Placed(new QPushButton(tr("Delete this item"), items), "DelItemBt",
                        QRect(120, 70, 110, 25));
-    DelAllItemsBt = Placed(new QPushButton(QStringLiteral("Delete all items"), items),
-                           "DelAllItemsBt", QRect(233, 70, 110, 25));
+    DelAllItemsBt = Placed(new QPushButton(tr("Delete all items"), items), "DelAllItemsBt",
+                           QRect(233, 70, 110, 25));
     FitWidth(WayRadio, 174 - 79);
     FitWidth(AlarmRadio, 260 - 174);
     FitWidth(RouteRadio, 151 - 30);

@@ -110,8 +110,8 @@ void TWaypointListArea::ApplyItemBtClick() {
 }
 
 void TWaypointListArea::DelItemBtClick() {
-    const TMessageAnswer answer = m_prompts.ShowMessageBox(QuestionMessage(
-        QStringLiteral("Are you sure you want to delete this item from the list?")));
+    const TMessageAnswer answer = m_prompts.ShowMessageBox(
+        QuestionMessage(tr("Are you sure you want to delete this item from the list?")));
     if (answer == TMessageAnswer::No || answer == TMessageAnswer::Cancel)
         return;
     const qsizetype row = m_model->waypointRow(selectedWaypointNode());
@@ -131,8 +131,8 @@ void TWaypointListArea::DelItemBtClick() {
 }
 
 void TWaypointListArea::DelAllItemsBtClick() {
-    const TMessageAnswer answer = m_prompts.ShowMessageBox(QuestionMessage(
-        QStringLiteral("Are you sure you want to delete all items from this list?")));
+    const TMessageAnswer answer = m_prompts.ShowMessageBox(
+        QuestionMessage(tr("Are you sure you want to delete all items from this list?")));
     if (answer == TMessageAnswer::No || answer == TMessageAnswer::Cancel)
         return;
     if (WaitNoticeNeeded(m_list.nodeCount()))

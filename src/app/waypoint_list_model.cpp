@@ -95,14 +95,13 @@ QVariant TWaypointListModel::data(const QModelIndex& index, int role) const {
     case 0:
         return w.Name.toString();
     case 1:
-        return QStringLiteral("Lat: ") + w.Lat.toString();
+        return tr("Lat: %1").arg(w.Lat.toString());
     case 2:
-        return QStringLiteral("Lon: ") + w.Lon.toString();
+        return tr("Lon: %1").arg(w.Lon.toString());
     case 3:
-        return QStringLiteral("Ele: ") + w.Ele.toString();
+        return tr("Ele: %1").arg(w.Ele.toString());
     default:
-        return w.PointType == 1 ? QStringLiteral("Type: Alarm point")
-                                : QStringLiteral("Type: Waypoint");
+        return w.PointType == 1 ? tr("Type: Alarm point") : tr("Type: Waypoint");
     }
 }
 
@@ -136,11 +135,53 @@ void TWaypointListModel::waypointsRemoved() {
     endRemoveRows();
 }
 
-void TWaypointListModel::waypointChanged(qsizetype row) {
-    const QModelIndex top = waypointIndex(row);
-    Q_EMIT dataChanged(top, top, {Qt::DisplayRole});
-    const QModelIndex type = index(kDetailLines - 1, 0, top);
-    Q_EMIT dataChanged(type, type, {Qt::DisplayRole});
+void TWaypointListModel::waypointsAboutToBeMoved(qsizetype firstRow, qsizetype count,
+                                                 qsizetype destination) {
+    beginMoveRows({}, int(firstRow), int(firstRow + count - 1), {}, int(destination));
+}
+
+void TWaypointListModel::waypointsMoved() {
+    endMoveRows();
+}
+
+void TWaypointListModel::waypointsAboutToBeReordered(qsizetype, qsizetype) {
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TWaypointListModel::waypointsReordered() {
+    // A waypoint's index keeps its internal id: only the rows of the top-level ones change,
+    // found again by id; a detail line's row and id stay, and its parent follows.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before) {
+        if (lineOf(i) != 0) {
+            after.append(i);
+            continue;
+        }
+        const qsizetype row = m_list.rowOf(listId(i));
+        after.append(row < 0 ? QModelIndex() : createIndex(int(row), i.column(), i.internalId()));
+    }
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TWaypointListModel::waypointsChanged(qsizetype firstRow, qsizetype count) {
+    const QModelIndex first = waypointIndex(firstRow);
+    Q_EMIT dataChanged(first, waypointIndex(firstRow + count - 1), {Qt::DisplayRole});
+    // The detail lines have a parent each: one signal per waypoint up to a limit, beyond it
+    // one layout change for the views to draw again (the thousands of rows an elevation
+    // lookup changes).
+    constexpr qsizetype kLinesTold = 1000;
+    if (count > kLinesTold) {
+        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutChanged();
+        return;
+    }
+    for (qsizetype row = firstRow; row < firstRow + count; ++row) {
+        const QModelIndex top = waypointIndex(row);
+        Q_EMIT dataChanged(index(0, 0, top), index(kDetailLines - 1, 0, top), {Qt::DisplayRole});
+    }
 }
 
 void TWaypointListModel::listAboutToBeReset() {

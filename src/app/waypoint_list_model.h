@@ -2,7 +2,9 @@
 // top-level row with its four detail lines ("Lat: ", "Lon: ", "Ele: ", "Type: ...") under it.
 // An index's internal id is the waypoint's list id with the line number in its low bits, so
 // index() and parent() need no per-node object, and a batch of appended waypoints is one row
-// insertion (the list announces it once).
+// insertion (the list announces it once). A move of a block of waypoints is a row move; a
+// reorder of many (a reverse) is a layout change that takes every persistent index along by
+// its waypoint's id.
 #pragma once
 
 #include "waypoints/waypoint_list.h"
@@ -34,7 +36,12 @@ private:
     void waypointsInserted() override;
     void waypointsAboutToBeRemoved(qsizetype firstRow, qsizetype count) override;
     void waypointsRemoved() override;
-    void waypointChanged(qsizetype row) override;
+    void waypointsAboutToBeMoved(qsizetype firstRow, qsizetype count,
+                                 qsizetype destination) override;
+    void waypointsMoved() override;
+    void waypointsAboutToBeReordered(qsizetype firstRow, qsizetype count) override;
+    void waypointsReordered() override;
+    void waypointsChanged(qsizetype firstRow, qsizetype count) override;
     void listAboutToBeReset() override;
     void listReset() override;
 

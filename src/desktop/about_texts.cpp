@@ -49,7 +49,7 @@ QString AddressText(const QUrl& url) {
 }
 
 QString NoProgramText(const QUrl& url) {
-    return QStringLiteral("No program could open %1.")
+    return QCoreApplication::translate("Desktop", "No program could open %1.")
         .arg(url.toDisplayString(QUrl::PreferLocalFile));
 }
 
@@ -64,5 +64,5 @@ QString VersionText(const QString& version) {
         const int n = i < parts.size() ? parts[i].toInt() : 0;
         build += QString::number(qBound(0, n, 99)).rightJustified(2, u'0');
     }
-    return QStringLiteral("version %1 (build %2)").arg(version, build);
+    return QCoreApplication::translate("Desktop", "version %1 (build %2)").arg(version, build);
 }

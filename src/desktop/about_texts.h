@@ -3,6 +3,7 @@
 // one of them (it is gone or stale once the program is installed elsewhere).
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -11,10 +12,10 @@ inline QString AboutProductName() {
     return QStringLiteral("Trailbeam");
 }
 inline QString AboutFirstText() {
-    return QStringLiteral("KML/KMZ/GPX to Suunto SDF converter");
+    return QCoreApplication::translate("Desktop", "KML/KMZ/GPX to Suunto SDF converter");
 }
 inline QString AboutSecondText() {
-    return QStringLiteral("Help: README.md");
+    return QCoreApplication::translate("Desktop", "Help: README.md");
 }
 
 struct TAboutLinks {

@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "desktop/desktop.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -20,13 +21,13 @@ inline QString MyPlacesFileName() {
 }
 
 inline QString GeNotInstalledText() {
-    return QStringLiteral("Error, Google Earth seems to be not installed.");
+    return QCoreApplication::translate("Desktop", "Error, Google Earth seems to be not installed.");
 }
 inline QString GeNotFoundText() {
-    return QStringLiteral("Error, Google Earth wasn't found.");
+    return QCoreApplication::translate("Desktop", "Error, Google Earth wasn't found.");
 }
 inline QString GeMyPlacesText() {
-    return QStringLiteral("Error, Cannot open My Places.");
+    return QCoreApplication::translate("Desktop", "Error, Cannot open My Places.");
 }
 
 struct TGeOutcome {

@@ -1,10 +1,12 @@
 #include "doc/read_status.h"
 
+#include <QCoreApplication>
+
 QString StatusText(TLoadStatus status) {
     if (status == TLoadStatus::CannotOpen)
-        return QStringLiteral("Cannot open file");
+        return QCoreApplication::translate("Kml", "Cannot open file");
     return status == TLoadStatus::EncodingUnsupported
-               ? QStringLiteral("Text encoding not supported")
+               ? QCoreApplication::translate("Kml", "Text encoding not supported")
                : QString();
 }
 
@@ -13,16 +15,16 @@ QString StatusText(TParseStatus status, TFileType type) {
     case TParseStatus::Ok:
         break;
     case TParseStatus::NotXml:
-        return QStringLiteral("Selected file is not a valid XML file.");
+        return QCoreApplication::translate("Kml", "Selected file is not a valid XML file.");
     case TParseStatus::WrongType:
         // A file that claims by its name to be GPX or SDF gets that type's message.
         if (type == TFileType::Gpx)
-            return QStringLiteral("Selected file is not a valid GPX file.");
+            return QCoreApplication::translate("Gpx", "Selected file is not a valid GPX file.");
         if (type == TFileType::Sdf)
-            return QStringLiteral("Selected file is not a valid SUUNTO file.");
-        return QStringLiteral("Selected file is not a valid KMZ/KML file.");
+            return QCoreApplication::translate("Sdf", "Selected file is not a valid SUUNTO file.");
+        return QCoreApplication::translate("Kml", "Selected file is not a valid KMZ/KML file.");
     case TParseStatus::NoItems:
-        return QStringLiteral("No items found.");
+        return QCoreApplication::translate("Kml", "No items found.");
     }
     return {};
 }

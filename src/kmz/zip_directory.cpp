@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "kmz/archive_file.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -197,11 +198,11 @@ QString StatusText(TZipDirStatus status) {
     case TZipDirStatus::Ok:
         return {};
     case TZipDirStatus::FileNotFound:
-        return QStringLiteral("KMZ file not found");
+        return QCoreApplication::translate("Kmz", "KMZ file not found");
     case TZipDirStatus::CannotOpen:
-        return QStringLiteral("Cannot open KMZ file");
+        return QCoreApplication::translate("Kmz", "Cannot open KMZ file");
     case TZipDirStatus::StructureError:
-        return QStringLiteral("KMZ structure error");
+        return QCoreApplication::translate("Kmz", "KMZ structure error");
     }
     return {};
 }

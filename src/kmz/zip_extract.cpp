@@ -5,6 +5,7 @@
 #include "kmz/work_file.h"
 #include "kmz/zip_directory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -170,19 +171,20 @@ QString StatusText(TExtractStatus status) {
     case TExtractStatus::CannotOpen:
         return StatusText(TZipDirStatus::CannotOpen);
     case TExtractStatus::NoEntry:
-        return QStringLiteral("Information about the file to extract not found");
+        return QCoreApplication::translate("Kmz",
+                                           "Information about the file to extract not found");
     case TExtractStatus::UnknownHeader:
-        return QStringLiteral("Unknown KMZ header");
+        return QCoreApplication::translate("Kmz", "Unknown KMZ header");
     case TExtractStatus::NotAFile:
-        return QStringLiteral("Not a valid file");
+        return QCoreApplication::translate("Kmz", "Not a valid file");
     case TExtractStatus::MethodUnsupported:
-        return QStringLiteral("Compression method not supported");
+        return QCoreApplication::translate("Kmz", "Compression method not supported");
     case TExtractStatus::CannotCreate:
-        return QStringLiteral("Cannot create output file");
+        return QCoreApplication::translate("Kmz", "Cannot create output file");
     case TExtractStatus::CannotDecompress:
-        return QStringLiteral("Cannot decompress file");
+        return QCoreApplication::translate("Kmz", "Cannot decompress file");
     case TExtractStatus::CrcError:
-        return QStringLiteral("CRC error");
+        return QCoreApplication::translate("Kmz", "CRC error");
     }
     return {};
 }

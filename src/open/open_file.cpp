@@ -6,6 +6,7 @@
 #include "kmz/zip_extract.h"
 #include "open/file_readers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // The archive steps: its directory, the choice of its document (KmzDocumentEntry) and the
@@ -20,7 +21,7 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
     else
         messages.append(ErrorMessage(StatusText(listed)));
     if (!chosen) {
-        messages.append(ErrorMessage(QStringLiteral("KML file not found.")));
+        messages.append(ErrorMessage(QCoreApplication::translate("Open", "KML file not found.")));
         return false;
     }
     const TExtractStatus extracted = ExtractZipEntryToWorkFile(path, chosen, workPath);

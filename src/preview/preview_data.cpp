@@ -66,6 +66,10 @@ void TPreviewSource::rowsChanged(const TWaypointList& list, qsizetype first, qsi
     forget(list, first, count);
 }
 
+void TPreviewSource::rowsReordered(qsizetype first) {
+    m_ready = std::min(m_ready, first);
+}
+
 void TPreviewSource::reset() {
     std::vector<TRow>().swap(m_rows); // the memory too: a million rows hold about 100 MB
     m_count = -1;

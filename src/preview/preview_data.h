@@ -68,6 +68,9 @@ public:
     void rowsRemoved(qsizetype first, qsizetype count);
     // The texts of the rows may have changed.
     void rowsChanged(const TWaypointList& list, qsizetype first, qsizetype count);
+    // Waypoints from row first on changed places (a move or a reverse): each keeps its
+    // numbers, and its prev tells whether its pair must be worked out again.
+    void rowsReordered(qsizetype first);
     void reset();
 
     // Linear in the list, with the geodesy only for new pairs. A list of another length than

@@ -2,6 +2,8 @@
 
 #include "sdf/sdf_numbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -50,27 +52,30 @@ QString PreviewDuration(qint64 seconds) {
 
 QStringList PreviewSummaryTexts(const TSdfSummary& summary, TSdfMode mode) {
     QStringList texts{
-        QStringLiteral("Distance: ") + PreviewLength(summary.distance),
-        QStringLiteral("Ascent: ") + Metres(summary.ascent),
-        QStringLiteral("Descent: ") + Metres(summary.descent),
-        QStringLiteral("Lowest: ") + Metres(summary.minAltitude),
-        QStringLiteral("Highest: ") + Metres(summary.maxAltitude),
+        QCoreApplication::translate("Preview", "Distance: %1").arg(PreviewLength(summary.distance)),
+        QCoreApplication::translate("Preview", "Ascent: %1").arg(Metres(summary.ascent)),
+        QCoreApplication::translate("Preview", "Descent: %1").arg(Metres(summary.descent)),
+        QCoreApplication::translate("Preview", "Lowest: %1").arg(Metres(summary.minAltitude)),
+        QCoreApplication::translate("Preview", "Highest: %1").arg(Metres(summary.maxAltitude)),
     };
     if (mode == TSdfMode::Track)
-        texts.append(QStringLiteral("Duration: ") + PreviewDuration(summary.durationSeconds));
+        texts.append(QCoreApplication::translate("Preview", "Duration: %1")
+                         .arg(PreviewDuration(summary.durationSeconds)));
     return texts;
 }
 
 QString PreviewEmptyText() {
-    return QStringLiteral("No waypoints in the list.");
+    return QCoreApplication::translate("Preview", "No waypoints in the list.");
 }
 
 QString PreviewOffGlobeText() {
-    return QStringLiteral("A point lies beyond the globe: no plan or profile drawn.");
+    return QCoreApplication::translate("Preview",
+                                       "A point lies beyond the globe: no plan or profile drawn.");
 }
 
 QString PreviewNotNumberText() {
-    return QStringLiteral("A latitude, longitude or elevation in the list is not a number.");
+    return QCoreApplication::translate(
+        "Preview", "A latitude, longitude or elevation in the list is not a number.");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "sdf/list_writer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,15 +19,15 @@ QString StatusText(TSaveStatus status, TFileType type) {
         return {};
     switch (type) {
     case TFileType::Gpx:
-        return QStringLiteral("Error saving GPX file.");
+        return QCoreApplication::translate("TSaveArea", "Error saving GPX file.");
     case TFileType::Kml:
-        return QStringLiteral("Error saving KML file.");
+        return QCoreApplication::translate("TSaveArea", "Error saving KML file.");
     case TFileType::Sdf:
     case TFileType::Kmz:
     case TFileType::Other:
         break;
     }
-    return QStringLiteral("Error saving SUUNTO file.");
+    return QCoreApplication::translate("TSaveArea", "Error saving SUUNTO file.");
 }
 
 TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,

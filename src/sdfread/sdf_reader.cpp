@@ -4,6 +4,7 @@
 #include "sdfread/sdf_lines.h"
 #include "sdfread/sdf_text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -254,8 +255,10 @@ QString SdfSkippedLinesText(qint64 skippedLines) {
     if (skippedLines <= 0)
         return {};
     if (skippedLines == 1)
-        return QStringLiteral("1 line of the file could not be read and was skipped.");
-    return QStringLiteral("%1 lines of the file could not be read and were skipped.")
+        return QCoreApplication::translate("Sdf",
+                                           "1 line of the file could not be read and was skipped.");
+    return QCoreApplication::translate("Sdf",
+                                       "%1 lines of the file could not be read and were skipped.")
         .arg(skippedLines);
 }
 

@@ -26,7 +26,11 @@ class TNameIndex {
 public:
     // nameOf(id) gives the current name of a waypoint that is in the index.
     using NameLookup = std::function<TWptText(quint32 id)>;
+    TNameIndex() = default;
     explicit TNameIndex(NameLookup nameOf);
+    // The list that owns the index reads names for it; an index handed to another list is
+    // told so.
+    void setNameLookup(NameLookup nameOf) { m_nameOf = std::move(nameOf); }
 
     // id must not be in the index; its name is read through nameOf.
     void insert(quint32 id);

@@ -3,7 +3,8 @@
 // A plain array would make deleting the first of a million waypoints move the other
 // 999,999; here rows live in blocks of at most kBlock ids, so a deletion moves at most one
 // block's ids and one counter per block, while appending stays amortised O(1) and finding
-// a row's id or an id's row is a binary search over the blocks.
+// a row's id or an id's row is a binary search over the blocks. Inserting or removing a run
+// of n rows costs O(n) plus one block and one counter per block, whatever the run's place.
 #pragma once
 
 #include <QtGlobal>
@@ -28,6 +29,19 @@ public:
     // Removes the id at row and returns it.
     quint32 removeAt(qsizetype row);
     void clear();
+
+    // Puts n ids (none of them in the order) before the one at row (0 <= row <= size()).
+    void insert(qsizetype row, const quint32* ids, size_t n);
+    // Removes the count ids from first and adds them, in order, to the end of out.
+    void removeRange(qsizetype first, qsizetype count, std::vector<quint32>& out);
+    // The order becomes ids (none twice).
+    void assign(const std::vector<quint32>& ids);
+    // The ids from first on become ids[0..n), which hold the same ids in another order.
+    void overwrite(qsizetype first, const quint32* ids, size_t n);
+    void setIdAt(qsizetype row, quint32 id);
+    void reverse();
+    // The count ids from first, in order.
+    std::vector<quint32> idsIn(qsizetype first, qsizetype count) const;
 
     // Forward iteration over the ids in row order.
     class const_iterator {
@@ -57,8 +71,11 @@ public:
 
 private:
     size_t blockOfRow(qsizetype row) const;
-    void setBlockOfIds(size_t pos);
+    std::unique_ptr<TRowBlock> newBlock();
+    void tagIds(const TRowBlock& block);
     void eraseBlock(size_t pos);
+    // Lets the block at pos join a neighbour when it has become small.
+    void joinSmall(size_t pos);
     void renumberFrom(size_t pos);
 
     std::vector<std::unique_ptr<TRowBlock>> m_blocks; // in row order, none empty

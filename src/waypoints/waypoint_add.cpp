@@ -1,37 +1,43 @@
 #include "waypoints/waypoint_add.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 #include <vector>
 
 namespace {
 
-QString quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
+// Each message is one sentence with the node's text in its place, for the window's
+// translations (their word order and quotation marks differ).
 TMessage folderMessage(const QString& nodeText) {
-    return InformationMessage(QStringLiteral("The folder ") + quoted(nodeText) +
-                              QStringLiteral(" does not have waypoints, cannot continue."));
+    return InformationMessage(
+        QCoreApplication::translate("Waypoints",
+                                    "The folder \"%1\" does not have waypoints, cannot continue.")
+            .arg(nodeText));
 }
 
 TMessage trackMessage(const QString& nodeText) {
-    return InformationMessage(QStringLiteral("The track ") + quoted(nodeText) +
-                              QStringLiteral(" does not have waypoints, cannot continue."));
+    return InformationMessage(
+        QCoreApplication::translate("Waypoints",
+                                    "The track \"%1\" does not have waypoints, cannot continue.")
+            .arg(nodeText));
 }
 
 // The messages of a drop come without a caption.
-TMessage droppedMessage(const char* what, const QString& nodeText) {
-    return TMessage{.text = QLatin1String(what) + QLatin1Char(' ') + quoted(nodeText) +
-                            QStringLiteral(" does not have waypoints."),
-                    .extra = QStringLiteral("Please verify and try it again..."),
-                    .caption = QString()};
+TMessage droppedMessage(const char* text, const QString& nodeText) {
+    return TMessage{
+        .text = QCoreApplication::translate("Waypoints", text).arg(nodeText),
+        .extra = QCoreApplication::translate("Waypoints", "Please verify and try it again..."),
+        .caption = QString()};
 }
 
 // Announces a batch to the list's observer and closes it whatever happens inside.
 class AppendBatch {
 public:
-    AppendBatch(TWaypointList& list, qsizetype count) : m_list(list) { list.beginAppend(count); }
+    AppendBatch(TWaypointList& list, qsizetype count, qsizetype row = kAtEnd) : m_list(list) {
+        list.beginInsert(row, count);
+    }
     ~AppendBatch() { m_list.endAppend(); }
     AppendBatch(const AppendBatch&) = delete;
     AppendBatch& operator=(const AppendBatch&) = delete;
@@ -48,22 +54,16 @@ struct PointName {
     TWptText view() const { return QLatin1StringView(text, size); }
 };
 
-// One point item under its unique name, with its type and radius: an alarm point read from
-// a route file comes back an alarm point. Those are rare, so they alone take the record path.
+// One point item under its unique name, with its type and radius (an alarm point read from a
+// route file comes back an alarm point) and, for a point placemark, its mark.
 void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallbackName) {
     const QString& name = item.Name.isEmpty() ? fallbackName : item.Name;
-    if (item.PointType == 0 && item.Radius.isEmpty()) {
-        list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt);
-        return;
-    }
-    TWpt wpt;
-    wpt.Lat = item.Point.Lat;
-    wpt.Lon = item.Point.Lon;
-    wpt.Name = list.MakeUniqueName(name);
-    wpt.Ele = item.Point.Alt;
-    wpt.PointType = item.PointType;
-    wpt.Radius = item.Radius;
-    list.append(wpt);
+    TWptExtras extras;
+    extras.pointType = item.PointType;
+    extras.radius = item.Radius;
+    if (item.Kind == TKind::KndPoint)
+        extras.flags = WptFromPlacemark;
+    list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);
 }
 
 // The points of a path, named as their items are ("Point N" unless a point has a name of
@@ -105,6 +105,11 @@ void appendPathPoints(TWaypointList& list, const TPointList& points) {
     }
 }
 
+// Where the waypoints of an add at row begin.
+qsizetype firstRowOf(const TWaypointList& list, qsizetype row) {
+    return row < 0 || row > list.count() ? list.count() : row;
+}
+
 void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotice) {
     if (!WaitNoticeNeeded(count))
         return;
@@ -115,19 +120,25 @@ void announceWait(TAddResult& result, qint64 count, const TWaitNotice& waitNotic
 
 } // namespace
 
-TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node) {
+TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
+                        qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     if (!tree.hasItem(node))
         return result;
     const TKmlItem item = tree.item(node);
-    appendItem(list, item, tree.text(node));
+    {
+        AppendBatch batch(list, 1, row);
+        appendItem(list, item, tree.text(node));
+    }
     result.added = 1;
     return result;
 }
 
 TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& folderNode,
-                           const TWaitNotice& waitNotice) {
+                           const TWaitNotice& waitNotice, qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     if (!folderNode.isValid())
         return result;
     // A derived node (a path point or a detail line) has only detail lines below it.
@@ -146,7 +157,7 @@ TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKml
     }
     announceWait(result, count, waitNotice);
     {
-        AppendBatch batch(list, qsizetype(count));
+        AppendBatch batch(list, qsizetype(count), row);
         for (const auto& child : folder->children()) {
             if (child->item && IsPointKind(child->item->Kind))
                 appendItem(list, *child->item, child->text);
@@ -159,8 +170,10 @@ TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKml
 }
 
 TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
-                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice) {
+                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice,
+                          qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     const TKmlItem* item = tree.storedItem(nodeSelected);
     if (!item || !item->DataSet)
         return result;
@@ -183,7 +196,7 @@ TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
     }
     announceWait(result, count, waitNotice);
     {
-        AppendBatch batch(list, qsizetype(toAdd));
+        AppendBatch batch(list, qsizetype(toAdd), row);
         for (const TKmlItem* member : item->DataSet->Members) {
             if (member && member->Kind == TKind::KndRoutePoints && member->DataSet)
                 appendPathPoints(list, member->DataSet->Points);
@@ -211,28 +224,35 @@ bool CanDropKmlItem(const TKmlTree& tree, const TKmlNodeRef& node) {
 }
 
 TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
-                          const TWaitNotice& waitNotice) {
+                          const TWaitNotice& waitNotice, qsizetype row) {
     TAddResult result;
+    result.firstRow = firstRowOf(list, row);
     if (!tree.hasItem(node))
         return result;
     switch (tree.kind(node)) {
     case TKind::KndFolder:
         if (tree.hasChildren(node))
-            return AddFolderPoints(list, tree, node, waitNotice);
-        result.message = droppedMessage("Folder", tree.text(node));
+            return AddFolderPoints(list, tree, node, waitNotice, row);
+        result.message =
+            droppedMessage(QT_TRANSLATE_NOOP("Waypoints", "Folder \"%1\" does not have waypoints."),
+                           tree.text(node));
         break;
     case TKind::KndPoint:
     case TKind::KndRtePoint:
-        return AddPointNode(list, tree, node);
+        return AddPointNode(list, tree, node, row);
     case TKind::KndRouteSegments:
         if (tree.hasChildren(node))
-            return AddTrackPoints(list, tree, node, waitNotice);
-        result.message = droppedMessage("Track", tree.text(node));
+            return AddTrackPoints(list, tree, node, waitNotice, row);
+        result.message =
+            droppedMessage(QT_TRANSLATE_NOOP("Waypoints", "Track \"%1\" does not have waypoints."),
+                           tree.text(node));
         break;
     case TKind::KndRoutePoints:
         if (tree.hasChildren(node))
-            return AddFolderPoints(list, tree, node, waitNotice);
-        result.message = droppedMessage("Track", tree.text(node));
+            return AddFolderPoints(list, tree, node, waitNotice, row);
+        result.message =
+            droppedMessage(QT_TRANSLATE_NOOP("Waypoints", "Track \"%1\" does not have waypoints."),
+                           tree.text(node));
         break;
     case TKind::KndDocument:
     case TKind::KndNotsupported:
@@ -244,6 +264,7 @@ TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlN
 TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
                             const TWaitNotice& waitNotice) {
     TAddResult result;
+    result.firstRow = list.count();
     // Pre-order over the stored nodes; a node's stored children come before its derived
     // ones (detail lines, which carry no item, and path points), as the tree orders them.
     std::vector<const TKmlNode*> stack;

@@ -5,7 +5,11 @@
 // The operations show nothing: a message for the user comes back in the result. Before a
 // batch of more than kWaitNoticeThreshold waypoints is added, waitNotice (when given) is called
 // once, so the window can show WaitPanel and let it paint; the list itself announces each batch to
-// its observer as one append.
+// its observer as one insertion.
+//
+// The waypoints go to the end of the list, or, given a row, before the waypoint at that row in
+// their order (a drop between two waypoints). A point placemark's waypoint carries
+// WptFromPlacemark. For an undo step, the window records the call (TListEditRecorder).
 #pragma once
 
 #include "core/message.h"
@@ -16,8 +20,12 @@
 #include <functional>
 #include <optional>
 
+// The row argument for adding at the end.
+constexpr qsizetype kAtEnd = -1;
+
 struct TAddResult {
-    qsizetype added = 0;     // waypoints appended
+    qsizetype added = 0;     // waypoints added
+    qsizetype firstRow = 0;  // the row of the first of them
     bool waitNotice = false; // the batch was large enough for the wait notice
     // A notice with OK alone.
     std::optional<TMessage> message;
@@ -27,24 +35,27 @@ using TWaitNotice = std::function<void()>;
 
 // AddWaypoint: the point item of node (KndPoint or KndRtePoint) as one waypoint; nothing
 // when node carries no item.
-TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node);
+TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
+                        qsizetype row = kAtEnd);
 
 // AddFolderWaypoints: every point item among the direct children of folderNode (a folder, or a path
 // whose points are its children). Deeper levels are never visited.
 TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& folderNode,
-                           const TWaitNotice& waitNotice = {});
+                           const TWaitNotice& waitNotice = {}, qsizetype row = kAtEnd);
 
 // AddTrkSegAllWays: every point of every path or polygon member of a multi-geometry
 // (KndRouteSegments) node.
 TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
-                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice = {});
+                          const TKmlNodeRef& nodeSelected, const TWaitNotice& waitNotice = {},
+                          qsizetype row = kAtEnd);
 
 // Whether the list accepts node dropped on it: a folder, point, track, path or path point.
 bool CanDropKmlItem(const TKmlTree& tree, const TKmlNodeRef& node);
 
-// What dropping node on the list does; the waypoints always go to the end of the list.
+// What dropping node on the list does: before the waypoint at row (a drop between two
+// waypoints), or at the end (kAtEnd: a drop below the last waypoint or on empty space).
 TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
-                          const TWaitNotice& waitNotice = {});
+                          const TWaitNotice& waitNotice = {}, qsizetype row = kAtEnd);
 
 // Every point node of the tree (item KndPoint or KndRtePoint) in pre-order, each added as
 // AddPointNode adds it: what trailbeam-convert does with a whole file. The points of a path

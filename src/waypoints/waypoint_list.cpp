@@ -1,6 +1,20 @@
+// The list's reading, appending, batches and names. Row edits are in
+// waypoint_list_rows.cpp, changes of texts and of the whole storage in
+// waypoint_list_slots.cpp.
 #include "waypoints/waypoint_list.h"
 
+#include "waypoints/list_edit.h"
+
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+// Revisions are unique across all lists, so that a step never takes another list's state
+// for its own.
+std::atomic<quint64> g_lastRevision{0};
+
+} // namespace
 
 TWpt TWptView::toWpt() const {
     TWpt w;
@@ -15,7 +29,16 @@ TWpt TWptView::toWpt() const {
     return w;
 }
 
-TWaypointList::TWaypointList() : m_names([this](quint32 id) { return nameOf(id); }) {}
+TListSnapshot::~TListSnapshot() {
+    if (m_store)
+        m_store->unpin();
+}
+
+TWaypointList::TWaypointList()
+    : m_store(std::make_shared<TWptStore>()), m_names([this](quint32 id) { return nameOf(id); }),
+      m_revision(++g_lastRevision) {}
+
+TWaypointList::~TWaypointList() = default;
 
 void TWaypointList::addObserver(TWaypointListObserver* observer) {
     m_observers.push_back(observer);
@@ -25,13 +48,18 @@ void TWaypointList::removeObserver(TWaypointListObserver* observer) {
     std::erase(m_observers, observer);
 }
 
-TWaypointList::~TWaypointList() {
-    for (Slot& s : m_slots)
-        FreeWptBlob(s.blob, m_blobs);
+void TWaypointList::bumpRevision() {
+    m_revision = ++g_lastRevision;
+}
+
+TListStorage TWaypointList::freshStorage() {
+    TListStorage s;
+    s.names.setNameLookup([this](quint32 id) { return nameOf(id); });
+    return s;
 }
 
 TWptText TWaypointList::nameOf(Id id) const {
-    return WptBlobField(m_slots[id].blob, FieldName);
+    return WptBlobField(slot(id).blob, FieldName);
 }
 
 TNameIndex& TWaypointList::names() const {
@@ -49,7 +77,7 @@ TNameIndex& TWaypointList::names() const {
 }
 
 TWptView TWaypointList::viewOf(Id id) const {
-    const Slot& s = m_slots[id];
+    const Slot& s = slot(id);
     const TWptTexts t = UnpackWptBlob(s.blob);
     TWptView v;
     v.Lat = t[FieldLat];
@@ -60,21 +88,12 @@ TWptView TWaypointList::viewOf(Id id) const {
     v.Radius = t[FieldRadius];
     v.Dist = s.dist;
     v.Head = s.head;
+    v.Flags = s.flags;
     return v;
 }
 
 QString TWaypointList::MakeUniqueName(QStringView name) {
     return names().makeUnique(name);
-}
-
-TWaypointList::Id TWaypointList::newSlot() {
-    if (!m_freeSlots.empty()) {
-        const Id id = m_freeSlots.back();
-        m_freeSlots.pop_back();
-        return id;
-    }
-    m_slots.emplace_back();
-    return Id(m_slots.size() - 1);
 }
 
 void TWaypointList::appendSlot(Id id) {
@@ -84,89 +103,137 @@ void TWaypointList::appendSlot(Id id) {
     appendOrdered(id, &index);
 }
 
-void TWaypointList::append(const TWpt& wpt) {
-    const Id id = newSlot();
-    Slot& s = m_slots[id];
-    s.blob = PackWptBlob({wpt.Lat, wpt.Lon, wpt.Name, wpt.Ele, wpt.Radius}, m_blobs);
+void TWaypointList::append(const TWpt& wpt, quint8 flags) {
+    const Id id = m_store->newSlot();
+    Slot& s = slot(id);
+    s.blob = m_store->pack({wpt.Lat, wpt.Lon, wpt.Name, wpt.Ele, wpt.Radius});
     s.pointType = wpt.PointType;
+    s.flags = flags;
     s.dist = wpt.Dist;
     s.head = wpt.Head;
     appendSlot(id);
 }
 
-TWaypointList::Id TWaypointList::packPoint(TWptText lat, TWptText lon, TWptText name,
-                                           TWptText ele) {
-    const Id id = newSlot();
-    Slot& s = m_slots[id];
-    s.blob = PackWptBlob({lat, lon, name, ele, TWptText()}, m_blobs);
-    s.pointType = 0;
+void TWaypointList::appendPacked(const char* texts, size_t size, qint16 pointType, quint8 flags) {
+    const Id id = m_store->newSlot();
+    Slot& s = slot(id);
+    s.blob = m_store->copy(texts, size);
+    s.pointType = pointType;
+    s.flags = flags;
+    appendSlot(id);
+}
+
+TWaypointList::Id TWaypointList::packPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
+                                           const TWptExtras& extras) {
+    const Id id = m_store->newSlot();
+    Slot& s = slot(id);
+    s.blob = m_store->pack({lat, lon, name, ele, extras.radius});
+    s.pointType = extras.pointType;
+    s.flags = extras.flags;
     s.dist = 0.0f;
     s.head = 0.0f;
     return id;
 }
 
-void TWaypointList::appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
-    appendSlot(packPoint(lat, lon, name, ele));
-}
-
-void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
-    appendUniquePoint(lat, lon, name, ele, FoldedNameHash(name));
+void TWaypointList::appendPoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
+                                const TWptExtras& extras) {
+    appendSlot(packPoint(lat, lon, name, ele, extras));
 }
 
 void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
-                                      quint32 hash) {
+                                      const TWptExtras& extras) {
+    appendUniquePoint(lat, lon, name, ele, FoldedNameHash(name), extras);
+}
+
+void TWaypointList::appendUniquePoint(TWptText lat, TWptText lon, TWptText name, TWptText ele,
+                                      quint32 hash, const TWptExtras& extras) {
     TNameIndex& index = names();
     if (index.contains(name, hash)) {
         const QString unique = index.makeUnique(name.toString());
-        appendPoint(lat, lon, unique, ele);
+        appendPoint(lat, lon, unique, ele, extras);
         return;
     }
     // One hash and one probe of the index per point: the common case of a track.
-    appendOrdered(packPoint(lat, lon, name, ele), &index, hash);
+    appendOrdered(packPoint(lat, lon, name, ele, extras), &index, hash);
 }
 
 void TWaypointList::appendOrdered(Id id, TNameIndex* index, std::optional<quint32> newNameHash) {
     const bool single = m_batchDepth == 0;
     if (single)
         notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(count(), 1); });
-    m_order.append(id);
+    if (m_batchRow >= 0)
+        m_batchWaiting.push_back(id);
+    else
+        m_order.append(id);
     if (index && newNameHash)
         index->insertNew(id, *newNameHash);
     else if (index)
         index->insert(id);
-    if (single)
+    if (single) {
+        recordInserted(count() - 1, 1);
         notify([](TWaypointListObserver& o) { o.waypointsInserted(); });
+    }
+}
+
+void TWaypointList::recordInserted(qsizetype first, qsizetype n) {
+    bumpRevision();
+    if (m_journal)
+        m_journal->add(TListEdit::Inserted{first, n, {}, {}});
 }
 
 bool TWaypointList::beginNamedApart() {
-    if (!isEmpty())
+    if (!isEmpty() || m_batchRow >= 0)
         return false;
     m_names.clear();
     m_namesPending = true;
     return true;
 }
 
-void TWaypointList::appendPointNamedApart(TWptText lat, TWptText lon, TWptText name, TWptText ele) {
+void TWaypointList::appendPointNamedApart(TWptText lat, TWptText lon, TWptText name, TWptText ele,
+                                          const TWptExtras& extras) {
     if (!m_namesPending) {
-        appendUniquePoint(lat, lon, name, ele);
+        appendUniquePoint(lat, lon, name, ele, extras);
         return;
     }
-    appendOrdered(packPoint(lat, lon, name, ele), nullptr);
+    appendOrdered(packPoint(lat, lon, name, ele, extras), nullptr);
 }
 
-void TWaypointList::beginAppend(qsizetype n) {
-    if (m_batchDepth++ == 0) {
-        // Geometric, so that many small batches don't each move every slot.
-        const size_t total = m_slots.size() + size_t(n);
-        if (m_freeSlots.size() < size_t(n) && m_slots.capacity() < total)
-            m_slots.reserve(std::max(total, m_slots.capacity() + m_slots.capacity() / 2));
-        m_namesReserve = count() + n; // made by the first lookup: appends named apart need none
-        notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(count(), n); });
+void TWaypointList::beginInsert(qsizetype row, qsizetype n) {
+    if (m_batchDepth++ > 0)
+        return;
+    m_store->reserveMore(size_t(std::max<qsizetype>(n, 0)));
+    m_namesReserve = count() + n; // made by the first lookup: appends named apart need none
+    m_batchFirst = count();
+    if (row >= 0 && row < count()) {
+        // Told when they join the rows, with the number that came.
+        m_batchRow = row;
+        m_batchWaiting.reserve(size_t(std::max<qsizetype>(n, 0)));
+        return;
     }
+    m_batchRow = -1;
+    notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(count(), n); });
 }
 
 void TWaypointList::endAppend() {
-    if (--m_batchDepth == 0 && !m_observers.empty()) {
+    if (--m_batchDepth > 0)
+        return;
+    if (m_batchRow >= 0) {
+        const qsizetype row = m_batchRow;
+        std::vector<Id> waiting;
+        waiting.swap(m_batchWaiting);
+        m_batchRow = -1;
+        if (waiting.empty())
+            return;
+        const qsizetype n = qsizetype(waiting.size());
+        notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(row, n); });
+        m_order.insert(row, waiting.data(), waiting.size());
+        recordInserted(row, n);
+        notify([](TWaypointListObserver& o) { o.waypointsInserted(); });
+        return;
+    }
+    if (count() > m_batchFirst)
+        recordInserted(m_batchFirst, count() - m_batchFirst);
+    if (!m_observers.empty()) {
         // A list that is shown gets its index now, while the add's wait notice is up, so
         // that the first rename after a long track is as quick as the others.
         names();
@@ -174,61 +241,38 @@ void TWaypointList::endAppend() {
     }
 }
 
-void TWaypointList::replaceTexts(Id id, const TWptTexts& texts) {
-    char* blob = PackWptBlob(texts, m_blobs);
-    FreeWptBlob(m_slots[id].blob, m_blobs);
-    m_slots[id].blob = blob;
+void TWaypointList::takeFrom(TWaypointList& other) {
+    Q_ASSERT(isEmpty() && m_batchDepth == 0 && other.m_batchDepth == 0);
+    const qsizetype n = other.count();
+    other.notify([](TWaypointListObserver& o) { o.listAboutToBeReset(); });
+    TListStorage taken = other.freshStorage();
+    std::swap(taken.store, other.m_store);
+    std::swap(taken.order, other.m_order);
+    std::swap(taken.names, other.m_names);
+    std::swap(taken.namesPending, other.m_namesPending);
+    std::swap(taken.namesReserve, other.m_namesReserve);
+    other.bumpRevision();
+    other.notify([](TWaypointListObserver& o) { o.listReset(); });
+    taken.names.setNameLookup([this](quint32 id) { return nameOf(id); });
+    notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeInserted(0, n); });
+    m_store = std::move(taken.store);
+    m_order = std::move(taken.order);
+    m_names = std::move(taken.names);
+    m_namesPending = taken.namesPending;
+    m_namesReserve = taken.namesReserve;
+    bumpRevision();
+    notify([](TWaypointListObserver& o) { o.waypointsInserted(); });
 }
 
-QString TWaypointList::rename(qsizetype row, QStringView newName) {
-    const Id id = idAt(row);
-    if (TWptText(newName) == nameOf(id))
-        return newName.toString();
-    TNameIndex& index = names();
-    const QString unique = index.makeUnique(newName);
-    index.remove(id);
-    TWptTexts texts = UnpackWptBlob(m_slots[id].blob);
-    texts[FieldName] = TWptText(unique);
-    replaceTexts(id, texts);
-    index.insert(id);
-    notify([&](TWaypointListObserver& o) { o.waypointChanged(row); });
-    return unique;
-}
-
-void TWaypointList::setPointType(qsizetype row, qint16 pointType) {
-    m_slots[idAt(row)].pointType = pointType;
-    notify([&](TWaypointListObserver& o) { o.waypointChanged(row); });
-}
-
-void TWaypointList::setRadius(qsizetype row, QStringView radius) {
-    const Id id = idAt(row);
-    TWptTexts texts = UnpackWptBlob(m_slots[id].blob);
-    texts[FieldRadius] = TWptText(radius);
-    replaceTexts(id, texts);
-    notify([&](TWaypointListObserver& o) { o.waypointChanged(row); });
-}
-
-void TWaypointList::removeAt(qsizetype row) {
-    notify([&](TWaypointListObserver& o) { o.waypointsAboutToBeRemoved(row, 1); });
-    TNameIndex& index = names();
-    const Id id = m_order.removeAt(row);
-    index.remove(id);
-    FreeWptBlob(m_slots[id].blob, m_blobs);
-    m_slots[id] = Slot{};
-    m_freeSlots.push_back(id);
-    notify([](TWaypointListObserver& o) { o.waypointsRemoved(); });
-}
-
-void TWaypointList::clear() {
-    notify([](TWaypointListObserver& o) { o.listAboutToBeReset(); });
-    for (Slot& s : m_slots)
-        FreeWptBlob(s.blob, m_blobs);
-    m_blobs.clear();
-    std::vector<Slot>().swap(m_slots);
-    std::vector<Id>().swap(m_freeSlots);
-    m_order.clear();
-    m_names.clear();
-    m_namesPending = false;
-    m_namesReserve = 0;
-    notify([](TWaypointListObserver& o) { o.listReset(); });
+TListSnapshot TWaypointList::snapshot() const {
+    TListSnapshot shot;
+    shot.m_store = m_store;
+    m_store->pin();
+    shot.rows.reserve(size_t(count()));
+    const std::vector<TWptSlot>& slots = m_store->slots;
+    for (const Id id : m_order) {
+        const TWptSlot& s = slots[id];
+        shot.rows.push_back(TListSnapshot::Row{s.blob, s.pointType, s.flags});
+    }
+    return shot;
 }

@@ -1,6 +1,7 @@
 #include "waypoints/wpt_blob.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -70,6 +71,7 @@ char* TBlobArena::allocate(size_t bytes) {
         char* block = static_cast<char*>(std::malloc(bytes));
         if (!block)
             throw std::bad_alloc();
+        ++m_heapBlocks;
         return block;
     }
     const size_t c = classOf(bytes);
@@ -93,6 +95,7 @@ void TBlobArena::release(char* block, size_t bytes) {
         return;
     if (bytes > kSmallMax) {
         std::free(block);
+        --m_heapBlocks;
         return;
     }
     const size_t c = classOf(bytes);
@@ -117,7 +120,8 @@ char* PackWptBlob(const TWptTexts& texts, TBlobArena& arena) {
         header += varintSize(quint64(t.size()));
         chars += t.size();
     }
-    if (wide && (header & 1))
+    const bool padded = wide && (header & 1);
+    if (padded)
         ++header;
     const size_t bytes = size_t(header + chars * (wide ? 2 : 1));
     char* blob = arena.allocate(std::max<size_t>(bytes, sizeof(char*)));
@@ -125,6 +129,8 @@ char* PackWptBlob(const TWptTexts& texts, TBlobArena& arena) {
     char* p = blob + 1;
     for (const TWptText& t : texts)
         p = putVarint(p, quint64(t.size()));
+    if (padded)
+        *p = 0; // the recovery file copies the block's bytes: no stray byte in it
     p = blob + header;
     for (const TWptText& t : texts) {
         if (t.isEmpty())
@@ -148,16 +154,56 @@ char* PackWptBlob(const TWptTexts& texts, TBlobArena& arena) {
 namespace {
 
 size_t blobSize(const char* blob) {
+    return std::max<size_t>(WptBlobBytes(blob), sizeof(char*));
+}
+
+} // namespace
+
+size_t WptBlobBytes(const char* blob) {
     bool wide;
     std::array<qsizetype, FieldCount> lens;
     const char* p = readHeader(blob, wide, lens);
     qsizetype chars = 0;
     for (qsizetype len : lens)
         chars += len;
-    return std::max<size_t>(size_t(p - blob) + size_t(chars) * (wide ? 2 : 1), sizeof(char*));
+    return size_t(p - blob) + size_t(chars) * (wide ? 2 : 1);
 }
 
-} // namespace
+size_t CheckedWptBlobBytes(const char* bytes, size_t available) {
+    if (available < 1 + FieldCount)
+        return 0;
+    const unsigned char flag = static_cast<unsigned char>(bytes[0]);
+    if (flag > kWide)
+        return 0;
+    size_t at = 1;
+    quint64 chars = 0;
+    for (int f = 0; f < FieldCount; ++f) {
+        quint64 v = 0;
+        int shift = 0;
+        for (;;) {
+            if (at >= available || shift > 28)
+                return 0;
+            const unsigned char b = static_cast<unsigned char>(bytes[at++]);
+            v |= quint64(b & 0x7F) << shift;
+            shift += 7;
+            if (!(b & 0x80))
+                break;
+        }
+        if (v > quint64(INT_MAX))
+            return 0;
+        chars += v;
+    }
+    if (flag == kWide && (at & 1))
+        ++at;
+    const quint64 total = quint64(at) + chars * (flag == kWide ? 2 : 1);
+    return total <= available ? size_t(total) : 0;
+}
+
+char* CopyWptBlob(const char* bytes, size_t size, TBlobArena& arena) {
+    char* blob = arena.allocate(std::max<size_t>(size, sizeof(char*)));
+    std::memcpy(blob, bytes, size);
+    return blob;
+}
 
 void FreeWptBlob(char* blob, TBlobArena& arena) {
     if (blob)

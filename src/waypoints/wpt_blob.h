@@ -24,6 +24,8 @@ public:
     void release(char* block, size_t bytes);
     // Drops every chunk; heap blocks must have been released first.
     void clear();
+    // Blocks from the heap not yet released: when none, dropping the arena releases all.
+    size_t heapBlocks() const { return m_heapBlocks; }
 
 private:
     static constexpr size_t kGrain = 8;
@@ -34,6 +36,7 @@ private:
     std::vector<std::unique_ptr<char[]>> m_chunks;
     char* m_next = nullptr;
     char* m_end = nullptr;
+    size_t m_heapBlocks = 0;
     std::array<char*, kSmallMax / kGrain + 1> m_free{}; // by size class, linked through the blocks
 };
 
@@ -47,3 +50,15 @@ void FreeWptBlob(char* blob, TBlobArena& arena);
 
 TWptTexts UnpackWptBlob(const char* blob);
 TWptText WptBlobField(const char* blob, TWptField field);
+
+// The bytes of the block that carry its texts: the header and the characters, without the
+// padding the arena adds. These bytes, as they are, are also a waypoint's texts in the
+// recovery file (UTF-16 in little-endian order), so a change of the layout is a new file
+// version.
+size_t WptBlobBytes(const char* blob);
+// The length of the block that starts at bytes when it is whole and sound within the first
+// available bytes (a flag byte of 0 or 1, five lengths, the characters); 0 when it is not.
+// For bytes from outside: it reads nothing beyond available.
+size_t CheckedWptBlobBytes(const char* bytes, size_t available);
+// A copy of a block that CheckedWptBlobBytes accepted, into arena (for FreeWptBlob).
+char* CopyWptBlob(const char* bytes, size_t size, TBlobArena& arena);

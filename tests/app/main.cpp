@@ -7,20 +7,24 @@ int RunOpenFlowTests(int argc, char** argv);
 int RunKmlTreeCommandsTests(int argc, char** argv);
 int RunMainFormTests(int argc, char** argv);
 int RunWaypointListTests(int argc, char** argv);
+int RunWaypointListModelTests(int argc, char** argv);
 int RunEditAreaTests(int argc, char** argv);
 int RunSaveFlowTests(int argc, char** argv);
 int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
 int RunPreviewPanelTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
+int RunWindowLanguageTests(int argc, char** argv);
+int RunCatalogueTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int failed = 0;
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
-          RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
-          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests})
+          RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
+          RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
+          RunAboutFormTests, RunWindowLanguageTests, RunCatalogueTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

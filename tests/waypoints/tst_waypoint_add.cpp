@@ -1,6 +1,7 @@
 #include "tst_waypoints.h"
 
 #include "kml_fixture.h"
+#include "list_test_util.h"
 #include "waypoints/waypoint_add.h"
 
 #include <QTest>
@@ -393,6 +394,59 @@ void TestWaypoints::countSiblings() {
     AddFolderPoints(list, tree, ref(f));
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.nodeCount(), 5);
+}
+
+// A drop between two waypoints puts its points there in their order, under the same unique
+// names as an append; before the first row, at the end and beyond it alike.
+void TestWaypoints::dropsInsertAtTheirRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("path"); // the folder's two points, or a path of two
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("log");
+    const QStringList folderPoints{"P", "A (1)"};
+    const QStringList pathPoints{"Point 1", "Point 2"};
+    for (const bool path : {false, true}) {
+        const QStringList added = path ? pathPoints : folderPoints;
+        const char* what = path ? "path" : "folder";
+        for (int row = 0; row <= 3; ++row) {
+            QStringList expected{"A", "B", "C"};
+            for (int i = 0; i < 2; ++i)
+                expected.insert(row + i, added[i]);
+            QTest::addRow("%s at %d", what, row)
+                << row << path << expected << QStringList{QStringLiteral("insert %1 2").arg(row)};
+        }
+        QTest::addRow("%s at the end", what)
+            << int(kAtEnd) << path << (QStringList{"A", "B", "C"} + added)
+            << QStringList{"insert 3 2"};
+        QTest::addRow("%s beyond the end", what)
+            << 99 << path << (QStringList{"A", "B", "C"} + added) << QStringList{"insert 3 2"};
+    }
+}
+
+void TestWaypoints::dropsInsertAtTheirRow() {
+    QFETCH(int, row);
+    QFETCH(bool, path);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, log);
+    TKmlTree tree;
+    TKmlNode* f = folder(tree, nullptr, "F");
+    point(tree, f, "P", "1", "2", "3");
+    point(tree, f, "A", "4", "5", "6");
+    TKmlNode* p = fixture::path(tree, nullptr, 2);
+    TWaypointList list;
+    for (const char* n : {"A", "B", "C"})
+        list.append(listtest::wpt(n));
+    listtest::Shadow shadow(list);
+    const TAddResult r = AddDroppedItem(list, tree, ref(path ? p : f), {}, row);
+    QCOMPARE(r.added, 2);
+    QCOMPARE(r.firstRow, qsizetype(row < 0 || row > 3 ? 3 : row));
+    QCOMPARE(names(list), expected);
+    QCOMPARE(shadow.log, log);
+    QVERIFY(shadow.matches());
+    QCOMPARE(list.at(r.firstRow + 1).Lat, path ? QStringLiteral("46.2") : QStringLiteral("4"));
+    QCOMPARE(list.view(r.firstRow).Flags, path ? 0 : WptFromPlacemark);
+    for (const QString& n : expected)
+        QCOMPARE(list.MakeUniqueName(n), listtest::walkingUniqueName(expected, n));
 }
 
 QTEST_GUILESS_MAIN(TestWaypoints)

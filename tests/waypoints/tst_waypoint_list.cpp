@@ -74,7 +74,17 @@ public:
         put(QStringLiteral("remove %1 %2").arg(row).arg(count));
     }
     void waypointsRemoved() override { put(QStringLiteral("removed")); }
-    void waypointChanged(qsizetype row) override { put(QStringLiteral("changed %1").arg(row)); }
+    void waypointsAboutToBeMoved(qsizetype first, qsizetype count, qsizetype to) override {
+        put(QStringLiteral("move %1 %2 %3").arg(first).arg(count).arg(to));
+    }
+    void waypointsMoved() override { put(QStringLiteral("moved")); }
+    void waypointsAboutToBeReordered(qsizetype first, qsizetype count) override {
+        put(QStringLiteral("reorder %1 %2").arg(first).arg(count));
+    }
+    void waypointsReordered() override { put(QStringLiteral("reordered")); }
+    void waypointsChanged(qsizetype first, qsizetype count) override {
+        put(QStringLiteral("changed %1 %2").arg(first).arg(count));
+    }
     void listAboutToBeReset() override { put(QStringLiteral("clear")); }
     void listReset() override { put(QStringLiteral("cleared")); }
 };
@@ -316,8 +326,9 @@ void TestWaypoints::observerSeesBatches() {
     list.setPointType(1, 1);
     list.removeAt(0);
     list.clear();
-    QCOMPARE(rec.log, (QStringList{"append 0 1", "appended", "append 1 2", "appended", "changed 2",
-                                   "changed 1", "remove 0 1", "removed", "clear", "cleared"}));
+    QCOMPARE(rec.log,
+             (QStringList{"append 0 1", "appended", "append 1 2", "appended", "changed 2 1",
+                          "changed 1 1", "remove 0 1", "removed", "clear", "cleared"}));
     QCOMPARE(list.count(), 0);
 }
 

@@ -33,4 +33,40 @@ private Q_SLOTS:
     void listOutlivesTree();
     void allTreePointsInPreOrder();
     void countSiblings();
+    void dropsInsertAtTheirRow_data();
+    void dropsInsertAtTheirRow();
+
+    // Row edits as tables (tst_list_edit.cpp).
+    void moveUpAndDown_data();
+    void moveUpAndDown();
+    void moveToEveryRow_data();
+    void moveToEveryRow();
+    void moveToTellsBlocks();
+    void reverse_data();
+    void reverse();
+    void split_data();
+    void split();
+    void deleteRows_data();
+    void deleteRows();
+    void manyRunsAreToldAsOne();
+
+    // Undo steps (tst_list_undo.cpp).
+    void undoRedoSequences();
+    void undoRestoresNamesExactly();
+    void stepsRefuseAnotherState();
+    void flagsFollowEveryEdit();
+    void undoTakesStorageBack();
+    void addStepsOutliveTheTree();
+    void stepTexts();
+
+    // The recovery file (tst_recovery.cpp).
+    void recoveryRoundTrip();
+    void recoveryReadsVersion1();
+    void recoveryDamagedBytes();
+    void recoveryNewerVersion();
+    void recoveryStoreKeepsTheList();
+    void recoveryLocksOfOtherPrograms();
+    void recoveryBadFiles();
+    void recoveryFolderCannotBeWritten();
+    void recoveryWriteWhileTheListChanges();
 };

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>No program could open %1.</source>
+        <translation>Kein Programm konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>version %1 (build %2)</source>
+        <translation>Version %1 (Build %2)</translation>
+    </message>
+    <message>
+        <source>KML/KMZ/GPX to Suunto SDF converter</source>
+        <translation>Konverter von KML/KMZ/GPX nach Suunto SDF</translation>
+    </message>
+    <message>
+        <source>Help: README.md</source>
+        <translation>Hilfe: README.md</translation>
+    </message>
+    <message>
+        <source>Error, Google Earth seems to be not installed.</source>
+        <translation>Fehler: Google Earth scheint nicht installiert zu sein.</translation>
+    </message>
+    <message>
+        <source>Error, Google Earth wasn&apos;t found.</source>
+        <translation>Fehler: Google Earth wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Error, Cannot open My Places.</source>
+        <translation>Fehler: Die Datei „Meine Orte“ kann nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Gpx</name>
+    <message>
+        <source>Selected file is not a valid GPX file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige GPX-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>Kml</name>
+    <message>
+        <source>Selected file is not a valid XML file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige XML-Datei.</translation>
+    </message>
+    <message>
+        <source>Selected file is not a valid KMZ/KML file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige KMZ/KML-Datei.</translation>
+    </message>
+    <message>
+        <source>No items found.</source>
+        <translation>Keine Elemente gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Text encoding not supported</source>
+        <translation>Textkodierung wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>Kmz</name>
+    <message>
+        <source>KMZ file not found</source>
+        <translation>KMZ-Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot open KMZ file</source>
+        <translation>KMZ-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>KMZ structure error</source>
+        <translation>Fehler im Aufbau der KMZ-Datei</translation>
+    </message>
+    <message>
+        <source>Information about the file to extract not found</source>
+        <translation>Angaben zur zu entpackenden Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unknown KMZ header</source>
+        <translation>Unbekannter KMZ-Dateikopf</translation>
+    </message>
+    <message>
+        <source>Not a valid file</source>
+        <translation>Keine gültige Datei</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Komprimierungsverfahren wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Cannot create output file</source>
+        <translation>Ausgabedatei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot decompress file</source>
+        <translation>Datei kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Open</name>
+    <message>
+        <source>KML file not found.</source>
+        <translation>KML-Datei nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Distance: %1</source>
+        <translation>Distanz: %1</translation>
+    </message>
+    <message>
+        <source>Ascent: %1</source>
+        <translation>Aufstieg: %1</translation>
+    </message>
+    <message>
+        <source>Descent: %1</source>
+        <translation>Abstieg: %1</translation>
+    </message>
+    <message>
+        <source>Lowest: %1</source>
+        <translation>Tiefster Punkt: %1</translation>
+    </message>
+    <message>
+        <source>Highest: %1</source>
+        <translation>Höchster Punkt: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Dauer: %1</translation>
+    </message>
+    <message>
+        <source>No waypoints in the list.</source>
+        <translation>Keine Wegpunkte in der Liste.</translation>
+    </message>
+    <message>
+        <source>A point lies beyond the globe: no plan or profile drawn.</source>
+        <translation>Ein Punkt liegt außerhalb der Erdkugel: Karte und Profil werden nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>A latitude, longitude or elevation in the list is not a number.</source>
+        <translation>Eine Breite, Länge oder Höhe in der Liste ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>Sdf</name>
+    <message>
+        <source>Selected file is not a valid SUUNTO file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige SUUNTO-Datei.</translation>
+    </message>
+    <message>
+        <source>1 line of the file could not be read and was skipped.</source>
+        <translation>1 Zeile der Datei konnte nicht gelesen werden und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file could not be read and were skipped.</source>
+        <translation>%1 Zeilen der Datei konnten nicht gelesen werden und wurden übersprungen.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>GPS converters and utilities</source>
+        <translation>GPS-Konverter und -Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Visit our home page</source>
+        <translation>Besuchen Sie unsere Startseite</translation>
+    </message>
+    <message>
+        <source>Send us your comments or suggestions</source>
+        <translation>Schicken Sie uns Ihre Anmerkungen und Vorschläge</translation>
+    </message>
+</context>
+<context>
+    <name>TCmtMemo</name>
+    <message>
+        <source>Additional information...</source>
+        <translation>Weitere Informationen...</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Time begin: %1</source>
+        <translation>Beginn: %1</translation>
+    </message>
+    <message>
+        <source>Time end: %1</source>
+        <translation>Ende: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopArea</name>
+    <message>
+        <source>more options...</source>
+        <translation>weitere Optionen...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Open Google Earth</source>
+        <translation>Google Earth starten</translation>
+    </message>
+    <message>
+        <source>Load My Places</source>
+        <translation>„Meine Orte“ laden</translation>
+    </message>
+</context>
+<context>
+    <name>THelpPanel</name>
+    <message>
+        <source>Open your KMZ or KML file, drag-and-drop or right-click to open menu and add route waypoints to the right list, then edit and save your new SUUNTO file.</source>
+        <translation>KMZ- oder KML-Datei öffnen, Wegpunkte in die rechte Liste ziehen oder per Rechtsklick-Menü hinzufügen, dann bearbeiten und als neue SUUNTO-Datei speichern.</translation>
+    </message>
+    <message>
+        <source>Press &lt;F1&gt; key to open this help again...</source>
+        <translation>Mit der Taste &lt;F1&gt; öffnen Sie diese Hilfe wieder...</translation>
+    </message>
+</context>
+<context>
+    <name>TKmlTreeCommands</name>
+    <message>
+        <source>No items to count</source>
+        <translation>Keine Elemente zum Zählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints</source>
+        <translation>
+            <numerusform>%n Wegpunkt</numerusform>
+            <numerusform>%n Wegpunkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please select an item from this list and them click here to display the option menu...</source>
+        <translation>Bitte wählen Sie ein Element in dieser Liste aus und klicken Sie dann hier, um das Optionsmenü anzuzeigen...</translation>
+    </message>
+</context>
+<context>
+    <name>TKmlTreeModel</name>
+    <message>
+        <source>Lat: %1</source>
+        <translation>Breite: %1</translation>
+    </message>
+    <message>
+        <source>Lon: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
+        <source>Alt: %1</source>
+        <translation>Höhe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TKmlTreePopup</name>
+    <message>
+        <source>Expand items</source>
+        <translation>Elemente aufklappen</translation>
+    </message>
+    <message>
+        <source>Contract items</source>
+        <translation>Elemente zuklappen</translation>
+    </message>
+    <message>
+        <source>Count waypoints</source>
+        <translation>Wegpunkte zählen</translation>
+    </message>
+    <message>
+        <source>Add this Waypoint</source>
+        <translation>Diesen Wegpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints</source>
+        <translation>Alle Wegpunkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints on this Folder</source>
+        <translation>Alle Wegpunkte dieses Ordners hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints on this Track</source>
+        <translation>Alle Wegpunkte dieses Tracks hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints on this Segment</source>
+        <translation>Alle Wegpunkte dieses Segments hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Open KMZ/KML</source>
+        <translation>KMZ/KML öffnen</translation>
+    </message>
+    <message>
+        <source>Select and open KMZ or KML files...</source>
+        <translation>KMZ- oder KML-Dateien auswählen und öffnen...</translation>
+    </message>
+    <message>
+        <source>Select your Google Earth item and click here to display the option menu...</source>
+        <translation>Wählen Sie Ihr Google-Earth-Element aus und klicken Sie hier, um das Optionsmenü anzuzeigen...</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewArea</name>
+    <message>
+        <source>Show preview</source>
+        <translation>Vorschau anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewPanel</name>
+    <message>
+        <source>Reading the list: %1%</source>
+        <translation>Liste wird gelesen: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>KMZ files (Keyhole Markup Language) (%1)</source>
+        <translation>KMZ-Dateien (Keyhole Markup Language) (%1)</translation>
+    </message>
+    <message>
+        <source>KML files (Keyhole Markup Language) (%1)</source>
+        <translation>KML-Dateien (Keyhole Markup Language) (%1)</translation>
+    </message>
+    <message>
+        <source>GPX files (GPS Exchange Format) (%1)</source>
+        <translation>GPX-Dateien (GPS Exchange Format) (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*.*) (*)</source>
+        <translation>Alle Dateien (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</source>
+        <translation>KMZ/KML/GPX/SDF-Dateien (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (%1) (%1)</source>
+        <translation>SUUNTO-Dateien (%1) (%1)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (*.sdf) (*.sdf)</source>
+        <translation>SUUNTO-Dateien (*.sdf) (*.sdf)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx) (*.gpx)</source>
+        <translation>GPX-Dateien (*.gpx) (*.gpx)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml) (*.kml)</source>
+        <translation>KML-Dateien (*.kml) (*.kml)</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveArea</name>
+    <message>
+        <source>Save SUUNTO</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Error saving SUUNTO file.</source>
+        <translation>Fehler beim Speichern der SUUNTO-Datei.</translation>
+    </message>
+    <message>
+        <source>Error saving GPX file.</source>
+        <translation>Fehler beim Speichern der GPX-Datei.</translation>
+    </message>
+    <message>
+        <source>Error saving KML file.</source>
+        <translation>Fehler beim Speichern der KML-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>TSuuntoTreeView</name>
+    <message>
+        <source>Delete this item</source>
+        <translation>Diesen Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete all items</source>
+        <translation>Alle Einträge löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TWaitPanel</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>TWaypointListArea</name>
+    <message>
+        <source>Save as Route</source>
+        <translation>Als Route</translation>
+    </message>
+    <message>
+        <source>Save as Track</source>
+        <translation>Als Track</translation>
+    </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Wegpunkte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Waypoint</source>
+        <translation>Wegpunkt</translation>
+    </message>
+    <message>
+        <source>Alarm point</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Delete this item</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete all items</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item from the list?</source>
+        <translation>Möchten Sie diesen Eintrag wirklich aus der Liste löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all items from this list?</source>
+        <translation>Möchten Sie wirklich alle Einträge aus dieser Liste löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TWaypointListModel</name>
+    <message>
+        <source>Lat: %1</source>
+        <translation>Breite: %1</translation>
+    </message>
+    <message>
+        <source>Lon: %1</source>
+        <translation>Länge: %1</translation>
+    </message>
+    <message>
+        <source>Ele: %1</source>
+        <translation>Höhe: %1</translation>
+    </message>
+    <message>
+        <source>Type: Alarm point</source>
+        <translation>Typ: Alarmpunkt</translation>
+    </message>
+    <message>
+        <source>Type: Waypoint</source>
+        <translation>Typ: Wegpunkt</translation>
+    </message>
+</context>
+<context>
+    <name>Waypoints</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>Der Ordner „%1“ enthält keine Wegpunkte, der Vorgang wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The track &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>Der Track „%1“ enthält keine Wegpunkte, der Vorgang wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Please verify and try it again...</source>
+        <translation>Bitte prüfen Sie dies und versuchen Sie es erneut...</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; does not have waypoints.</source>
+        <translation>Der Ordner „%1“ enthält keine Wegpunkte.</translation>
+    </message>
+    <message>
+        <source>Track &quot;%1&quot; does not have waypoints.</source>
+        <translation>Der Track „%1“ enthält keine Wegpunkte.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>No program could open %1.</source>
+        <translation>Aucun programme n’a pu ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>version %1 (build %2)</source>
+        <translation>version %1 (build %2)</translation>
+    </message>
+    <message>
+        <source>KML/KMZ/GPX to Suunto SDF converter</source>
+        <translation>Convertisseur KML/KMZ/GPX vers Suunto SDF</translation>
+    </message>
+    <message>
+        <source>Help: README.md</source>
+        <translation>Aide&#xa0;: README.md</translation>
+    </message>
+    <message>
+        <source>Error, Google Earth seems to be not installed.</source>
+        <translation>Erreur&#xa0;: Google Earth ne semble pas installé.</translation>
+    </message>
+    <message>
+        <source>Error, Google Earth wasn&apos;t found.</source>
+        <translation>Erreur&#xa0;: Google Earth est introuvable.</translation>
+    </message>
+    <message>
+        <source>Error, Cannot open My Places.</source>
+        <translation>Erreur&#xa0;: impossible d’ouvrir «&#xa0;Mes lieux préférés&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Gpx</name>
+    <message>
+        <source>Selected file is not a valid GPX file.</source>
+        <translation>Le fichier sélectionné n’est pas un fichier GPX valide.</translation>
+    </message>
+</context>
+<context>
+    <name>Kml</name>
+    <message>
+        <source>Selected file is not a valid XML file.</source>
+        <translation>Le fichier sélectionné n’est pas un fichier XML valide.</translation>
+    </message>
+    <message>
+        <source>Selected file is not a valid KMZ/KML file.</source>
+        <translation>Le fichier sélectionné n’est pas un fichier KMZ/KML valide.</translation>
+    </message>
+    <message>
+        <source>No items found.</source>
+        <translation>Aucun élément trouvé.</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Text encoding not supported</source>
+        <translation>Encodage du texte non pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>Kmz</name>
+    <message>
+        <source>KMZ file not found</source>
+        <translation>Fichier KMZ introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot open KMZ file</source>
+        <translation>Impossible d’ouvrir le fichier KMZ</translation>
+    </message>
+    <message>
+        <source>KMZ structure error</source>
+        <translation>Erreur de structure du fichier KMZ</translation>
+    </message>
+    <message>
+        <source>Information about the file to extract not found</source>
+        <translation>Informations sur le fichier à extraire introuvables</translation>
+    </message>
+    <message>
+        <source>Unknown KMZ header</source>
+        <translation>En-tête KMZ inconnu</translation>
+    </message>
+    <message>
+        <source>Not a valid file</source>
+        <translation>Fichier non valide</translation>
+    </message>
+    <message>
+        <source>Compression method not supported</source>
+        <translation>Méthode de compression non prise en charge</translation>
+    </message>
+    <message>
+        <source>Cannot create output file</source>
+        <translation>Impossible de créer le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Cannot decompress file</source>
+        <translation>Impossible de décompresser le fichier</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>Erreur CRC</translation>
+    </message>
+</context>
+<context>
+    <name>Open</name>
+    <message>
+        <source>KML file not found.</source>
+        <translation>Fichier KML introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Distance: %1</source>
+        <translation>Distance&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ascent: %1</source>
+        <translation>Dénivelé positif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Descent: %1</source>
+        <translation>Dénivelé négatif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Lowest: %1</source>
+        <translation>Point le plus bas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Highest: %1</source>
+        <translation>Point le plus haut&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Duration: %1</source>
+        <translation>Durée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No waypoints in the list.</source>
+        <translation>Aucun waypoint dans la liste.</translation>
+    </message>
+    <message>
+        <source>A point lies beyond the globe: no plan or profile drawn.</source>
+        <translation>Un point se trouve hors du globe&#xa0;: ni carte ni profil tracés.</translation>
+    </message>
+    <message>
+        <source>A latitude, longitude or elevation in the list is not a number.</source>
+        <translation>Une latitude, une longitude ou une altitude de la liste n’est pas un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Sdf</name>
+    <message>
+        <source>Selected file is not a valid SUUNTO file.</source>
+        <translation>Le fichier sélectionné n’est pas un fichier SUUNTO valide.</translation>
+    </message>
+    <message>
+        <source>1 line of the file could not be read and was skipped.</source>
+        <translation>1 ligne du fichier n’a pas pu être lue et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file could not be read and were skipped.</source>
+        <translation>%1 lignes du fichier n’ont pas pu être lues et ont été ignorées.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>GPS converters and utilities</source>
+        <translation>Convertisseurs et utilitaires GPS</translation>
+    </message>
+    <message>
+        <source>Visit our home page</source>
+        <translation>Visitez notre page d’accueil</translation>
+    </message>
+    <message>
+        <source>Send us your comments or suggestions</source>
+        <translation>Envoyez-nous vos commentaires ou suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>TCmtMemo</name>
+    <message>
+        <source>Additional information...</source>
+        <translation>Informations complémentaires...</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Heure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time begin: %1</source>
+        <translation>Début&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time end: %1</source>
+        <translation>Fin&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopArea</name>
+    <message>
+        <source>more options...</source>
+        <translation>plus d’options...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Open Google Earth</source>
+        <translation>Lancer Google Earth</translation>
+    </message>
+    <message>
+        <source>Load My Places</source>
+        <translation>Charger «&#xa0;Mes lieux préférés&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>THelpPanel</name>
+    <message>
+        <source>Open your KMZ or KML file, drag-and-drop or right-click to open menu and add route waypoints to the right list, then edit and save your new SUUNTO file.</source>
+        <translation>Ouvrez un fichier KMZ ou KML, glissez-déposez les waypoints dans la liste de droite ou utilisez le menu du clic droit, puis modifiez et enregistrez votre fichier SUUNTO.</translation>
+    </message>
+    <message>
+        <source>Press &lt;F1&gt; key to open this help again...</source>
+        <translation>Appuyez sur la touche &lt;F1&gt; pour rouvrir cette aide...</translation>
+    </message>
+</context>
+<context>
+    <name>TKmlTreeCommands</name>
+    <message>
+        <source>No items to count</source>
+        <translation>Aucun élément à compter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints</source>
+        <translation>
+            <numerusform>%n waypoint</numerusform>
+            <numerusform>%n waypoints</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please select an item from this list and them click here to display the option menu...</source>
+        <translation>Veuillez sélectionner un élément de cette liste, puis cliquer ici pour afficher le menu des options...</translation>
+    </message>
+</context>
+<context>
+    <name>TKmlTreeModel</name>
+    <message>
+        <source>Lat: %1</source>
+        <translation>Latitude&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Lon: %1</source>
+        <translation>Longitude&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Alt: %1</source>
+        <translation>Altitude&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TKmlTreePopup</name>
+    <message>
+        <source>Expand items</source>
+        <translation>Développer les éléments</translation>
+    </message>
+    <message>
+        <source>Contract items</source>
+        <translation>Réduire les éléments</translation>
+    </message>
+    <message>
+        <source>Count waypoints</source>
+        <translation>Compter les waypoints</translation>
+    </message>
+    <message>
+        <source>Add this Waypoint</source>
+        <translation>Ajouter ce waypoint</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints</source>
+        <translation>Ajouter tous les waypoints</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints on this Folder</source>
+        <translation>Ajouter tous les waypoints de ce dossier</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints on this Track</source>
+        <translation>Ajouter tous les waypoints de cette trace</translation>
+    </message>
+    <message>
+        <source>Add all Waypoints on this Segment</source>
+        <translation>Ajouter tous les waypoints de ce segment</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Open KMZ/KML</source>
+        <translation>Ouvrir KMZ/KML</translation>
+    </message>
+    <message>
+        <source>Select and open KMZ or KML files...</source>
+        <translation>Sélectionner et ouvrir des fichiers KMZ ou KML...</translation>
+    </message>
+    <message>
+        <source>Select your Google Earth item and click here to display the option menu...</source>
+        <translation>Sélectionnez votre élément Google Earth et cliquez ici pour afficher le menu des options...</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewArea</name>
+    <message>
+        <source>Show preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewPanel</name>
+    <message>
+        <source>Reading the list: %1%</source>
+        <translation>Lecture de la liste&#xa0;: %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>TQtPrompts</name>
+    <message>
+        <source>KMZ files (Keyhole Markup Language) (%1)</source>
+        <translation>Fichiers KMZ (Keyhole Markup Language) (%1)</translation>
+    </message>
+    <message>
+        <source>KML files (Keyhole Markup Language) (%1)</source>
+        <translation>Fichiers KML (Keyhole Markup Language) (%1)</translation>
+    </message>
+    <message>
+        <source>GPX files (GPS Exchange Format) (%1)</source>
+        <translation>Fichiers GPX (GPS Exchange Format) (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*.*) (*)</source>
+        <translation>Tous les fichiers (*.*) (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>Do you want to replace it?</source>
+        <translation>Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</source>
+        <translation>Fichiers KMZ/KML/GPX/SDF (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (%1) (%1)</source>
+        <translation>Fichiers SUUNTO (%1) (%1)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (*.sdf) (*.sdf)</source>
+        <translation>Fichiers SUUNTO (*.sdf) (*.sdf)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx) (*.gpx)</source>
+        <translation>Fichiers GPX (*.gpx) (*.gpx)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml) (*.kml)</source>
+        <translation>Fichiers KML (*.kml) (*.kml)</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveArea</name>
+    <message>
+        <source>Save SUUNTO</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Error saving SUUNTO file.</source>
+        <translation>Erreur lors de l’enregistrement du fichier SUUNTO.</translation>
+    </message>
+    <message>
+        <source>Error saving GPX file.</source>
+        <translation>Erreur lors de l’enregistrement du fichier GPX.</translation>
+    </message>
+    <message>
+        <source>Error saving KML file.</source>
+        <translation>Erreur lors de l’enregistrement du fichier KML.</translation>
+    </message>
+</context>
+<context>
+    <name>TSuuntoTreeView</name>
+    <message>
+        <source>Delete this item</source>
+        <translation>Supprimer cet élément</translation>
+    </message>
+    <message>
+        <source>Delete all items</source>
+        <translation>Supprimer tous les éléments</translation>
+    </message>
+</context>
+<context>
+    <name>TWaitPanel</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>Patientez...</translation>
+    </message>
+</context>
+<context>
+    <name>TWaypointListArea</name>
+    <message>
+        <source>Save as Route</source>
+        <translation>Itinéraire</translation>
+    </message>
+    <message>
+        <source>Save as Track</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>Waypoints</source>
+        <translation>Waypoints</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Waypoint</source>
+        <translation>Waypoint</translation>
+    </message>
+    <message>
+        <source>Alarm point</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Delete this item</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete all items</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this item from the list?</source>
+        <translation>Voulez-vous vraiment supprimer cet élément de la liste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all items from this list?</source>
+        <translation>Voulez-vous vraiment supprimer tous les éléments de cette liste&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TWaypointListModel</name>
+    <message>
+        <source>Lat: %1</source>
+        <translation>Latitude&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Lon: %1</source>
+        <translation>Longitude&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ele: %1</source>
+        <translation>Altitude&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Type: Alarm point</source>
+        <translation>Type&#xa0;: point d’alarme</translation>
+    </message>
+    <message>
+        <source>Type: Waypoint</source>
+        <translation>Type&#xa0;: waypoint</translation>
+    </message>
+</context>
+<context>
+    <name>Waypoints</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun waypoint, impossible de continuer.</translation>
+    </message>
+    <message>
+        <source>The track &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint, impossible de continuer.</translation>
+    </message>
+    <message>
+        <source>Please verify and try it again...</source>
+        <translation>Veuillez vérifier et réessayer...</translation>
+    </message>
+    <message>
+        <source>Folder &quot;%1&quot; does not have waypoints.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
+    </message>
+    <message>
+        <source>Track &quot;%1&quot; does not have waypoints.</source>
+        <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
+    </message>
+</context>
+</TS>
