@@ -4,33 +4,20 @@
 // file written to a temporary folder and read back from it.
 //
 //   formats_bench [points]     (default 1000000)
+#include "bench_util.h"
 #include "open/file_readers.h"
 #include "open/file_writers.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <sys/resource.h>
 
 namespace {
-
-double bestOf(int runs, const std::function<void()>& step) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        step();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 long peakRssMb() {
     rusage u{};

@@ -15,6 +15,7 @@
 // are left out of the list: the format has no way to write them.
 #include "fuzz_tree.h"
 #include "fuzz_util.h"
+#include "fuzz_waypoints.h"
 
 #include "core/cp1252.h"
 #include "core/iso8601.h"
@@ -109,18 +110,7 @@ void writeAndRead(const QByteArray& bytes) {
         return;
     const TSdfMode mode = (bytes[0] & 1) ? TSdfMode::Track : TSdfMode::Route;
     TWaypointList list;
-    for (const QByteArray& record : bytes.mid(1).split('\x1e')) {
-        const QList<QByteArray> f = record.split('\x1f');
-        const auto field = [&](int i) {
-            return i < f.size() ? QString::fromUtf8(f[i]) : QString();
-        };
-        TWpt w;
-        w.Lat = field(0);
-        w.Lon = field(1);
-        w.Name = field(2);
-        w.Ele = field(3);
-        w.PointType = field(4) == u"1" ? 1 : 0;
-        w.Radius = field(5);
+    for (const TWpt& w : FuzzWaypoints(bytes.mid(1))) {
         const auto breaks = [](const QString& s) { return s.contains(u'\r') || s.contains(u'\n'); };
         if (breaks(w.Name) || breaks(w.Radius) || w.Radius.contains(u','))
             continue;

@@ -95,14 +95,5 @@ TSaveStatus track(TXmlOutput& out, const TWaypointList& list, const QString& tit
 
 TSaveResult TGpxWriter::writeTo(const TWaypointList& list, const TWriteSettings& settings,
                                 QIODevice& device) const {
-    return WriteXmlList(list, settings.mode, device,
-                        [&](TXmlOutput& out, const TSdfSummary* summary) {
-                            header(out, settings.title);
-                            const TSaveStatus body =
-                                summary ? track(out, list, settings.title, settings.start, *summary)
-                                        : route(out, list, settings.title);
-                            if (body == TSaveStatus::Ok)
-                                out.put("</gpx>\n");
-                            return body;
-                        });
+    return WriteXmlList(list, settings, device, {header, route, track, "</gpx>\n"});
 }

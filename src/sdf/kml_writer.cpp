@@ -116,15 +116,5 @@ QString KmlAlarmDescription(TWptText radius) {
 
 TSaveResult TKmlWriter::writeTo(const TWaypointList& list, const TWriteSettings& settings,
                                 QIODevice& device) const {
-    return WriteXmlList(list, settings.mode, device,
-                        [&](TXmlOutput& out, const TSdfSummary* summary) {
-                            header(out, settings.title);
-                            const TSaveStatus body =
-                                summary ? track(out, list, settings.title, settings.start, *summary)
-                                        : route(out, list, settings.title);
-                            if (body == TSaveStatus::Ok)
-                                out.put("</Document>\n"
-                                        "</kml>\n");
-                            return body;
-                        });
+    return WriteXmlList(list, settings, device, {header, route, track, "</Document>\n</kml>\n"});
 }

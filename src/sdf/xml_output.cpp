@@ -274,20 +274,24 @@ bool ListReadsAsNumbers(const TWaypointList& list) {
     return true;
 }
 
-TSaveResult WriteXmlList(const TWaypointList& list, TSdfMode mode, QIODevice& device,
-                         const TXmlListText& text) {
+TSaveResult WriteXmlList(const TWaypointList& list, const TWriteSettings& settings,
+                         QIODevice& device, const TXmlListForm& form) {
     std::optional<TSdfSummary> summary;
-    if (mode == TSdfMode::Track) {
-        summary = SummariseSdf(list, mode);
+    if (settings.mode == TSdfMode::Track) {
+        summary = SummariseSdf(list, settings.mode);
         if (!summary)
             return {TSaveStatus::BadNumbers, {}};
     } else if (!ListReadsAsNumbers(list)) {
         return {TSaveStatus::BadNumbers, {}};
     }
     TXmlOutput out(device);
-    const TSaveStatus status = text(out, summary ? &*summary : nullptr);
+    form.header(out, settings.title);
+    const TSaveStatus status = summary
+                                   ? form.track(out, list, settings.title, settings.start, *summary)
+                                   : form.route(out, list, settings.title);
     if (status == TSaveStatus::BadNumbers)
         return {status, {}};
+    out.put(form.footer, std::strlen(form.footer));
     if (status != TSaveStatus::Ok || !out.flush())
         return {TSaveStatus::WriteFailed, device.errorString()};
     return {};

@@ -13,7 +13,6 @@
 #include <QIODevice>
 
 #include <cstring>
-#include <functional>
 #include <vector>
 
 class TXmlOutput {
@@ -91,12 +90,20 @@ private:
 // within whole 64-bit numbers): the writers refuse the lists the SDF writer refuses.
 bool ListReadsAsNumbers(const TWaypointList& list);
 
-// A GPX or KML file's text, given the track's summary (null for a route): Ok, WriteFailed once
-// the output fell short, BadNumbers where a track's step does not fit (as in the SDF writer).
-using TXmlListText = std::function<TSaveStatus(TXmlOutput& out, const TSdfSummary* summary)>;
+// The parts of a GPX or KML file: what comes before the route or track (given the file's
+// title), the route, the track (its points' times from the SDF track's clock) and the closing
+// tags. The route and the track give Ok, WriteFailed once the output fell short, or
+// BadNumbers where a track's step does not fit (as in the SDF writer).
+struct TXmlListForm {
+    void (*header)(TXmlOutput& out, const QString& title);
+    TSaveStatus (*route)(TXmlOutput& out, const TWaypointList& list, const QString& title);
+    TSaveStatus (*track)(TXmlOutput& out, const TWaypointList& list, const QString& title,
+                         const QDateTime& start, const TSdfSummary& summary);
+    const char* footer;
+};
 
-// What the GPX and KML writers share around their text: the lists the SDF writer refuses are
-// refused (BadNumbers) before any byte is written, a track is summarised for its clock, and a
-// device that did not take every byte is WriteFailed with its error string.
-TSaveResult WriteXmlList(const TWaypointList& list, TSdfMode mode, QIODevice& device,
-                         const TXmlListText& text);
+// What the GPX and KML writers share around their parts: the lists the SDF writer refuses
+// are refused (BadNumbers) before any byte is written, a track is summarised for its clock,
+// and a device that did not take every byte is WriteFailed with its error string.
+TSaveResult WriteXmlList(const TWaypointList& list, const TWriteSettings& settings,
+                         QIODevice& device, const TXmlListForm& form);

@@ -22,29 +22,6 @@ bool isNumberChar(char c) {
     return isDigit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ';
 }
 
-bool equalsAsciiCaseless(QByteArrayView text, const char* word) {
-    qsizetype i = 0;
-    for (; word[i]; ++i) {
-        if (i >= text.size())
-            return false;
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = char(c - ('a' - 'A'));
-        if (c != word[i])
-            return false;
-    }
-    return i == text.size();
-}
-
-QByteArrayView trimmedBlanks(QByteArrayView text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
-    return text.sliced(b, e - b);
-}
-
 // The field from pos to the next comma (or the end); pos moves past that comma. False when
 // there is no field left.
 bool nextField(QByteArrayView line, qsizetype& pos, QByteArrayView& field) {
@@ -129,7 +106,7 @@ bool readNamed(QByteArrayView line, qsizetype pos, TSdfPointLine& out) {
         QByteArrayView name;
         if (!nextField(line, pos, name))
             return false;
-        out.name = trimmedBlanks(name);
+        out.name = TrimmedSdfBlanks(name);
         return numbersAfterName(line, pos - 1, out) == TFit::Point;
     }
     const qsizetype nameStart = pos + 1;
@@ -180,8 +157,8 @@ bool separator(QByteArrayView text, qsizetype& pos, const char* allowed) {
 
 // "dd.mm.yy" (or a four-digit year, "/" or "-" between) and "hh:nn.ss" (":" or "." between).
 bool readClock(QByteArrayView date, QByteArrayView time, TSdfClock& out) {
-    date = trimmedBlanks(date);
-    time = trimmedBlanks(time);
+    date = TrimmedSdfBlanks(date);
+    time = TrimmedSdfBlanks(time);
     qsizetype p = 0;
     int n = 0, yearDigits = 0;
     if (!digits(date, p, 2, out.day, n) || !separator(date, p, "./-") ||
@@ -210,6 +187,29 @@ bool readTimed(QByteArrayView line, qsizetype pos, TSdfPointLine& out) {
 }
 
 } // namespace
+
+bool EqualsAsciiCaseless(QByteArrayView text, const char* word) {
+    qsizetype i = 0;
+    for (; word[i]; ++i) {
+        if (i >= text.size())
+            return false;
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - ('a' - 'A'));
+        if (c != word[i])
+            return false;
+    }
+    return i == text.size();
+}
+
+QByteArrayView TrimmedSdfBlanks(QByteArrayView text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
+        --e;
+    return text.sliced(b, e - b);
+}
 
 int SdfFullYear(int year, int digits) {
     if (digits != 2)
@@ -285,16 +285,16 @@ bool ReadSdfPointLine(QByteArrayView line, TSdfPointLine& out) {
     } else if (!nextField(line, pos, kind)) {
         return false;
     }
-    kind = trimmedBlanks(kind);
-    if (equalsAsciiCaseless(kind, "WP"))
+    kind = TrimmedSdfBlanks(kind);
+    if (EqualsAsciiCaseless(kind, "WP"))
         return readNamed(line, pos, out);
-    if (equalsAsciiCaseless(kind, "AP")) {
+    if (EqualsAsciiCaseless(kind, "AP")) {
         out.alarm = true;
         return readNamed(line, pos, out);
     }
-    if (equalsAsciiCaseless(kind, "TP"))
+    if (EqualsAsciiCaseless(kind, "TP"))
         return readTimed(line, pos, out);
-    if (equalsAsciiCaseless(kind, "MP")) {
+    if (EqualsAsciiCaseless(kind, "MP")) {
         qsizetype p = pos;
         while (p < line.size() && line[p] == ' ')
             ++p;

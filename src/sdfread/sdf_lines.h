@@ -45,6 +45,11 @@ bool ReadSdfPointLine(QByteArrayView line, TSdfPointLine& out);
 // that is not finite.
 bool ReadSdfNumber(QByteArrayView text, double& value);
 
+// Whether text is word (given in capitals) in any case of the ASCII letters.
+bool EqualsAsciiCaseless(QByteArrayView text, const char* word);
+// text without the spaces and TABs around it.
+QByteArrayView TrimmedSdfBlanks(QByteArrayView text);
+
 // Two-digit years as the watches write them: 00-79 are 2000-2079, 80-99 are 1980-1999 (the
 // first Suunto wrist computers with a PC link are from the 1990s).
 int SdfFullYear(int year, int digits);

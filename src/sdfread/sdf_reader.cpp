@@ -20,19 +20,6 @@ constexpr qint64 kMsecsPerDay = 86400000;
 
 enum class TSection { None, Header, Points, Other };
 
-bool equalsAsciiCaseless(QByteArrayView text, const char* word) {
-    if (text.size() != qsizetype(std::strlen(word)))
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = char(c - ('a' - 'A'));
-        if (c != word[i])
-            return false;
-    }
-    return true;
-}
-
 // Track times are clock times without a zone: they are shown in the zone the computer has at
 // that clock time. The offset is asked once per hour of the track, not once per point.
 class TLocalTimes {
@@ -100,25 +87,16 @@ private:
     qsizetype m_pos = 0;
 };
 
-QByteArrayView trimmed(QByteArrayView text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && (text[b] == ' ' || text[b] == '\t'))
-        ++b;
-    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
-        --e;
-    return text.sliced(b, e - b);
-}
-
 bool isBlank(QByteArrayView line) {
-    return trimmed(line).isEmpty();
+    return TrimmedSdfBlanks(line).isEmpty();
 }
 
 // "[NAME]": the section's name; false for any other line.
 bool sectionName(QByteArrayView line, QByteArrayView& name) {
-    const QByteArrayView t = trimmed(line);
+    const QByteArrayView t = TrimmedSdfBlanks(line);
     if (t.size() < 2 || t.front() != '[' || t.back() != ']')
         return false;
-    name = trimmed(t.sliced(1, t.size() - 2));
+    name = TrimmedSdfBlanks(t.sliced(1, t.size() - 2));
     return true;
 }
 
@@ -136,8 +114,8 @@ public:
             ++result.skippedLines;
             return;
         }
-        if (m_name.isNull() && equalsAsciiCaseless(trimmed(line.first(eq)), "NAME"))
-            m_name = DecodeSdfText(trimmed(line.sliced(eq + 1)), m_encoding);
+        if (m_name.isNull() && EqualsAsciiCaseless(TrimmedSdfBlanks(line.first(eq)), "NAME"))
+            m_name = DecodeSdfText(TrimmedSdfBlanks(line.sliced(eq + 1)), m_encoding);
     }
 
     void pointLine(QByteArrayView line, TSdfReadResult& result) {
@@ -196,12 +174,12 @@ TSdfReadResult readSdf(QByteArray& bytes, TKmlTree& tree, const QString& default
     while (lines.next(line)) {
         QByteArrayView name;
         if (sectionName(line, name)) {
-            if (equalsAsciiCaseless(name, "HEADER")) {
+            if (EqualsAsciiCaseless(name, "HEADER")) {
                 section = TSection::Header;
                 if (!builder) // the point list is sized for the lines that follow
                     builder = std::make_unique<TSdfBuilder>(encoding, lines.remainingAtMost());
                 seenHeader = true;
-            } else if (equalsAsciiCaseless(name, "POINTS") && seenHeader) {
+            } else if (EqualsAsciiCaseless(name, "POINTS") && seenHeader) {
                 section = TSection::Points;
                 seenPoints = true;
             } else {
