@@ -161,9 +161,9 @@ void TestSdf::bytes_data() {
     // Texts as held; halves to even; an alarm point's radius unchanged, or 100 when empty;
     // a waypoint's radius unused. The points coincide: no distance, ascent 1 + 1000.5.
     const TWptList forms{MakeWpt("A \"quoted\", name", "+46.500", "7.25", "2.5"),
-                        MakeWpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
-                        MakeWpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
-                        MakeWpt("Same", "46.500", "7.25", "1e3", 0, "250")};
+                         MakeWpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
+                         MakeWpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
+                         MakeWpt("Same", "46.500", "7.25", "1e3", 0, "250")};
     const QList<QByteArray> formsTotals{"MINALT=0", "MAXALT=1000", "DISTANCE=0", "TOTASC=1002",
                                         "TOTDSC=4"};
     QTest::newRow("line forms, route")
