@@ -335,6 +335,19 @@ private Q_SLOTS:
         QVERIFY(read.parse && read.parse->status == TParseStatus::Ok);
         QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("trip"));
         FreeKmlItems(tree);
+        // The SDF reader likewise, and what it left out comes as its notice.
+        const TReadResult sdf =
+            ReaderFor(TFileType::Sdf)
+                ->read(
+                    {QStringLiteral("/somewhere/walk.sdf"),
+                     write("text.txt", "[HEADER]\n[POINTS]\n\"WP\",\"P\",46,7,500\nnot a point\n")},
+                    tree);
+        QCOMPARE(sdf.load, TLoadStatus::Ok);
+        QVERIFY(sdf.parse && sdf.parse->status == TParseStatus::Ok);
+        QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("walk"));
+        QCOMPARE(sdf.notice,
+                 QStringLiteral("1 line of the file could not be read and was skipped."));
+        FreeKmlItems(tree);
         const TReadResult missing =
             kml->read({m_files.filePath("none.kml"), m_files.filePath("none.kml")}, tree);
         QCOMPARE(missing.load, TLoadStatus::CannotOpen);
