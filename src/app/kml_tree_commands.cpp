@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 
 #include <vector>
 
@@ -159,7 +160,7 @@ void TKmlTreeCommands::UtilsCountClick() {
         m_parts.wait->ShowWait();
     const qint64 count = CountPointNodes(m_tree, TreeSelected);
     m_prompts.ShowMessageBox(
-        InformationMessage(QString::number(count) + QStringLiteral(" waypoints")));
+        InformationMessage(QLocale().toString(count) + QStringLiteral(" waypoints")));
 }
 
 void TKmlTreeCommands::KmlOptionsBtClick() {

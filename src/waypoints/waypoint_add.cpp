@@ -1,5 +1,8 @@
 #include "waypoints/waypoint_add.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -230,16 +233,18 @@ TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlN
     return result;
 }
 
-TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
-                            const TWaitNotice& waitNotice) {
+namespace {
+
+// Every point node below roots, each root included, in pre-order, each added as AddPointNode
+// adds it (a path's points as AddFolderPoints adds them). A node's stored children come
+// before its derived ones (detail lines, which carry no item, and path points), as the tree
+// orders them. One walk counts, one adds: linear in the nodes below the roots.
+TAddResult addPointsInPreOrder(TWaypointList& list, const std::vector<const TKmlNode*>& roots,
+                               const TWaitNotice& waitNotice) {
     TAddResult result;
-    // Pre-order over the stored nodes; a node's stored children come before its derived
-    // ones (detail lines, which carry no item, and path points), as the tree orders them.
     std::vector<const TKmlNode*> stack;
     const auto walk = [&](const auto& visit) {
-        stack.clear();
-        for (auto it = tree.topLevel().rbegin(); it != tree.topLevel().rend(); ++it)
-            stack.push_back(it->get());
+        stack.assign(roots.rbegin(), roots.rend());
         while (!stack.empty()) {
             const TKmlNode* node = stack.back();
             stack.pop_back();
@@ -282,4 +287,53 @@ TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
     });
     result.added = qsizetype(count);
     return result;
+}
+
+} // namespace
+
+TAddResult AddPointsBelow(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
+                          const TWaitNotice& waitNotice) {
+    if (!tree.hasItem(node))
+        return {};
+    if (!node.isStored())
+        return AddPointNode(list, tree, node); // a path point: its own subtree is itself
+    TAddResult result = addPointsInPreOrder(list, {node.node}, waitNotice);
+    const QString text = tree.text(node);
+    if (result.added == 0) {
+        switch (tree.kind(node)) {
+        case TKind::KndDocument:
+            result.message = InformationMessage(
+                QCoreApplication::translate(
+                    "WaypointAdd", "The document \"%1\" does not have waypoints, cannot continue.")
+                    .arg(text));
+            break;
+        case TKind::KndRouteSegments:
+        case TKind::KndRoutePoints:
+            result.message = trackMessage(text);
+            break;
+        default:
+            result.message = folderMessage(text);
+            break;
+        }
+    } else {
+        result.message = InformationMessage(AddedBelowText(result.added, text));
+    }
+    return result;
+}
+
+QString AddedBelowText(qsizetype added, const QString& nodeText) {
+    if (added == 1)
+        return QCoreApplication::translate("WaypointAdd", "1 waypoint added from \"%1\".")
+            .arg(nodeText);
+    return QCoreApplication::translate("WaypointAdd", "%1 waypoints added from \"%2\".")
+        .arg(QLocale().toString(qint64(added)), nodeText);
+}
+
+TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
+                            const TWaitNotice& waitNotice) {
+    std::vector<const TKmlNode*> roots;
+    roots.reserve(tree.topLevel().size());
+    for (const auto& top : tree.topLevel())
+        roots.push_back(top.get());
+    return addPointsInPreOrder(list, roots, waitNotice);
 }

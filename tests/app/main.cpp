@@ -13,6 +13,10 @@ int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
 int RunPreviewPanelTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
+int RunEditRadiusTests(int argc, char** argv);
+int RunWindowKeysTests(int argc, char** argv);
+int RunWindowLooksTests(int argc, char** argv);
+int RunAddBelowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,7 +24,8 @@ int main(int argc, char** argv) {
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunEditAreaTests, RunSaveFlowTests,
-          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests})
+          RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests, RunAboutFormTests,
+          RunEditRadiusTests, RunWindowKeysTests, RunWindowLooksTests, RunAddBelowTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

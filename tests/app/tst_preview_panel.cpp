@@ -12,6 +12,7 @@
 #include "sdf/sdf_summary.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -171,6 +172,136 @@ private Q_SLOTS:
         QCOMPARE(panel->picture().data()->count, qsizetype(n));
         QCOMPARE(panel->picture().data()->summary->rowDistances,
                  SummariseSdf(list, TSdfMode::Route)->rowDistances);
+    }
+
+    // "Delete this item" selects the waypoint after the deleted one (the one before when the
+    // last went): the preview marks the waypoint that the list and the edit area show.
+    void deletionMarksTheNewSelection_data() {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("first") << 0 << "Hut";
+        QTest::newRow("middle") << 1 << "Pass";
+        QTest::newRow("before the last") << 2 << "Lake";
+        QTest::newRow("last") << 3 << "Pass";
+    }
+    void deletionMarksTheNewSelection() {
+        QFETCH(int, deleted);
+        QFETCH(QString, next);
+        TWindow w;
+        fill(w, kWalk);
+        w.form->preview().PreviewBt->trigger();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
+        QTRY_VERIFY(panel->width() >= panel->minimumSizeHint().width());
+        w.list().SuuntoTree->setCurrentIndex(w.list().model()->waypointIndex(deleted));
+        w.prompts.messageAnswers = {TMessageAnswer::Yes};
+        w.list().DelItemBtClick();
+        const qsizetype row = selectedRow(w);
+        QCOMPARE(w.waypoints().name(row), next);
+        QCOMPARE(w.list().NameEdit->text(), next);
+        QCOMPARE(panel->picture().selectedRow(), row);
+        const QImage shown = panel->grab().toImage();
+        QCOMPARE(shown.pixelColor(panel->picture().planPoint(row).toPoint()),
+                 kPreviewSelectedColour);
+    }
+
+    // While the panel reads a long list it says how far it has come, and nothing else: the
+    // picture from before, of the empty list, does not say the list is empty meanwhile.
+    void readingSaysNothingOfAnEmptyList() {
+        TWindow w;
+        TWaypointList& list = w.waypoints();
+        const int n = 200000;
+        list.beginAppend(n);
+        for (int i = 0; i < n; ++i)
+            list.appendPoint(QString::number(46.0 + i * 1e-6, 'f', 6), QStringLiteral("7.5"),
+                             QStringLiteral("P%1").arg(i), QString::number(i % 900));
+        list.endAppend();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
+        w.form->preview().PreviewBt->trigger();
+        QTRY_VERIFY(panel->width() >= panel->minimumSizeHint().width());
+        const QImage shown = panel->grab().toImage(); // the first slice of the reading
+        QVERIFY(panel->isReading());
+        // Where the empty picture begins its text, the left of the summary band (the note of
+        // the reading is in the right corner): blank.
+        const QRect band(0, 0, panel->width() / 3,
+                         int(panel->picture().summaryRect().bottom()) + 4);
+        int marked = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                marked += shown.pixelColor(x, y) != kPreviewBackground;
+        }
+        QCOMPARE(marked, 0);
+        // The corner's note of the reading is there.
+        const QImage corner = shown.copy(panel->width() / 2, 0, panel->width() / 2, 40);
+        bool noted = false;
+        for (int y = 0; y < corner.height() && !noted; ++y) {
+            for (int x = 0; x < corner.width() && !noted; ++x)
+                noted = corner.pixelColor(x, y) != kPreviewBackground;
+        }
+        QVERIFY(noted);
+    }
+
+    // A waypoint picked in the picture takes the keyboard to the list: Delete deletes it
+    // (after the question), as it would after a click in the list.
+    void clickInThePictureGivesTheListTheKeys() {
+        TWindow w;
+        fill(w, kWalk);
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.form->preview().PreviewBt->trigger();
+        TPreviewPanel* panel = w.form->preview().PreviewPanel;
+        QTRY_VERIFY(panel->width() >= panel->minimumSizeHint().width());
+        w.child<QWidget>("OpenBt")->setFocus();
+        QTest::mouseClick(panel, Qt::LeftButton, {},
+                          (panel->picture().planPoint(2) + QPointF(2, 2)).toPoint());
+        QCOMPARE(selectedRow(w), qsizetype(2));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus, w.list().SuuntoTree);
+        w.prompts.messageAnswers = {TMessageAnswer::Yes};
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QCOMPARE(w.prompts.asked.size(), 1);
+        QCOMPARE(w.prompts.asked[0].text,
+                 QStringLiteral("Are you sure you want to delete this item from the list?"));
+        QCOMPARE(w.waypoints().count(), qsizetype(3));
+        QCOMPARE(w.waypoints().name(2), QStringLiteral("Lake"));
+    }
+
+    // The check box beside the route/track choice, the menu's entry and Ctrl+P show and hide
+    // the same panel, and the two controls always say whether it is shown.
+    void toggleMenuAndKeyAgree() {
+        TWindow w;
+        TPreviewArea& p = w.form->preview();
+        QCheckBox* check = p.PreviewCheck;
+        QVERIFY(check && check->isVisible());
+        QCOMPARE(check->parentWidget(), w.list().SelPanel);
+        QCOMPARE(check->text().remove(u'&'), QStringLiteral("Preview"));
+        QVERIFY(!check->isChecked() && !p.PreviewBt->isChecked());
+        QCOMPARE(p.PreviewBt->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        w.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        // check box, menu entry, panel: each on (+) or off (-).
+        const auto state = [&] {
+            return QString(check->isChecked() ? u'+' : u'-') +
+                   (p.PreviewBt->isChecked() ? u'+' : u'-') +
+                   (p.PreviewPanel->isVisible() ? u'+' : u'-');
+        };
+        check->click();
+        QCOMPARE(state(), QStringLiteral("+++"));
+        QCOMPARE(w.list().RightPanel->width(), 350);
+        p.PreviewBt->trigger();
+        QCOMPARE(state(), QStringLiteral("---"));
+        QCOMPARE(w.form->size(), QSize(642, 416));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(state(), QStringLiteral("+++"));
+        check->click();
+        QCOMPARE(state(), QStringLiteral("---"));
+        QCOMPARE(w.form->size(), QSize(642, 416));
+        // The check box does not cover the mode radios, nor reach the counter's rule.
+        for (QWidget* radio :
+             std::initializer_list<QWidget*>{w.list().RouteRadio, w.list().TrackRadio})
+            QVERIFY(!check->geometry().intersects(radio->geometry()));
+        QVERIFY(check->geometry().right() < w.list().Bevel1->x());
+        QVERIFY(check->width() >= check->sizeHint().width());
     }
 
     void marksAndSelects() {

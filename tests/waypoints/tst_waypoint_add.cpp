@@ -3,6 +3,7 @@
 #include "kml_fixture.h"
 #include "waypoints/waypoint_add.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <map>
@@ -336,6 +337,109 @@ void TestWaypoints::allTreePointsInPreOrder() {
     TWaypointList none;
     TKmlTree empty;
     QCOMPARE(AddAllTreePoints(none, empty).added, 0);
+}
+
+namespace {
+
+// The point nodes below node (node included) in pre-order, each added by AddPointNode: what
+// adding everything below it one command at a time gives.
+void AddPointsOneByOne(TWaypointList& expected, const TKmlTree& tree, const TKmlNodeRef& below) {
+    std::vector<TKmlNodeRef> stack{below};
+    while (!stack.empty()) {
+        const TKmlNodeRef node = stack.back();
+        stack.pop_back();
+        if (tree.hasItem(node) && IsPointKind(tree.kind(node)))
+            AddPointNode(expected, tree, node);
+        for (int row = tree.childCount(node) - 1; row >= 0; --row)
+            stack.push_back(tree.child(node, row));
+    }
+}
+
+} // namespace
+
+// "Add all Waypoints below this node": the points of every depth below a document or a
+// folder, those of paths and multi-geometries too, and nothing outside it.
+void TestWaypoints::pointsBelowANodeInPreOrder() {
+    TKmlTree tree;
+    TKmlNode* doc =
+        tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
+    TKmlNode* f = folder(tree, doc, "F");
+    point(tree, f, "A", "1", "1", "1");
+    TKmlNode* deep = folder(tree, folder(tree, f, "G"), "H");
+    point(tree, deep, "Deep", "6", "6", "6");
+    path(tree, deep, 3);
+    TKmlNode* t = track(tree, f, "T");
+    member(t, point(tree, t, "B", "2", "2", "2"));
+    member(t, path(tree, t, 2));
+    point(tree, doc, "", "5", "5", "5", "Unnamed");
+    TKmlNode* outside = folder(tree, nullptr, "Outside");
+    point(tree, outside, "Not below", "7", "7", "7");
+
+    for (const TKmlNode* below : {doc, f, deep}) {
+        TWaypointList expected;
+        AddPointsOneByOne(expected, tree, ref(below));
+        TWaypointList list;
+        const TAddResult r = AddPointsBelow(list, tree, ref(below));
+        QCOMPARE(r.added, expected.count());
+        QCOMPARE(names(list), names(expected));
+        for (qsizetype row = 0; row < expected.count(); ++row) {
+            const TWpt a = list.at(row), b = expected.at(row);
+            QCOMPARE(a.Lat, b.Lat);
+            QCOMPARE(a.Lon, b.Lon);
+            QCOMPARE(a.Ele, b.Ele);
+        }
+    }
+    TWaypointList all;
+    AddPointsBelow(all, tree, ref(doc));
+    QCOMPARE(names(all), (QStringList{"A", "Deep", "Point 1", "Point 2", "Point 3", "B",
+                                      "Point 1 (1)", "Point 2 (1)", "Unnamed"}));
+}
+
+void TestWaypoints::pointsBelowSayHowMany() {
+    TKmlTree tree;
+    TKmlNode* doc =
+        tree.addNode(nullptr, "Trip", TNodeImage::Document, item(TKind::KndDocument, "Trip"));
+    TKmlNode* one = folder(tree, doc, "One");
+    point(tree, one, "A", "1", "1", "1");
+    TKmlNode* many = folder(tree, doc, "Many");
+    path(tree, folder(tree, many, "Inner"), 1233);
+    TKmlNode* empty = folder(tree, doc, "Empty");
+    folder(tree, empty, "Emptier");
+    TKmlTree bare;
+    TKmlNode* nothing =
+        bare.addNode(nullptr, "Bare", TNodeImage::Document, item(TKind::KndDocument, "Bare"));
+    folder(bare, nothing, "Nothing");
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    const auto messageOf = [](const TAddResult& r) {
+        return r.message ? r.message->caption + u'|' + r.message->text : QStringLiteral("none");
+    };
+    TWaypointList list;
+    bool noticed = false;
+    TAddResult r = AddPointsBelow(list, tree, ref(one), [&] { noticed = true; });
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|1 waypoint added from \"One\"."));
+    QVERIFY(!noticed);
+    r = AddPointsBelow(list, tree, ref(doc), [&] { noticed = true; });
+    QCOMPARE(r.added, 1234);
+    // The count in the locale's digit grouping; the wait notice as for other long adds.
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|1.234 waypoints added from \"Trip\"."));
+    QVERIFY(noticed && r.waitNotice);
+    QCOMPARE(r.message->severity, TMessageSeverity::Information);
+
+    r = AddPointsBelow(list, tree, ref(empty));
+    QCOMPARE(r.added, 0);
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|The folder \"Empty\" does not have "
+                                          "waypoints, cannot continue."));
+    r = AddPointsBelow(list, bare, ref(nothing));
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|The document \"Bare\" does not have "
+                                          "waypoints, cannot continue."));
+    QCOMPARE(list.count(), 1235);
 }
 
 void TestWaypoints::countSiblings() {

@@ -31,5 +31,14 @@ private Q_SLOTS:
     void drops();
     void listOutlivesTree();
     void allTreePointsInPreOrder();
+    void pointsBelowANodeInPreOrder();
+    void pointsBelowSayHowMany();
     void countSiblings();
+
+    // The alarm radius (tst_alarm_radius.cpp).
+    void typedAlarmRadius_data();
+    void typedAlarmRadius();
+    void typedAlarmRadiusInTheLocalesForm();
+    void alarmRadiusText_data();
+    void alarmRadiusText();
 };
