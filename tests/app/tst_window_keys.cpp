@@ -173,9 +173,8 @@ private Q_SLOTS:
         QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button);
         QVERIFY(shown);
         QCOMPARE(shown->text(QAccessible::Name), caption);
-        // Its width still fits the caption.
-        QVERIFY(button->width() >= button->sizeHint().width() ||
-                qobject_cast<QPushButton*>(button));
+        // The caption still fits its box.
+        QVERIFY(button->fontMetrics().horizontalAdvance(caption) < button->width());
     }
 
     // Alt and the letter click the button, as the underline promises: Alt+N goes to the name
