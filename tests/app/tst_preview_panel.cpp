@@ -365,6 +365,7 @@ private Q_SLOTS:
         QCOMPARE(check->text().remove(u'&'), QStringLiteral("Preview"));
         QVERIFY(!check->isChecked() && !p.PreviewBt->isChecked());
         QCOMPARE(p.PreviewBt->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+        QCOMPARE(check->toolTip(), QStringLiteral("Show the preview beside the list (Ctrl+P)"));
         w.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         // check box, menu entry, panel: each on (+) or off (-).
