@@ -96,10 +96,6 @@ run: build
 
 # Both programs, the desktop entry, icons, metainfo, manual pages and the documentation.
 install: build
-
-# One target at a time: two package lists installed at once would fight over dpkg's lock
-# (the builds run in parallel inside CMake anyway).
-.NOTPARALLEL:
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
 
 package: build .deps-package.stamp

@@ -1,5 +1,6 @@
 // The waypoint list in the window with a million-point path, offscreen: "Add all Waypoints
-// on this Segment", saving the list as a track, "Delete all items"; each step's time next to
+// on this Segment", saving the list as a track, "Delete all items", "Add all Waypoints below
+// this node" on the document; each step's time next to
 // the command-line conversion of the same file to a track (trailbeam-convert --track, which
 // loads the file, adds every point and writes the SDF file), as a ratio.
 //   app_list_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
@@ -117,9 +118,18 @@ int main(int argc, char** argv) {
                         area.DelAllItemsBtClick();
                         painted();
                     })});
-    if (!prompts.lastText.startsWith(QLatin1String("Are you sure")) || !same) {
-        std::fprintf(stderr, "unexpected: %s; files %s\n", qPrintable(prompts.lastText),
-                     same ? "equal" : "differ");
+    const bool asked = prompts.lastText.startsWith(QLatin1String("Are you sure"));
+    // Every point below the document: the same path, found by walking the tree below it.
+    view->setCurrentIndex(view->firstNode());
+    rows.push_back({"add all below (document)", timeMs([&] {
+                        form.adding().UtilsAddAllWayBelowBtClick();
+                        painted();
+                    })});
+    const bool allBelow = area.waypoints().count() == added;
+    if (!asked || !same || !allBelow) {
+        std::fprintf(stderr, "unexpected: %s; files %s; %lld added below\n",
+                     qPrintable(prompts.lastText), same ? "equal" : "differ",
+                     static_cast<long long>(area.waypoints().count()));
         return 1;
     }
     std::printf("%s: %lld waypoints added; the window's track file equals the tool's\n",

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlarmRadius</name>
+    <message>
+        <source>The alarm radius &quot;%1&quot; is not a whole number of metres from %2 to %3.</source>
+        <translation>Der Alarmradius „%1“ ist keine ganze Zahl von %2 bis %3 Metern.</translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>No program could open %1.</source>
@@ -248,16 +255,16 @@
         <source>No items to count</source>
         <translation>Keine Elemente zum Zählen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n waypoints</source>
-        <translation>
-            <numerusform>%n Wegpunkt</numerusform>
-            <numerusform>%n Wegpunkte</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please select an item from this list and them click here to display the option menu...</source>
         <translation>Bitte wählen Sie ein Element in dieser Liste aus und klicken Sie dann hier, um das Optionsmenü anzuzeigen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln waypoints</source>
+        <translation>
+            <numerusform>%Ln Wegpunkt</numerusform>
+            <numerusform>%Ln Wegpunkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -309,13 +316,13 @@
         <source>Add all Waypoints on this Segment</source>
         <translation>Alle Wegpunkte dieses Segments hinzufügen</translation>
     </message>
+    <message>
+        <source>Add all Waypoints below this node</source>
+        <translation>Alle Wegpunkte unterhalb dieses Elements hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
-    <message>
-        <source>Open KMZ/KML</source>
-        <translation>KMZ/KML öffnen</translation>
-    </message>
     <message>
         <source>Select and open KMZ or KML files...</source>
         <translation>KMZ- oder KML-Dateien auswählen und öffnen...</translation>
@@ -324,12 +331,29 @@
         <source>Select your Google Earth item and click here to display the option menu...</source>
         <translation>Wählen Sie Ihr Google-Earth-Element aus und klicken Sie hier, um das Optionsmenü anzuzeigen...</translation>
     </message>
+    <message>
+        <source>&amp;Open KMZ/KML</source>
+        <translation>KMZ/KML ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>%1 — Trailbeam</source>
+        <translation>%1 — Trailbeam</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewArea</name>
     <message>
         <source>Show preview</source>
         <translation>Vorschau anzeigen</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Show the preview beside the list (%1)</source>
+        <extracomment>%1 is the key that does the same (&quot;Ctrl+P&quot;).</extracomment>
+        <translation>Vorschau neben der Liste anzeigen (%1)</translation>
     </message>
 </context>
 <context>
@@ -389,10 +413,6 @@
 <context>
     <name>TSaveArea</name>
     <message>
-        <source>Save SUUNTO</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
         <source>Error saving SUUNTO file.</source>
         <translation>Fehler beim Speichern der SUUNTO-Datei.</translation>
     </message>
@@ -403,6 +423,10 @@
     <message>
         <source>Error saving KML file.</source>
         <translation>Fehler beim Speichern der KML-Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Save SUUNTO</source>
+        <translation>&amp;Speichern</translation>
     </message>
 </context>
 <context>
@@ -426,40 +450,8 @@
 <context>
     <name>TWaypointListArea</name>
     <message>
-        <source>Save as Route</source>
-        <translation>Als Route</translation>
-    </message>
-    <message>
-        <source>Save as Track</source>
-        <translation>Als Track</translation>
-    </message>
-    <message>
         <source>Waypoints</source>
         <translation>Wegpunkte</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Waypoint</source>
-        <translation>Wegpunkt</translation>
-    </message>
-    <message>
-        <source>Alarm point</source>
-        <translation>Alarm</translation>
-    </message>
-    <message>
-        <source>Apply changes</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>Delete this item</source>
-        <translation>Eintrag löschen</translation>
-    </message>
-    <message>
-        <source>Delete all items</source>
-        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item from the list?</source>
@@ -468,6 +460,38 @@
     <message>
         <source>Are you sure you want to delete all items from this list?</source>
         <translation>Möchten Sie wirklich alle Einträge aus dieser Liste löschen?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Route</source>
+        <translation>Als &amp;Route</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Track</source>
+        <translation>Als &amp;Track</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Waypoint</source>
+        <translation>&amp;Wegpunkt</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;point</source>
+        <translation>Alarm&amp;punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Apply changes</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete this item</source>
+        <translation>&amp;Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll items</source>
+        <translation>Alle &amp;löschen</translation>
     </message>
 </context>
 <context>
@@ -514,6 +538,21 @@
     <message>
         <source>Track &quot;%1&quot; does not have waypoints.</source>
         <translation>Der Track „%1“ enthält keine Wegpunkte.</translation>
+    </message>
+    <message>
+        <source>The document &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>Das Dokument „%1“ enthält keine Wegpunkte, der Vorgang wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>1 waypoint added from &quot;%1&quot;.</source>
+        <translation>1 Wegpunkt aus „%1“ hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln waypoints added from &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%Ln Wegpunkt aus „%1“ hinzugefügt.</numerusform>
+            <numerusform>%Ln Wegpunkte aus „%1“ hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

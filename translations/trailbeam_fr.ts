@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlarmRadius</name>
+    <message>
+        <source>The alarm radius &quot;%1&quot; is not a whole number of metres from %2 to %3.</source>
+        <translation>Le rayon d’alarme «&#xa0;%1&#xa0;» n’est pas un nombre entier de mètres de %2 à %3.</translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>No program could open %1.</source>
@@ -248,16 +255,16 @@
         <source>No items to count</source>
         <translation>Aucun élément à compter</translation>
     </message>
-    <message numerus="yes">
-        <source>%n waypoints</source>
-        <translation>
-            <numerusform>%n waypoint</numerusform>
-            <numerusform>%n waypoints</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Please select an item from this list and them click here to display the option menu...</source>
         <translation>Veuillez sélectionner un élément de cette liste, puis cliquer ici pour afficher le menu des options...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln waypoints</source>
+        <translation>
+            <numerusform>%Ln waypoint</numerusform>
+            <numerusform>%Ln waypoints</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -309,13 +316,13 @@
         <source>Add all Waypoints on this Segment</source>
         <translation>Ajouter tous les waypoints de ce segment</translation>
     </message>
+    <message>
+        <source>Add all Waypoints below this node</source>
+        <translation>Ajouter tous les waypoints sous cet élément</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
-    <message>
-        <source>Open KMZ/KML</source>
-        <translation>Ouvrir KMZ/KML</translation>
-    </message>
     <message>
         <source>Select and open KMZ or KML files...</source>
         <translation>Sélectionner et ouvrir des fichiers KMZ ou KML...</translation>
@@ -324,12 +331,29 @@
         <source>Select your Google Earth item and click here to display the option menu...</source>
         <translation>Sélectionnez votre élément Google Earth et cliquez ici pour afficher le menu des options...</translation>
     </message>
+    <message>
+        <source>&amp;Open KMZ/KML</source>
+        <translation>&amp;Ouvrir KMZ/KML</translation>
+    </message>
+    <message>
+        <source>%1 — Trailbeam</source>
+        <translation>%1 — Trailbeam</translation>
+    </message>
 </context>
 <context>
     <name>TPreviewArea</name>
     <message>
         <source>Show preview</source>
         <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Show the preview beside the list (%1)</source>
+        <extracomment>%1 is the key that does the same (&quot;Ctrl+P&quot;).</extracomment>
+        <translation>Afficher l’aperçu à côté de la liste (%1)</translation>
     </message>
 </context>
 <context>
@@ -389,10 +413,6 @@
 <context>
     <name>TSaveArea</name>
     <message>
-        <source>Save SUUNTO</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
         <source>Error saving SUUNTO file.</source>
         <translation>Erreur lors de l’enregistrement du fichier SUUNTO.</translation>
     </message>
@@ -403,6 +423,10 @@
     <message>
         <source>Error saving KML file.</source>
         <translation>Erreur lors de l’enregistrement du fichier KML.</translation>
+    </message>
+    <message>
+        <source>&amp;Save SUUNTO</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -426,40 +450,8 @@
 <context>
     <name>TWaypointListArea</name>
     <message>
-        <source>Save as Route</source>
-        <translation>Itinéraire</translation>
-    </message>
-    <message>
-        <source>Save as Track</source>
-        <translation>Trace</translation>
-    </message>
-    <message>
         <source>Waypoints</source>
         <translation>Waypoints</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Waypoint</source>
-        <translation>Waypoint</translation>
-    </message>
-    <message>
-        <source>Alarm point</source>
-        <translation>Alarme</translation>
-    </message>
-    <message>
-        <source>Apply changes</source>
-        <translation>Appliquer</translation>
-    </message>
-    <message>
-        <source>Delete this item</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Delete all items</source>
-        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item from the list?</source>
@@ -468,6 +460,38 @@
     <message>
         <source>Are you sure you want to delete all items from this list?</source>
         <translation>Voulez-vous vraiment supprimer tous les éléments de cette liste&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Route</source>
+        <translation>&amp;Itinéraire</translation>
+    </message>
+    <message>
+        <source>Save as &amp;Track</source>
+        <translation>&amp;Trace</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Waypoint</source>
+        <translation>&amp;Waypoint</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;point</source>
+        <translation>A&amp;larme</translation>
+    </message>
+    <message>
+        <source>&amp;Apply changes</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete this item</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete a&amp;ll items</source>
+        <translation>To&amp;ut supprimer</translation>
     </message>
 </context>
 <context>
@@ -514,6 +538,21 @@
     <message>
         <source>Track &quot;%1&quot; does not have waypoints.</source>
         <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
+    </message>
+    <message>
+        <source>The document &quot;%1&quot; does not have waypoints, cannot continue.</source>
+        <translation>Le document «&#xa0;%1&#xa0;» ne contient aucun waypoint, impossible de continuer.</translation>
+    </message>
+    <message>
+        <source>1 waypoint added from &quot;%1&quot;.</source>
+        <translation>1 waypoint ajouté depuis «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln waypoints added from &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%Ln waypoint ajouté depuis «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%Ln waypoints ajoutés depuis «&#xa0;%1&#xa0;».</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

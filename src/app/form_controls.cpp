@@ -47,3 +47,8 @@ void FitWidth(QWidget* w, int room) {
     if (w->sizeHint().width() > w->width())
         w->resize(qMin(w->sizeHint().width(), room), w->height());
 }
+
+void FitLeftOf(QWidget* w, int right, int leftmost) {
+    const int width = qMax(w->width(), qMin(w->sizeHint().width(), right - leftmost));
+    w->setGeometry(right - width, w->y(), width, w->height());
+}

@@ -16,6 +16,8 @@ class QVBoxLayout;
 inline const QColor kFormColour{207, 209, 216};  // the window and its panels
 inline const QColor kFieldColour{244, 248, 250}; // the trees, the edit fields, the strip
 inline const QColor kGreyText{128, 128, 128};    // secondary texts and placeholders
+// The least room between a control's caption and the next control of its row.
+constexpr int kCaptionGap = 6;
 
 // The control under the name the program's description gives it.
 template <class T> T* Named(T* w, const char* name) {
@@ -41,3 +43,6 @@ void SetHint(QWidget* w, const QString& text);
 // A caption in the desktop's font may be wider than the designed box: the box grows into the
 // free room after it, up to `room` pixels, so the caption is not cut.
 void FitWidth(QWidget* w, int room);
+// The same for a control that ends where the next one begins (a caption before its field): it
+// keeps its right edge at `right` and grows to the left, as far as `leftmost`.
+void FitLeftOf(QWidget* w, int right, int leftmost);

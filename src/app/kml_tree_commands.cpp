@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 
 #include <vector>
 
@@ -159,8 +160,9 @@ void TKmlTreeCommands::UtilsCountClick() {
         m_parts.wait->ShowWait();
     const qint64 count = CountPointNodes(m_tree, TreeSelected);
     m_prompts.ShowMessageBox(
-        // Qt's plural forms count in int: far more points than memory could hold.
-        InformationMessage(tr("%n waypoints", nullptr, int(count))));
+        // Qt's plural forms count in int: far more points than memory could hold. %Ln: in the
+        // locale's digit grouping.
+        InformationMessage(tr("%Ln waypoints", nullptr, int(count))));
 }
 
 void TKmlTreeCommands::KmlOptionsBtClick() {

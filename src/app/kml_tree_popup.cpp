@@ -30,11 +30,14 @@ TKmlTreePopup::TKmlTreePopup(QWidget* parent) : QMenu(parent) {
         addCommand(this, "UtilsAddAllWayOnTrkBt", tr("Add all Waypoints on this Track"), 3);
     UtilsAddAllWayOnSegBt =
         addCommand(this, "UtilsAddAllWayOnSegBt", tr("Add all Waypoints on this Segment"), 3);
+    UtilsAddAllWayBelowBt =
+        addCommand(this, "UtilsAddAllWayBelowBt", tr("Add all Waypoints below this node"), 3);
 }
 
 void TKmlTreePopup::ShowCommandsFor(const TKmlTree& tree, const TKmlNodeRef& selected) {
     for (QAction* a : {UtilsExpand, UtilsContract, UtilsCount, UtilsAddWayBt, UtilsAddAllWayBt,
-                       UtilsAddAllWayOnFolBt, UtilsAddAllWayOnTrkBt, UtilsAddAllWayOnSegBt})
+                       UtilsAddAllWayOnFolBt, UtilsAddAllWayOnTrkBt, UtilsAddAllWayOnSegBt,
+                       UtilsAddAllWayBelowBt})
         a->setVisible(false);
     if (tree.isEmpty())
         return;
@@ -44,8 +47,12 @@ void TKmlTreePopup::ShowCommandsFor(const TKmlTree& tree, const TKmlNodeRef& sel
     if (!selected.isValid() || !tree.hasItem(selected))
         return;
     switch (tree.kind(selected)) {
+    case TKind::KndDocument:
+        UtilsAddAllWayBelowBt->setVisible(true);
+        break;
     case TKind::KndFolder:
         UtilsAddAllWayOnFolBt->setVisible(true);
+        UtilsAddAllWayBelowBt->setVisible(true);
         break;
     case TKind::KndPoint:
     case TKind::KndRtePoint:

@@ -19,6 +19,8 @@ public:
     QAction* UtilsAddAllWayOnFolBt;
     QAction* UtilsAddAllWayOnTrkBt;
     QAction* UtilsAddAllWayOnSegBt;
+    // "Add all Waypoints below this node", on a document or a folder.
+    QAction* UtilsAddAllWayBelowBt;
 
     // KmlTreePopupPopup: shows the commands that fit `selected` in `tree` (the separator
     // always shows; the tree's right-click opens no menu at all while the tree is empty).

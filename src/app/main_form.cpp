@@ -18,12 +18,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QToolButton>
 #include <QToolTip>
@@ -74,7 +77,7 @@ QWidget* TMainForm::buildBackPanel(TKmlTreeParts& parts) {
     m_topPanel = MakePanel(back, "TopPanel", kFormColour);
     m_topPanel->setFixedHeight(40);
     m_openBt =
-        Placed(new QPushButton(tr("Open KMZ/KML"), m_topPanel), "OpenBt", QRect(10, 8, 110, 25));
+        Placed(new QPushButton(tr("&Open KMZ/KML"), m_topPanel), "OpenBt", QRect(10, 8, 110, 25));
     SetHint(m_openBt, tr("Select and open KMZ or KML files..."));
 
     auto* splitter = Named(new QSplitter(Qt::Vertical, back), "Splitter1");
@@ -122,12 +125,15 @@ QWidget* TMainForm::buildBackPanel(TKmlTreeParts& parts) {
 // button), then the right side from top to bottom.
 void TMainForm::setDesignedTabOrder(QWidget* kmlOptionsBt) {
     const TWaypointListArea& l = *m_list;
-    const QList<QWidget*> order{
-        m_openBt,       m_desktop->GeOptionsBt, m_saving->SaveBt, m_desktop->AboutBt,
-        m_kml->view(),  m_kml->memo(),          kmlOptionsBt,     l.RouteRadio,
-        l.TrackRadio,   l.SuuntoTree,           l.NameEdit,       l.WayRadio,
-        l.AlarmRadio,   l.RadiusEdit,           l.ApplyItemBt,    l.DelItemBt,
-        l.DelAllItemsBt};
+    const QList<QWidget*> order{m_openBt,         m_desktop->GeOptionsBt,
+                                m_saving->SaveBt, m_desktop->AboutBt,
+                                m_kml->view(),    m_kml->memo(),
+                                kmlOptionsBt,     l.RouteRadio,
+                                l.TrackRadio,     m_preview->PreviewCheck,
+                                l.SuuntoTree,     l.NameEdit,
+                                l.WayRadio,       l.AlarmRadio,
+                                l.RadiusEdit,     l.ApplyItemBt,
+                                l.DelItemBt,      l.DelAllItemsBt};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -139,6 +145,10 @@ void TMainForm::FormCreate() {
     QToolTip::setPalette(tips);
 
     connect(m_openBt, &QPushButton::clicked, this, &TMainForm::LoadBtClick);
+    // Ctrl+O wherever the focus is, as the button would take it (not while an open runs).
+    auto* openKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    openKey->setObjectName(QStringLiteral("OpenKey"));
+    connect(openKey, &QShortcut::activated, m_openBt, &QPushButton::click);
     connect(m_helpPanel, &THelpPanel::clicked, this, &TMainForm::HelpClick);
     connect(m_kml->view(), &TKmlTreeView::filesDropped, this, &TMainForm::KmlTreeWndProc);
     connect(m_desktop, &TDesktopArea::openRequested, this,
@@ -209,6 +219,12 @@ void TMainForm::AppIdle() {
         m_waitPanel->hide();
 }
 
+void TMainForm::showFileInTitle(const QString& path) {
+    // The program's name stays last, where the task bar and the window list look for it.
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Trailbeam")
+                                  : tr("%1 — Trailbeam").arg(QFileInfo(path).fileName()));
+}
+
 void TMainForm::LoadBtClick() {
     OpenKmlFile();
 }
@@ -250,6 +266,7 @@ void TMainForm::OpenKmlFile(const QString& givenPath) {
         } restore{m_openBt};
         outcome = m_kml->LoadFile(path);
     }
+    showFileInTitle(outcome.built() && !m_kml->tree().isEmpty() ? path : QString());
     for (const TMessage& m : outcome.messages)
         m_prompts.ShowMessageBox(m);
 }

@@ -44,7 +44,9 @@ public:
 
     bool FInitialized = false;
 
-    // OpenKmlFile: with an empty path the user is asked for one.
+    // OpenKmlFile: with an empty path the user is asked for one. Once the tree shows the
+    // file, the window's title names it: "ridge.kmz — Trailbeam"; an open that shows nothing
+    // gives the title back to the program alone.
     void OpenKmlFile(const QString& path = QString());
     void LoadBtClick();
     // Files dropped on the KML tree from the desktop: the first one is opened.
@@ -70,6 +72,8 @@ private:
     // the panels over the tree (the help, the wait notice, the tree's options button).
     QWidget* buildBackPanel(TKmlTreeParts& parts);
     void setDesignedTabOrder(QWidget* kmlOptionsBt);
+    // The window's title for the file the tree shows (none: empty path).
+    void showFileInTitle(const QString& path);
 
     TPrompts& m_prompts;
     // The user's document. Every area shows or changes it, so it is declared before the

@@ -1,6 +1,8 @@
 #include "app/message_box.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -83,6 +85,24 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& caption, const QString& 
     if (set == QMessageBox::NoButton)
         set = QMessageBox::Ok;
     setStandardButtons(set);
+    // A window manager cuts a title that does not fit beside its icon and buttons ("Trai...am"
+    // over a short notice): the box is at least as wide as the title bar needs. The box sizes
+    // itself by its layout, so the room is a row of its own there, made last.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addItem(new QSpacerItem(MessageBoxTitleWidth(caption), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+int MessageBoxTitleWidth(const QString& caption) {
+    if (caption.isEmpty())
+        return 0;
+    // Title bars set their text bold and often larger than the window's; beside it go the
+    // window's icon and up to three buttons of about 32 pixels, and the bar's margins.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int text = QFontMetrics(font).horizontalAdvance(caption) * 5 / 4;
+    return text + 4 * 32 + 32;
 }
 
 int TMessageBox::resultCode() const {

@@ -45,7 +45,7 @@ TMessageAnswer MessageAnswerOf(int resultCode);
 
 // The box itself, kept apart from showing it so that its make-up can be checked. Closing it
 // by its close button or Escape counts as Cancel whatever buttons it has, as a task dialog
-// reports a dismissal.
+// reports a dismissal. It is never narrower than its title needs (MessageBoxTitleWidth).
 class TMessageBox : public QMessageBox {
 public:
     TMessageBox(QWidget* owner, const QString& caption, const QString& text, const QString& extra,
@@ -60,6 +60,10 @@ protected:
 private:
     bool m_dismissed = false;
 };
+
+// The least width of a box whose window title is caption: the title whole in a title bar,
+// with the bar's icon and buttons beside it (0 for no title).
+int MessageBoxTitleWidth(const QString& caption);
 
 // Icon codes as QMessageBox icons; any other code gives a box without an icon.
 QMessageBox::Icon MessageBoxIcon(int icon);

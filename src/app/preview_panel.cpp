@@ -133,7 +133,13 @@ void TPreviewPanel::paintEvent(QPaintEvent*) {
         // with how far the reading has come.
         const qsizetype ready = m_source.warm(m_list, m_mode, kSliceNs);
         if (ready < m_list.count()) {
-            m_picture.paint(p);
+            // The picture from before, unless it says the list is empty: it is not, it is
+            // being read.
+            const TPreviewData* before = m_picture.data();
+            if (before && before->count > 0)
+                m_picture.paint(p);
+            else
+                p.fillRect(rect(), kPreviewBackground);
             const QString text =
                 tr("Reading the list: %1%").arg(ready * 100 / qMax<qsizetype>(1, m_list.count()));
             const QRect box = p.fontMetrics().boundingRect(text).adjusted(-6, -3, 6, 3);

@@ -4,8 +4,11 @@
 #include "core/version.h"
 
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -80,8 +83,62 @@ int AnswerStartCommand(const TStartCommand& command) {
     return 0;
 }
 
+namespace {
+
+// The longest a start waits for the window's first painting: a window that is not painted
+// (started minimised, on a display that shows nothing) opens its file all the same.
+constexpr int kLatestOpenMs = 2000;
+
+// Opens the files once the window is on the screen. A load started before the window first
+// painted itself would keep it black until the load ends, and the wait notice the load shows
+// could not paint. The window paints itself when the window system first exposes it; the
+// widget itself may get no paint event at all (its areas cover it whole).
+class TOpenAfterFirstPaint : public QObject {
+public:
+    TOpenAfterFirstPaint(TMainForm& form, QStringList files)
+        : QObject(&form), m_form(form), m_files(std::move(files)) {
+        form.winId(); // its window in the window system, should it not be shown yet
+        m_window = form.windowHandle();
+        const bool onScreen = m_window && m_window->isExposed();
+        if (m_window && !onScreen)
+            m_window->installEventFilter(this);
+        QTimer::singleShot(onScreen ? 0 : kLatestOpenMs, this, &TOpenAfterFirstPaint::open);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Seen before the window handles it: the painting, and the flush to the screen, come
+        // first, and the open is the next thing the event loop does.
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed() &&
+            !m_exposed) {
+            m_exposed = true;
+            QTimer::singleShot(0, this, &TOpenAfterFirstPaint::open);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void open() {
+        if (m_opened)
+            return;
+        m_opened = true;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_form.KmlTreeWndProc(m_files);
+        deleteLater();
+    }
+
+    TMainForm& m_form;
+    QStringList m_files;
+    QPointer<QWindow> m_window;
+    bool m_exposed = false;
+    bool m_opened = false;
+};
+
+} // namespace
+
 void OpenFilesOnStart(TMainForm& form, const QStringList& files) {
     if (files.isEmpty())
         return;
-    QTimer::singleShot(0, &form, [&form, files] { form.KmlTreeWndProc(files); });
+    new TOpenAfterFirstPaint(form, files);
 }

@@ -28,6 +28,7 @@ QString StartVersionText();
 // Prints what a command other than Run asks for; the exit status.
 int AnswerStartCommand(const TStartCommand& command);
 
-// Opens the first of files once the event loop runs (the window is up by then), exactly as
-// a drop of them on the KML tree does: same messages, and the save dialog proposes its name.
+// Opens the first of files once the window has painted itself for the first time (or after
+// two seconds without: a window never painted), exactly as a drop of them on the KML tree
+// does: same messages, and the save dialog proposes its name.
 void OpenFilesOnStart(TMainForm& form, const QStringList& files);

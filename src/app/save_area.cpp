@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -44,9 +45,14 @@ TSaveArea::TSaveArea(TWaypointListArea& list, TPrompts& prompts, TWaitPanel& wai
                      std::function<QString()> openedPath, QWidget* topPanel)
     : QObject(topPanel), m_list(list), m_prompts(prompts), m_wait(wait),
       m_openedPath(std::move(openedPath)) {
-    SaveBt = Placed(new QPushButton(tr("Save SUUNTO"), topPanel), "SaveBt", QRect(141, 8, 110, 25));
+    SaveBt =
+        Placed(new QPushButton(tr("&Save SUUNTO"), topPanel), "SaveBt", QRect(141, 8, 110, 25));
     SaveBt->setEnabled(false);
     connect(SaveBt, &QPushButton::clicked, this, &TSaveArea::SaveSdfFile);
+    // Ctrl+S wherever the focus is in the window, while the button could be clicked.
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), topPanel->window());
+    saveKey->setObjectName(QStringLiteral("SaveKey"));
+    connect(saveKey, &QShortcut::activated, SaveBt, &QPushButton::click);
     connect(&list, &TWaypointListArea::waypointCountChanged, SaveBt,
             [this](qint64 count) { SaveBt->setEnabled(count > 0); });
 }

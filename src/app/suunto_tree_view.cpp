@@ -23,6 +23,12 @@ TSuuntoTreeView::TSuuntoTreeView(QWidget* parent)
     DelItemCmd->setObjectName(QStringLiteral("DelItemCmd"));
     DelAllItemsCmd = m_popup->addAction(tr("Delete all items"));
     DelAllItemsCmd->setObjectName(QStringLiteral("DelAllItemsCmd"));
+    // The keys beside the commands; they are the list's own (keyPressEvent), and act in the
+    // open menu as well.
+    DelItemCmd->setShortcut(QKeySequence(Qt::Key_Delete));
+    DelAllItemsCmd->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    for (QAction* command : {DelItemCmd, DelAllItemsCmd})
+        command->setShortcutContext(Qt::WidgetShortcut);
     // The press that opens it has run first: a right-click on a node selects it, beside the
     // nodes it clears the selection.
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -36,6 +42,11 @@ void TSuuntoTreeView::keyPressEvent(QKeyEvent* event) {
         Q_EMIT deletePressed();
         return;
     }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        Q_EMIT deleteAllPressed();
+        return;
+    }
     m_movingByKey = true;
     struct Reset {
         bool& flag;
@@ -45,7 +56,7 @@ void TSuuntoTreeView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TSuuntoTreeView::accepts(QDropEvent* event) const {
-    return dragOver && dragOver(event->source(), event->mimeData());
+    return dragOver && dragOver(event->source(), event->mimeData(), event->modifiers());
 }
 
 // The events are taken here rather than by QAbstractItemView, which would ask the model
@@ -71,5 +82,5 @@ void TSuuntoTreeView::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     if (dropped)
-        dropped(event->source(), event->mimeData());
+        dropped(event->source(), event->mimeData(), event->modifiers());
 }

@@ -1,6 +1,7 @@
 #include "app/tree_hit.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -101,4 +102,30 @@ void TPickingTreeView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     mousePressEvent(event);
+}
+
+void TPickingTreeView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid())
+        return;
+    QPainter p(viewport());
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    p.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+// The view repaints only its current node on these; the frame runs round the whole viewport.
+void TPickingTreeView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    viewport()->update();
+}
+
+void TPickingTreeView::focusOutEvent(QFocusEvent* event) {
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void TPickingTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    if (current.isValid() != previous.isValid())
+        viewport()->update();
 }

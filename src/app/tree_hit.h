@@ -9,7 +9,8 @@
 // A tree view whose mouse selects only a node's picture or text: a press with any button
 // there selects the node (and may start a drag); a press anywhere else clears the selection,
 // and neither dragging on from it nor its release selects a row (an expand button still opens
-// or closes its node).
+// or closes its node). With the focus but no current node (empty, or its selection cleared),
+// where a tree view shows no focus at all, it frames its rows in the highlight colour.
 class TPickingTreeView : public QTreeView {
     Q_OBJECT
 public:
@@ -23,6 +24,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     // A press beside the nodes whose buttons are still down. Its moves and its release are kept

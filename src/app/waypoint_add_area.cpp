@@ -15,11 +15,13 @@ TWaypointAddArea::TWaypointAddArea(TWaypointListArea& list, TKmlTreeCommands& km
                                    TPrompts& prompts, TWaitPanel& wait, QObject* parent)
     : QObject(parent), m_list(list), m_kml(kml), m_prompts(prompts), m_wait(wait) {
     TSuuntoTreeView* view = m_list.SuuntoTree;
-    view->dragOver = [this](QObject* source, const QMimeData* data) {
-        return SuuntoTreeDragOver(source, data);
+    view->dragOver = [this](QObject* source, const QMimeData* data,
+                            Qt::KeyboardModifiers modifiers) {
+        return SuuntoTreeDragOver(source, data, modifiers);
     };
-    view->dropped = [this](QObject* source, const QMimeData* data) {
-        SuuntoTreeDragDrop(source, data);
+    view->dropped = [this](QObject* source, const QMimeData* data,
+                           Qt::KeyboardModifiers modifiers) {
+        SuuntoTreeDragDrop(source, data, modifiers);
     };
     const TKmlTreePopup* popup = m_kml.popup();
     connect(popup->UtilsAddWayBt, &QAction::triggered, this, &TWaypointAddArea::UtilsAddWayBtClick);
@@ -31,6 +33,8 @@ TWaypointAddArea::TWaypointAddArea(TWaypointListArea& list, TKmlTreeCommands& km
             &TWaypointAddArea::UtilsAddAllWayOnTrkBtClick);
     connect(popup->UtilsAddAllWayOnSegBt, &QAction::triggered, this,
             &TWaypointAddArea::UtilsAddAllWayOnSegBtClick);
+    connect(popup->UtilsAddAllWayBelowBt, &QAction::triggered, this,
+            &TWaypointAddArea::UtilsAddAllWayBelowBtClick);
 }
 
 TWaitNotice TWaypointAddArea::waitNotice() {
@@ -86,14 +90,35 @@ void TWaypointAddArea::UtilsAddAllWayOnSegBtClick() {
     AddFolderWaypoints(m_kml.TreeSelected);
 }
 
-bool TWaypointAddArea::SuuntoTreeDragOver(QObject* source, const QMimeData*) {
-    return source == m_kml.view() && CanDropKmlItem(m_kml.tree(), m_kml.TreeSelected);
+void TWaypointAddArea::UtilsAddAllWayBelowBtClick() {
+    TWaypointList& list = m_list.waypoints();
+    const qsizetype before = list.count();
+    AddDone(AddPointsBelow(list, m_kml.tree(), m_kml.TreeSelected, waitNotice()), before);
 }
 
-void TWaypointAddArea::SuuntoTreeDragDrop(QObject* source, const QMimeData*) {
+bool TWaypointAddArea::dropsBelow(const TKmlNodeRef& node, Qt::KeyboardModifiers modifiers) const {
+    if (!(modifiers & kAddBelowModifier) || !m_kml.tree().hasItem(node))
+        return false;
+    const TKind kind = m_kml.tree().kind(node);
+    return kind == TKind::KndDocument || kind == TKind::KndFolder;
+}
+
+bool TWaypointAddArea::SuuntoTreeDragOver(QObject* source, const QMimeData*,
+                                          Qt::KeyboardModifiers modifiers) {
+    if (source != m_kml.view())
+        return false;
+    return CanDropKmlItem(m_kml.tree(), m_kml.TreeSelected) ||
+           dropsBelow(m_kml.TreeSelected, modifiers);
+}
+
+void TWaypointAddArea::SuuntoTreeDragDrop(QObject* source, const QMimeData*,
+                                          Qt::KeyboardModifiers modifiers) {
     if (source != m_kml.view())
         return;
     TWaypointList& list = m_list.waypoints();
     const qsizetype before = list.count();
-    AddDone(AddDroppedItem(list, m_kml.tree(), m_kml.TreeSelected, waitNotice()), before);
+    const TKmlNodeRef node = m_kml.TreeSelected;
+    AddDone(dropsBelow(node, modifiers) ? AddPointsBelow(list, m_kml.tree(), node, waitNotice())
+                                        : AddDroppedItem(list, m_kml.tree(), node, waitNotice()),
+            before);
 }

@@ -28,12 +28,25 @@ public:
     void UtilsAddAllWayOnFolBtClick();
     void UtilsAddAllWayOnTrkBtClick();
     void UtilsAddAllWayOnSegBtClick();
+    // "Add all Waypoints below this node": every point below a document or folder, at every
+    // depth (AddPointsBelow), and a message with how many.
+    void UtilsAddAllWayBelowBtClick();
     // A drag over the list from source: accepted exactly when it comes from the KML tree and
-    // the list takes the KML tree's selected node.
-    bool SuuntoTreeDragOver(QObject* source, const QMimeData* data);
-    void SuuntoTreeDragDrop(QObject* source, const QMimeData* data);
+    // the list takes the KML tree's selected node. With kAddBelowModifier held, a document or
+    // folder is taken too, and its drop adds every point below it, as the popup's command does.
+    bool SuuntoTreeDragOver(QObject* source, const QMimeData* data,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void SuuntoTreeDragDrop(QObject* source, const QMimeData* data,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // Shift: a drag's modifier asks for another kind of drop than the plain one (Ctrl copies,
+    // which every drop on the list does already; many window managers take Alt for moving
+    // windows).
+    static constexpr Qt::KeyboardModifier kAddBelowModifier = Qt::ShiftModifier;
 
 private:
+    // Whether a drop with these modifiers adds every point below node.
+    bool dropsBelow(const TKmlNodeRef& node, Qt::KeyboardModifiers modifiers) const;
     // Shows an add operation's message and scrolls its last new waypoint into view.
     void AddDone(const TAddResult& result, qsizetype countBefore);
     TWaitNotice waitNotice();

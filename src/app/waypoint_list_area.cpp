@@ -8,11 +8,14 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 TWaypointListArea::TWaypointListArea(TWaypointList& list, TPrompts& prompts, TCmtMemo& memo,
@@ -31,11 +34,13 @@ void TWaypointListArea::build(QWidget* parent) {
 
     SelPanel = MakePanel(RightPanel, "SelPanel", kFormColour);
     SelPanel->setFixedHeight(40);
-    RouteRadio = Placed(new QRadioButton(tr("Save as Route"), SelPanel), "RouteRadio",
-                        QRect(30, 12, 113, 17));
+    // The two modes one above the other: the preview's check box (TPreviewArea) takes the
+    // room beside them.
+    RouteRadio = Placed(new QRadioButton(tr("Save as &Route"), SelPanel), "RouteRadio",
+                        QRect(12, 3, 113, 17));
     RouteRadio->setChecked(true);
-    TrackRadio = Placed(new QRadioButton(tr("Save as Track"), SelPanel), "TrackRadio",
-                        QRect(151, 12, 113, 17));
+    TrackRadio = Placed(new QRadioButton(tr("Save as &Track"), SelPanel), "TrackRadio",
+                        QRect(12, 20, 113, 17));
     Bevel1 = Placed(new QFrame(SelPanel), "Bevel1", QRect(270, 4, 2, 32));
     Bevel1->setFrameStyle(QFrame::VLine | QFrame::Raised);
     Label3 = MakeLabel(SelPanel, "Label3", tr("Waypoints"), QRect(276, 6, 70, 15), Qt::AlignCenter);
@@ -50,24 +55,28 @@ void TWaypointListArea::build(QWidget* parent) {
     ItemsPanel = MakePanel(RightPanel, "ItemsPanel", kFormColour);
     ItemsPanel->setFixedHeight(100);
     QWidget* items = ItemsPanel;
-    Label1 = MakeLabel(items, "Label1", tr("Name"), QRect(0, 12, 60, 15),
+    Label1 = MakeLabel(items, "Label1", tr("&Name"), QRect(0, 12, 60, 15),
                        Qt::AlignRight | Qt::AlignVCenter);
     NameEdit = Placed(new QLineEdit(items), "NameEdit", QRect(66, 9, 254, 21));
-    WayRadio = Placed(new QRadioButton(tr("Waypoint"), items), "WayRadio", QRect(79, 39, 70, 17));
+    Label1->setBuddy(NameEdit);
+    WayRadio = Placed(new QRadioButton(tr("&Waypoint"), items), "WayRadio", QRect(79, 39, 70, 17));
     AlarmRadio =
-        Placed(new QRadioButton(tr("Alarm point"), items), "AlarmRadio", QRect(174, 39, 80, 17));
+        Placed(new QRadioButton(tr("Alarm &point"), items), "AlarmRadio", QRect(174, 39, 80, 17));
     RadiusEdit = Placed(new QLineEdit(items), "RadiusEdit", QRect(260, 36, 60, 21));
     Label2 = MakeLabel(items, "Label2", QStringLiteral("[m]"), QRect(326, 40, 20, 15));
     ApplyItemBt =
-        Placed(new QPushButton(tr("Apply changes"), items), "ApplyItemBt", QRect(7, 70, 110, 25));
-    DelItemBt = Placed(new QPushButton(tr("Delete this item"), items), "DelItemBt",
+        Placed(new QPushButton(tr("&Apply changes"), items), "ApplyItemBt", QRect(7, 70, 110, 25));
+    DelItemBt = Placed(new QPushButton(tr("&Delete this item"), items), "DelItemBt",
                        QRect(120, 70, 110, 25));
-    DelAllItemsBt = Placed(new QPushButton(tr("Delete all items"), items), "DelAllItemsBt",
+    DelAllItemsBt = Placed(new QPushButton(tr("Delete a&ll items"), items), "DelAllItemsBt",
                            QRect(233, 70, 110, 25));
-    FitWidth(WayRadio, 174 - 79);
-    FitWidth(AlarmRadio, 260 - 174);
-    FitWidth(RouteRadio, 151 - 30);
-    FitWidth(TrackRadio, 270 - 151);
+    FitWidth(RouteRadio, previewCheckPlace().left() - kCaptionGap - RouteRadio->x());
+    FitWidth(TrackRadio, previewCheckPlace().left() - kCaptionGap - TrackRadio->x());
+    FitWidth(WayRadio, AlarmRadio->x() - kCaptionGap - WayRadio->x());
+    // "Alarm point" ends a gap before the radius field that belongs to it; a caption wider than
+    // the designed box starts further left, into the room after "Waypoint".
+    FitLeftOf(AlarmRadio, RadiusEdit->x() - kCaptionGap,
+              WayRadio->geometry().right() + 1 + kCaptionGap);
     // Disabled fields keep the style's own background, so that they look disabled.
     for (QLineEdit* e : {NameEdit, RadiusEdit}) {
         QPalette pal = e->palette();
@@ -92,11 +101,6 @@ void TWaypointListArea::connectControls() {
     connect(ApplyItemBt, &QPushButton::clicked, this, &TWaypointListArea::ApplyItemBtClick);
     connect(DelItemBt, &QPushButton::clicked, this, &TWaypointListArea::DelItemBtClick);
     connect(DelAllItemsBt, &QPushButton::clicked, this, &TWaypointListArea::DelAllItemsBtClick);
-    // The list's Delete key and popup menu do what the two delete buttons do, when they could.
-    connect(SuuntoTree, &TSuuntoTreeView::deletePressed, this, [this] {
-        if (DelItemBt->isEnabled())
-            DelItemBtClick();
-    });
     connect(SuuntoTree->popup(), &QMenu::aboutToShow, this, [this] {
         SuuntoTree->DelItemCmd->setEnabled(DelItemBt->isEnabled());
         SuuntoTree->DelAllItemsCmd->setEnabled(DelAllItemsBt->isEnabled());
@@ -104,6 +108,7 @@ void TWaypointListArea::connectControls() {
     connect(SuuntoTree->DelItemCmd, &QAction::triggered, this, &TWaypointListArea::DelItemBtClick);
     connect(SuuntoTree->DelAllItemsCmd, &QAction::triggered, this,
             &TWaypointListArea::DelAllItemsBtClick);
+    connectKeys();
     // A radio's handler runs whenever it becomes checked, by the user or by the code.
     for (QRadioButton* radio : {WayRadio, AlarmRadio}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -123,6 +128,29 @@ void TWaypointListArea::connectControls() {
     SuuntoTree->viewport()->installEventFilter(this);
     NameEdit->installEventFilter(this);
     RadiusEdit->installEventFilter(this);
+}
+
+void TWaypointListArea::connectKeys() {
+    // The list's Delete keys and popup menu do what the two delete buttons do, when they could.
+    connect(SuuntoTree, &TSuuntoTreeView::deletePressed, this, [this] {
+        if (DelItemBt->isEnabled())
+            DelItemBtClick();
+    });
+    connect(SuuntoTree, &TSuuntoTreeView::deleteAllPressed, this, [this] {
+        if (DelAllItemsBt->isEnabled())
+            DelAllItemsBtClick();
+    });
+    // F2 renames, as in file managers: wherever the focus is, to the name of the selected
+    // waypoint, its text selected.
+    auto* rename = new QShortcut(QKeySequence(Qt::Key_F2), RightPanel);
+    rename->setObjectName(QStringLiteral("NameKey"));
+    rename->setContext(Qt::WindowShortcut);
+    connect(rename, &QShortcut::activated, this, [this] {
+        if (!NameEdit->isEnabled())
+            return;
+        NameEdit->setFocus(Qt::ShortcutFocusReason);
+        NameEdit->selectAll();
+    });
 }
 
 bool TWaypointListArea::eventFilter(QObject* watched, QEvent* event) {
@@ -154,7 +182,7 @@ void TWaypointListArea::selectWaypoint(qsizetype row) {
 
 void TWaypointListArea::UpdateWaypointCount() {
     const qint64 n = m_list.count();
-    CountLabel->setText(QString::number(n));
+    CountLabel->setText(QLocale().toString(n));
     DelAllItemsBt->setEnabled(n > 0);
     Q_EMIT waypointCountChanged(n);
 }

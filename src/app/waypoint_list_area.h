@@ -8,6 +8,7 @@
 
 #include <QModelIndex>
 #include <QObject>
+#include <QRect>
 
 class QFrame;
 class QLabel;
@@ -39,6 +40,8 @@ public:
     qsizetype selectedRow() const;
     // Selects the waypoint at row as a click on it does, and scrolls it into view.
     void selectWaypoint(qsizetype row);
+    // The room SelPanel leaves beside the route/track choice for the preview's check box.
+    static QRect previewCheckPlace() { return QRect(150, 12, 116, 17); }
 
     QWidget* RightPanel = nullptr;
     QWidget* SelPanel = nullptr;
@@ -59,13 +62,15 @@ public:
     QPushButton* DelItemBt = nullptr;
     QPushButton* DelAllItemsBt = nullptr;
 
-    // CountLabel and DelAllItemsBt after the list changed size (waypointCountChanged tells
-    // the rest of the window).
+    // CountLabel (in the locale's digit grouping) and DelAllItemsBt after the list changed
+    // size (waypointCountChanged tells the rest of the window).
     void UpdateWaypointCount();
     // A press on the list (which clears its own selection beside its nodes): the information
     // strip goes back to its placeholder.
     void SuuntoTreeMouseDown();
     void SuuntoTreeChange(const QModelIndex& node);
+    // A radius that is not one (TypedAlarmRadius) is refused with a message, and nothing of the
+    // edits is applied: the name and the type wait with it, for the radius to be mended.
     void ApplyItemBtClick();
     void DelItemBtClick();
     void DelAllItemsBtClick();
@@ -83,6 +88,8 @@ protected:
 private:
     void build(QWidget* parent);
     void connectControls();
+    // F2 goes to NameEdit; Delete and Shift+Delete in the list do what the delete buttons do.
+    void connectKeys();
     // The list's selected node, its waypoint's node when a detail line is selected.
     QModelIndex selectedWaypointNode() const;
     void clearListSelection();

@@ -7,6 +7,7 @@
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
 #include "core/wait_notice.h"
+#include "waypoints/alarm_radius.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QLineEdit>
@@ -92,13 +93,28 @@ void TWaypointListArea::ApplyItemBtClick() {
     const QModelIndex node = selectedWaypointNode();
     const qsizetype row = m_model->waypointRow(node);
     if (row >= 0) {
+        // The radius first: a file must never get one the watch cannot read, and the edits go
+        // together or not at all.
+        std::optional<QString> radius;
+        if (AlarmRadio->isChecked()) {
+            radius = TypedAlarmRadius(RadiusEdit->text());
+            if (!radius) {
+                m_prompts.ShowMessageBox(AlarmRadiusMessage(RadiusEdit->text()));
+                if (RadiusEdit->isEnabled()) {
+                    RadiusEdit->setFocus(Qt::OtherFocusReason);
+                    RadiusEdit->selectAll();
+                }
+                return;
+            }
+        }
         const QString name = trimmedName(NameEdit->text());
         NameEdit->setText(m_list.rename(row, name));
         if (WayRadio->isChecked()) {
             m_list.setPointType(row, 0);
-        } else if (AlarmRadio->isChecked()) {
+        } else if (radius) {
             m_list.setPointType(row, 1);
-            m_list.setRadius(row, RadiusEdit->text());
+            m_list.setRadius(row, *radius);
+            RadiusEdit->setText(*radius);
         }
         SuuntoTree->expand(node);
         if (detailSelected)

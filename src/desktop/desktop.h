@@ -20,7 +20,7 @@ class TDesktop {
 public:
     virtual ~TDesktop() = default;
 
-    // The application registered to open files of mimeType.
+    // The application registered to open files of mimeType, other than this program itself.
     virtual TAssociation GetAssociatedCommand(const QString& mimeType) const = 0;
     // The program file that a command names: an absolute path as it is, a bare name looked up
     // on the search path; empty when there is no such executable file.

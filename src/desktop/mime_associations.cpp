@@ -125,7 +125,8 @@ QStringList TDesktopPlaces::ApplicationFolders() const {
     return folders;
 }
 
-TAssociation FindAssociation(const TDesktopPlaces& places, const QString& mimeType) {
+TAssociation FindAssociation(const TDesktopPlaces& places, const QString& mimeType,
+                             const TEntryTest& passOver) {
     TAssociation result;
     const TEntryIndex index(places.ApplicationFolders());
     std::vector<std::pair<QString, TKeyFile>> lists;
@@ -136,11 +137,23 @@ TAssociation FindAssociation(const TDesktopPlaces& places, const QString& mimeTy
     auto idsOf = [&](const TKeyFile& file, const QString& group) {
         return SplitListValue(file.value(group).value(mimeType));
     };
+    // An entry passed over is as if it were not installed, and names the type for no one.
+    auto passedOver = [&](const TDesktopEntry& entry) { return passOver && passOver(entry); };
+    auto passedOverId = [&](const QString& id) {
+        TDesktopEntry entry;
+        entry.id = id;
+        return passedOver(entry);
+    };
 
     for (const auto& [name, file] : lists) {
         for (const QString& id : idsOf(file, DefaultGroup)) {
+            if (passedOverId(id))
+                continue;
+            const bool installed = index.load(id, result.entry);
+            if (installed && passedOver(result.entry))
+                continue;
             result.registered = true;
-            if (index.load(id, result.entry))
+            if (installed)
                 return result;
         }
     }
@@ -153,10 +166,13 @@ TAssociation FindAssociation(const TDesktopPlaces& places, const QString& mimeTy
         if (name != GenericListName)
             continue;
         for (const QString& id : idsOf(file, AddedGroup)) {
-            if (removed.contains(id))
+            if (removed.contains(id) || passedOverId(id))
+                continue;
+            const bool installed = index.load(id, result.entry);
+            if (installed && passedOver(result.entry))
                 continue;
             result.registered = true;
-            if (index.load(id, result.entry))
+            if (installed)
                 return result;
         }
         for (const QString& id : idsOf(file, RemovedGroup))
@@ -166,7 +182,8 @@ TAssociation FindAssociation(const TDesktopPlaces& places, const QString& mimeTy
 
     for (const QString& id : index.ids()) {
         TDesktopEntry entry;
-        if (removed.contains(id) || !index.load(id, entry) || !entry.mimeTypes.contains(mimeType))
+        if (removed.contains(id) || !index.load(id, entry) || !entry.mimeTypes.contains(mimeType) ||
+            passedOver(entry))
             continue;
         result.registered = true;
         result.entry = entry;

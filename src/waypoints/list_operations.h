@@ -45,7 +45,7 @@ TListEditPtr SetElevations(TWaypointList& list, std::vector<TWaypointList::TRowT
 struct TWaypointChanges {
     QString name;
     std::optional<qint16> pointType; // none in track mode
-    std::optional<QString> radius;   // an alarm point's radius as typed
+    std::optional<QString> radius;   // an alarm point's radius as TypedAlarmRadius gives it
 };
 struct TApplyResult {
     QString name; // the name the waypoint has afterwards

@@ -261,17 +261,20 @@ TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlN
     return result;
 }
 
-TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
-                            const TWaitNotice& waitNotice) {
+namespace {
+
+// Every point node below roots, each root included, in pre-order, each added as AddPointNode
+// adds it (a path's points as AddFolderPoints adds them), in one batch before the waypoint at
+// row (kAtEnd: at the end). A node's stored children come before its derived ones (detail
+// lines, which carry no item, and path points), as the tree orders them. One walk counts, one
+// adds: linear in the nodes below the roots.
+TAddResult addPointsInPreOrder(TWaypointList& list, const std::vector<const TKmlNode*>& roots,
+                               const TWaitNotice& waitNotice, qsizetype row) {
     TAddResult result;
-    result.firstRow = list.count();
-    // Pre-order over the stored nodes; a node's stored children come before its derived
-    // ones (detail lines, which carry no item, and path points), as the tree orders them.
+    result.firstRow = firstRowOf(list, row);
     std::vector<const TKmlNode*> stack;
     const auto walk = [&](const auto& visit) {
-        stack.clear();
-        for (auto it = tree.topLevel().rbegin(); it != tree.topLevel().rend(); ++it)
-            stack.push_back(it->get());
+        stack.assign(roots.rbegin(), roots.rend());
         while (!stack.empty()) {
             const TKmlNode* node = stack.back();
             stack.pop_back();
@@ -292,7 +295,7 @@ TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
     if (count == 0)
         return result;
     announceWait(result, count, waitNotice);
-    AppendBatch batch(list, qsizetype(count));
+    AppendBatch batch(list, qsizetype(count), row);
     std::vector<std::pair<const TKmlNode*, const TKmlNode*>> pendingPaths; // path, last descendant
     const auto lastDescendant = [](const TKmlNode* node) {
         while (!node->children().empty())
@@ -314,4 +317,60 @@ TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
     });
     result.added = qsizetype(count);
     return result;
+}
+
+} // namespace
+
+TAddResult AddPointsBelow(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
+                          const TWaitNotice& waitNotice, qsizetype row) {
+    if (!tree.hasItem(node)) {
+        TAddResult none;
+        none.firstRow = firstRowOf(list, row);
+        return none;
+    }
+    if (!node.isStored())
+        return AddPointNode(list, tree, node, row); // a path point: its own subtree is itself
+    TAddResult result = addPointsInPreOrder(list, {node.node}, waitNotice, row);
+    const QString text = tree.text(node);
+    if (result.added == 0) {
+        switch (tree.kind(node)) {
+        case TKind::KndDocument:
+            result.message = InformationMessage(
+                QCoreApplication::translate(
+                    "Waypoints", "The document \"%1\" does not have waypoints, cannot continue.")
+                    .arg(text));
+            break;
+        case TKind::KndRouteSegments:
+        case TKind::KndRoutePoints:
+            result.message = trackMessage(text);
+            break;
+        default:
+            result.message = folderMessage(text);
+            break;
+        }
+    } else {
+        result.message = InformationMessage(AddedBelowText(result.added, text));
+    }
+    return result;
+}
+
+QString AddedBelowText(qsizetype added, const QString& nodeText) {
+    // English has a text of its own for one; the count's text takes the plural forms of the
+    // other languages (%Ln: in the locale's digit grouping). Qt's plural forms count in int:
+    // far more points than memory could hold.
+    if (added == 1)
+        return QCoreApplication::translate("Waypoints", "1 waypoint added from \"%1\".")
+            .arg(nodeText);
+    return QCoreApplication::translate("Waypoints", "%Ln waypoints added from \"%1\".", nullptr,
+                                       int(added))
+        .arg(nodeText);
+}
+
+TAddResult AddAllTreePoints(TWaypointList& list, const TKmlTree& tree,
+                            const TWaitNotice& waitNotice) {
+    std::vector<const TKmlNode*> roots;
+    roots.reserve(tree.topLevel().size());
+    for (const auto& top : tree.topLevel())
+        roots.push_back(top.get());
+    return addPointsInPreOrder(list, roots, waitNotice, kAtEnd);
 }

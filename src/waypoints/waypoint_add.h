@@ -57,6 +57,19 @@ bool CanDropKmlItem(const TKmlTree& tree, const TKmlNodeRef& node);
 TAddResult AddDroppedItem(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
                           const TWaitNotice& waitNotice = {}, qsizetype row = kAtEnd);
 
+// "Add all Waypoints below this node" (offered for documents and folders): every point node
+// below node (item KndPoint or KndRtePoint; node included), in pre-order, each added as
+// AddPointNode adds it, so that the list gains what "Count waypoints" on node counts: the
+// points of its folders at every depth, of its paths, and of its multi-geometries (their path
+// members' points and their point members), in one batch before the waypoint at row (a drop
+// between two waypoints) or at the end. The message says how many were added
+// (AddedBelowText), or, with none, that node has none (the folder or track message, or the
+// same for a document).
+TAddResult AddPointsBelow(TWaypointList& list, const TKmlTree& tree, const TKmlNodeRef& node,
+                          const TWaitNotice& waitNotice = {}, qsizetype row = kAtEnd);
+// "12 waypoints added from "My Places".": the count in the locale's digit grouping.
+QString AddedBelowText(qsizetype added, const QString& nodeText);
+
 // Every point node of the tree (item KndPoint or KndRtePoint) in pre-order, each added as
 // AddPointNode adds it: what trailbeam-convert does with a whole file. The points of a path
 // go straight from its point list, so a million-point track costs no item per point.

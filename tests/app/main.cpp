@@ -16,6 +16,10 @@ int RunPreviewPanelTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
 int RunWindowLanguageTests(int argc, char** argv);
 int RunCatalogueTests(int argc, char** argv);
+int RunEditRadiusTests(int argc, char** argv);
+int RunWindowKeysTests(int argc, char** argv);
+int RunWindowLooksTests(int argc, char** argv);
+int RunAddBelowTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,7 +28,8 @@ int main(int argc, char** argv) {
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
           RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
-          RunAboutFormTests, RunWindowLanguageTests, RunCatalogueTests})
+          RunAboutFormTests, RunEditRadiusTests, RunWindowKeysTests, RunWindowLooksTests,
+          RunAddBelowTests, RunWindowLanguageTests, RunCatalogueTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

@@ -257,7 +257,7 @@ private Q_SLOTS:
         QSet<QString> after;
         for (const TEntry& e : ReadTs(copy).entries)
             after.insert(e.key());
-        QVERIFY(after.contains(QStringLiteral("TMainForm|Open KMZ/KML")));
+        QVERIFY(after.contains(QStringLiteral("TMainForm|&Open KMZ/KML")));
         const QSet<QString> added = after - before;
         const QSet<QString> gone = before - after;
         QVERIFY2(added.isEmpty(),

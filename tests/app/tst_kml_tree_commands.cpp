@@ -114,8 +114,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("node");
         QTest::addColumn<QStringList>("adds");
         QTest::newRow("beside the nodes") << "" << QStringList();
-        QTest::newRow("document") << "Doc" << QStringList();
-        QTest::newRow("folder") << "Doc/Folder" << QStringList{"UtilsAddAllWayOnFolBt"};
+        QTest::newRow("document") << "Doc" << QStringList{"UtilsAddAllWayBelowBt"};
+        QTest::newRow("folder") << "Doc/Folder"
+                                << QStringList{"UtilsAddAllWayOnFolBt", "UtilsAddAllWayBelowBt"};
         QTest::newRow("point") << "Doc/Folder/P1"
                                << QStringList{"UtilsAddWayBt", "UtilsAddAllWayBt"};
         QTest::newRow("path point")

@@ -154,10 +154,11 @@ private Q_SLOTS:
             if (at->focusPolicy() & Qt::TabFocus)
                 order.append(at->objectName());
         }
-        QCOMPARE(order, (QStringList{"OpenBt", "GeOptionsBt", "SaveBt", "AboutBt", "KmlTreeView",
-                                     "CmtMemo", "KmlOptionsBt", "RouteRadio", "TrackRadio",
-                                     "SuuntoTree", "NameEdit", "WayRadio", "AlarmRadio",
-                                     "RadiusEdit", "ApplyItemBt", "DelItemBt", "DelAllItemsBt"}));
+        QCOMPARE(order,
+                 (QStringList{"OpenBt", "GeOptionsBt", "SaveBt", "AboutBt", "KmlTreeView",
+                              "CmtMemo", "KmlOptionsBt", "RouteRadio", "TrackRadio", "PreviewCheck",
+                              "SuuntoTree", "NameEdit", "WayRadio", "AlarmRadio", "RadiusEdit",
+                              "ApplyItemBt", "DelItemBt", "DelAllItemsBt"}));
         QTRY_COMPARE(QApplication::focusWidget(), w.child<QWidget>("OpenBt"));
     }
 

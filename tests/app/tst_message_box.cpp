@@ -64,6 +64,41 @@ private Q_SLOTS:
         QVERIFY(ok.windowTitle().isEmpty());
     }
 
+    // A short notice is as wide as its title needs in a title bar (a window manager cuts a
+    // title that does not fit: "Trai...am"); a box wider already keeps its width, and one
+    // without a title is not widened.
+    void wideEnoughForItsTitle() {
+        const QString caption = MessageCaption();
+        // Room for the title's text in bold, a bit larger, beside the bar's icon and buttons.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QVERIFY(MessageBoxTitleWidth(caption) >=
+                QFontMetrics(bold).horizontalAdvance(caption) + 4 * 32);
+        QCOMPARE(MessageBoxTitleWidth(QString()), 0);
+
+        const auto shownWidth = [](QMessageBox& box) {
+            box.show();
+            const int width = box.width();
+            box.hide();
+            return width;
+        };
+        TMessageBox notice(nullptr, caption, QStringLiteral("7 waypoints"), QString(), 81, 4);
+        QMessageBox plain(QMessageBox::Information, caption, QStringLiteral("7 waypoints"));
+        QVERIFY2(shownWidth(plain) < MessageBoxTitleWidth(caption),
+                 "the fixture is too wide to show the fault");
+        QVERIFY(shownWidth(notice) >= MessageBoxTitleWidth(caption));
+
+        const QString text(60, u'x');
+        TMessageBox wide(nullptr, caption, text, QString(), 81, 4);
+        QMessageBox wideAlready(QMessageBox::Information, caption, text);
+        QVERIFY(shownWidth(wideAlready) > MessageBoxTitleWidth(caption));
+        QCOMPARE(shownWidth(wide), shownWidth(wideAlready));
+        TMessageBox untitled(nullptr, QString(), QStringLiteral("7 waypoints"), QString(), 81, 4);
+        QMessageBox plainUntitled(QMessageBox::Information, QString(),
+                                  QStringLiteral("7 waypoints"));
+        QCOMPARE(shownWidth(untitled), shownWidth(plainUntitled));
+    }
+
     void answers_data() {
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("press");

@@ -1,13 +1,17 @@
 // Program start: the command line (trailbeam [FILE]..., --help, --version) and the file it
 // names, which opens as a drop of it on the KML tree would.
+#include "app/kml_tree_commands.h"
+#include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
 #include "app/program_start.h"
 #include "app_test_util.h"
 #include "desktop/about_texts.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -145,6 +149,50 @@ private Q_SLOTS:
         // The open dialog, and so the save flow, propose the file given.
         started.form->LoadBtClick();
         QCOMPARE(started.prompts.openProposals, QStringList{names.first()});
+    }
+
+    // trailbeam FILE: the window is on the screen before the file is read, and the wait notice
+    // that the load shows is painted over it (not a black window until the load is over).
+    void opensOnceTheWindowIsPainted() {
+        const QString file = WriteFixture(m_dir.path(), "start.kml", RichKml());
+        TFakePrompts prompts;
+        TMainForm form(prompts);
+        QWidget* wait = form.findChild<QWidget*>(QStringLiteral("WaitPanel"));
+        // The window itself may get no paint event (its areas cover it): its open button.
+        QWidget* window = form.findChild<QWidget*>(QStringLiteral("OpenBt"));
+        QVERIFY(wait && window);
+        // Which of the two had been painted by the time the tree was filled.
+        struct TPaints : QObject {
+            QSet<QObject*> painted;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    painted.insert(watched);
+                return false;
+            }
+        } paints;
+        window->installEventFilter(&paints);
+        wait->installEventFilter(&paints);
+        QStringList paintedAtLoad{"(not loaded)"};
+        connect(form.kmlTree().model(), &QAbstractItemModel::modelAboutToBeReset, &form, [&] {
+            paintedAtLoad.clear();
+            if (paints.painted.contains(window))
+                paintedAtLoad.append("window");
+            if (paints.painted.contains(wait))
+                paintedAtLoad.append("wait notice");
+        });
+        // The event loop runs before the window system puts the window on the screen (an X
+        // server answers a while after the window was shown): nothing is read meanwhile.
+        OpenFilesOnStart(form, {file});
+        RunUntilIdle();
+        QVERIFY(form.kmlTree().tree().isEmpty());
+        form.show();
+        QElapsedTimer waited;
+        waited.start();
+        QTRY_VERIFY(!form.kmlTree().tree().isEmpty());
+        // Opened on the first painting, not at the latest time a start waits.
+        QVERIFY2(waited.elapsed() < 1500, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(paintedAtLoad, (QStringList{"window", "wait notice"}));
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     // A relative FILE, as a shell passes it, opens from the current folder.

@@ -21,7 +21,10 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -80,6 +83,42 @@ QMap<QString, TRoom> RoomInWindowAndAbout() {
     QMap<QString, TRoom> room = RoomOfTexts(w.form.get());
     room.insert(RoomOfTexts(&about));
     return room;
+}
+
+// The Alt+letter keys of a window's captions (buttons, and labels that lead to a field) or of
+// a menu's entries, with the controls that claim each; a key claimed twice picks one of them
+// only. Hidden controls count too: they show as the list and the tree change.
+QMap<QString, QStringList> Mnemonics(const QWidget* top) {
+    QMap<QString, QStringList> keys;
+    const auto claim = [&keys](const QString& text, const QString& who) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            keys[key.toString()].append(who);
+    };
+    for (const QAbstractButton* b : top->findChildren<QAbstractButton*>())
+        claim(b->text(), b->objectName());
+    for (const QLabel* l : top->findChildren<QLabel*>())
+        if (l->buddy())
+            claim(l->text(), l->objectName());
+    return keys;
+}
+
+QMap<QString, QStringList> Mnemonics(const QMenu* menu) {
+    QMap<QString, QStringList> keys;
+    for (const QAction* a : menu->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        if (!key.isEmpty())
+            keys[key.toString()].append(a->objectName());
+    }
+    return keys;
+}
+
+QStringList Repeated(const QMap<QString, QStringList>& keys, const QString& where) {
+    QStringList repeated;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        if (it->size() > 1)
+            repeated << QStringLiteral("%1: %2 for %3").arg(where, it.key(), it->join(u' '));
+    return repeated;
 }
 
 // trailbeam-convert in a locale of the user's: the German one (LC_ALL would outrank LANG,
@@ -191,14 +230,21 @@ private Q_SLOTS:
             return QStringLiteral("(no %1)").arg(QLatin1String(name));
         };
         QCOMPARE(w.form->windowTitle(), QStringLiteral("Trailbeam"));
-        QCOMPARE(text("OpenBt"), QStringLiteral("KMZ/KML öffnen"));
-        QCOMPARE(text("SaveBt"), QStringLiteral("Speichern"));
-        QCOMPARE(text("RouteRadio"), QStringLiteral("Als Route"));
-        QCOMPARE(text("TrackRadio"), QStringLiteral("Als Track"));
+        QCOMPARE(text("OpenBt"), QStringLiteral("KMZ/KML ö&ffnen"));
+        QCOMPARE(text("SaveBt"), QStringLiteral("&Speichern"));
+        QCOMPARE(text("RouteRadio"), QStringLiteral("Als &Route"));
+        QCOMPARE(text("TrackRadio"), QStringLiteral("Als &Track"));
+        QCOMPARE(text("PreviewCheck"), QStringLiteral("&Vorschau"));
         QCOMPARE(text("Label3"), QStringLiteral("Wegpunkte"));
-        QCOMPARE(text("WayRadio"), QStringLiteral("Wegpunkt"));
-        QCOMPARE(text("ApplyItemBt"), QStringLiteral("Übernehmen"));
-        QCOMPARE(text("DelItemBt"), QStringLiteral("Eintrag löschen"));
+        QCOMPARE(text("Label1"), QStringLiteral("&Name"));
+        QCOMPARE(text("WayRadio"), QStringLiteral("&Wegpunkt"));
+        QCOMPARE(text("AlarmRadio"), QStringLiteral("Alarm&punkt"));
+        QCOMPARE(text("ApplyItemBt"), QStringLiteral("Ü&bernehmen"));
+        QCOMPARE(text("DelItemBt"), QStringLiteral("&Eintrag löschen"));
+        QCOMPARE(text("DelAllItemsBt"), QStringLiteral("Alle &löschen"));
+        // The key in the check box's tip as Qt's German catalogue names it.
+        QCOMPARE(w.child<QWidget>("PreviewCheck")->toolTip(),
+                 QStringLiteral("Vorschau neben der Liste anzeigen (Strg+P)"));
         QCOMPARE(text("WaitPanel"), QStringLiteral("Bitte warten..."));
         QVERIFY(text("HelpLabel").startsWith(QStringLiteral("KMZ- oder KML-Datei öffnen, ")));
         QCOMPARE(w.child<QWidget>("OpenBt")->toolTip(),
@@ -208,6 +254,9 @@ private Q_SLOTS:
         QCOMPARE(
             ActionTexts(w.form->kmlTree().popup()).value(QStringLiteral("UtilsAddAllWayOnFolBt")),
             QStringLiteral("Alle Wegpunkte dieses Ordners hinzufügen"));
+        QCOMPARE(
+            ActionTexts(w.form->kmlTree().popup()).value(QStringLiteral("UtilsAddAllWayBelowBt")),
+            QStringLiteral("Alle Wegpunkte unterhalb dieses Elements hinzufügen"));
         const QMap<QString, QString> more = ActionTexts(w.child<QMenu>("GeOptionPopup"));
         QCOMPARE(more.value(QStringLiteral("OpenGeBt")), QStringLiteral("Google Earth starten"));
         QCOMPARE(more.value(QStringLiteral("LoadMyPlacesBt")),
@@ -280,13 +329,50 @@ private Q_SLOTS:
         QVERIFY(
             w.child<QPlainTextEdit>("CmtMemo")->toPlainText().startsWith(QStringLiteral("Zeit: ")));
 
+        // A radius that is none: the message with the range in the German form of numbers (as
+        // a German desktop's locale gives it), nothing applied.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        struct TRestore {
+            QLocale locale;
+            ~TRestore() { QLocale::setDefault(locale); }
+        } restore{before};
+        w.list().SuuntoTree->setCurrentIndex(p2);
+        w.list().AlarmRadio->click();
+        w.list().RadiusEdit->setText(QStringLiteral("abc"));
+        w.list().ApplyItemBt->click();
+        QCOMPARE(
+            w.prompts.asked.value(0).text,
+            QStringLiteral("Der Alarmradius „abc“ ist keine ganze Zahl von 1 bis 9.999 Metern."));
+        QCOMPARE(w.waypoints().view(0).PointType, qint16(0));
+        w.prompts.asked.clear();
+
         w.list().SuuntoTree->setCurrentIndex(p2);
         w.list().DelItemBtClick();
         QCOMPARE(w.prompts.asked.value(0).text,
                  QStringLiteral("Möchten Sie diesen Eintrag wirklich aus der Liste löschen?"));
         w.prompts.asked.clear();
 
+        // Every point below a node, with the count in its German plural, and its title bar.
+        QCOMPARE(w.form->windowTitle(), QStringLiteral("rich.kml — Trailbeam"));
+        w.press(w.node(QStringLiteral("Doc/Folder")));
+        w.form->kmlTree().popup()->UtilsAddAllWayBelowBt->trigger();
+        QCOMPARE(w.prompts.asked.value(0).text,
+                 QStringLiteral("7 Wegpunkte aus „Folder“ hinzugefügt."));
+        w.prompts.asked.clear();
+
         w.open(empty);
+        w.press(w.node(QStringLiteral("Doc")));
+        w.form->kmlTree().popup()->UtilsAddAllWayBelowBt->trigger();
+        QCOMPARE(w.prompts.asked.value(0).text,
+                 QStringLiteral("1 Wegpunkt aus „Doc“ hinzugefügt."));
+        w.prompts.asked.clear();
+        w.press(w.node(QStringLiteral("Doc/Leer")));
+        w.form->kmlTree().popup()->UtilsAddAllWayBelowBt->trigger();
+        QCOMPARE(w.prompts.asked.value(0).text,
+                 QStringLiteral("Der Ordner „Leer“ enthält keine Wegpunkte, der Vorgang wird "
+                                "abgebrochen."));
+        w.prompts.asked.clear();
         w.press(w.node(QStringLiteral("Doc/Leer")));
         QVERIFY(w.form->adding().SuuntoTreeDragOver(w.view(), nullptr));
         w.form->adding().SuuntoTreeDragDrop(w.view(), nullptr);
@@ -294,6 +380,36 @@ private Q_SLOTS:
                  QStringLiteral("Der Ordner „Leer“ enthält keine Wegpunkte."));
         QCOMPARE(w.prompts.asked.value(0).extra,
                  QStringLiteral("Bitte prüfen Sie dies und versuchen Sie es erneut..."));
+    }
+
+    // In each language each Alt+letter of the window leads to one control, and each menu's
+    // entries have letters of their own; the window has one for every caption that has room.
+    void mnemonicsOncePerWindowAndMenu_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "";
+        QTest::newRow("German") << "de";
+        QTest::newRow("French") << "fr";
+    }
+    void mnemonicsOncePerWindowAndMenu() {
+        QFETCH(QString, language);
+        if (!language.isEmpty())
+            QVERIFY(speak(language));
+        TWindow w;
+        const QMap<QString, QStringList> window = Mnemonics(w.form.get());
+        QStringList repeated = Repeated(window, QStringLiteral("window"));
+        for (const QMenu* menu : w.form->findChildren<QMenu*>())
+            repeated << Repeated(Mnemonics(menu), menu->objectName());
+        TFakeDesktop desktop;
+        TAboutForm about(desktop);
+        repeated << Repeated(Mnemonics(&about), QStringLiteral("About box"));
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("; "))));
+        QStringList claimed;
+        for (const QStringList& who : window)
+            claimed << who;
+        claimed.sort();
+        QCOMPARE(claimed, (QStringList{"AlarmRadio", "ApplyItemBt", "DelAllItemsBt", "DelItemBt",
+                                       "Label1", "OpenBt", "PreviewCheck", "RouteRadio", "SaveBt",
+                                       "TrackRadio", "WayRadio"}));
     }
 
     // Each German and French text of the window and the About box has the room its control

@@ -1,8 +1,10 @@
 #include "test_desktop.h"
 
+#include "desktop/freedesktop.h"
 #include "desktop/google_earth_commands.h"
 #include "fake_desktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,6 +143,114 @@ void TestDesktop::openGoogleEarthFailsOnFakeHome() {
                   GoogleEarthMimeType().toUtf8() + ";\n");
     outcome = commands.OpenGoogleEarth();
     QCOMPARE(Shown(outcome), Error("Error, Google Earth wasn't found."));
+}
+
+// Trailbeam's own entry claims Google Earth's types, and a user may make it their default for
+// KMZ files: "Open Google Earth" must never start Trailbeam again. Every file is the test
+// home's ("@" in a text stands for the test's folder); "bin/trailbeam" stands for the running
+// program, whatever its entry is called.
+void TestDesktop::openGoogleEarthPassesOverThisProgram_data() {
+    QTest::addColumn<QStringList>("files"); // pairs: a path below the test folder, its text
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("started");
+    const QByteArray kmz = GoogleEarthMimeType().toUtf8();
+    QFile installed(QStringLiteral(TRAILBEAM_DESKTOP_ENTRY));
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    const QString ownEntry = QString::fromUtf8(installed.readAll());
+    QVERIFY(ownEntry.contains(GoogleEarthMimeType()));
+    const QString own = QStringLiteral("usr/share/applications/" TRAILBEAM_APP_ID ".desktop");
+    const QString earth = QStringLiteral("usr/share/applications/google-earth-pro.desktop");
+    const QString earthEntry = "[Desktop Entry]\nType=Application\nName=Google Earth\n"
+                               "Exec=google-earth-pro %f\nMimeType=" +
+                               kmz + ";\n";
+    const QString userList = QStringLiteral("home/.config/mimeapps.list");
+    const auto entryRunning = [&](const char* program) {
+        return "[Desktop Entry]\nType=Application\nName=My Trailbeam\nExec=" +
+               QString::fromUtf8(program) + " %f\nMimeType=" + kmz + ";\n";
+    };
+    const QString defaults = "[Default Applications]\n" + kmz + "=";
+
+    QTest::newRow("its entry alone") << QStringList{own, ownEntry} << GeNotInstalledText() << "";
+    QTest::newRow("its entry as the user's default")
+        << QStringList{own,        ownEntry, earth,
+                       earthEntry, userList, defaults + TRAILBEAM_APP_ID ".desktop;\n"}
+        << ""
+        << "google-earth-pro";
+    QTest::newRow("a default that names its entry, not installed")
+        << QStringList{userList, defaults + TRAILBEAM_APP_ID ".desktop;\n"} << GeNotInstalledText()
+        << "";
+    QTest::newRow("an added association of it")
+        << QStringList{own, ownEntry, userList,
+                       "[Added Associations]\n" + kmz + "=" TRAILBEAM_APP_ID ".desktop;\n"}
+        << GeNotInstalledText() << "";
+    QTest::newRow("an entry of another name that starts it by its path")
+        << QStringList{"home/.local/share/applications/mine.desktop",
+                       entryRunning("@/bin/trailbeam")}
+        << GeNotInstalledText() << "";
+    QTest::newRow("one that starts it from the search path, before Google Earth")
+        << QStringList{"home/.local/share/applications/mine.desktop",
+                       entryRunning("trailbeam"),
+                       earth,
+                       earthEntry,
+                       userList,
+                       defaults + "mine.desktop;\n"}
+        << ""
+        << "google-earth-pro";
+    QTest::newRow("another copy of it")
+        << QStringList{"home/.local/share/applications/copy.desktop",
+                       entryRunning("@/opt/trailbeam")}
+        << GeNotInstalledText() << "";
+}
+
+void TestDesktop::openGoogleEarthPassesOverThisProgram() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, message);
+    QFETCH(QString, started);
+    const QByteArray script = "#!/bin/sh\n";
+    for (const char* program : {"bin/trailbeam", "opt/trailbeam", "bin/google-earth-pro"})
+        QVERIFY(MakeExecutable(writeFile(QLatin1String(program), script)));
+    for (qsizetype i = 0; i + 1 < files.size(); i += 2)
+        writeFile(files[i], QString(files[i + 1]).replace(u'@', dir()).toUtf8());
+
+    // The layer as the program makes it, but for the program's file.
+    TFreedesktop desktop(places(), {},
+                         TThisProgram{.entryId = QStringLiteral(TRAILBEAM_APP_ID ".desktop"),
+                                      .programFile = dir() + "/bin/trailbeam"});
+    const TAssociation found = desktop.GetAssociatedCommand(GoogleEarthMimeType());
+    QCOMPARE(found.registered, message.isEmpty());
+    QCOMPARE(ParseExecLine(found.entry.exec, found.entry).value(0), started);
+    // Without passing over, the association names the program itself (or nothing at all).
+    const TAssociation plain = FindAssociation(places(), GoogleEarthMimeType());
+    QVERIFY(plain.registered);
+    QVERIFY(plain.entry.id != found.entry.id || plain.entry.id.isEmpty());
+
+    // What the command does with it: the message, and no second Trailbeam started.
+    struct TRecording : TFreedesktop {
+        using TFreedesktop::TFreedesktop;
+        QStringList starts;
+        bool StartDetached(const QString& program, const QStringList&, const QString&) override {
+            starts.append(QFileInfo(program).fileName());
+            return true;
+        }
+    } recording(places(), {},
+                TThisProgram{.entryId = QStringLiteral(TRAILBEAM_APP_ID ".desktop"),
+                             .programFile = dir() + "/bin/trailbeam"});
+    QCOMPARE(Shown(TGoogleEarthCommands(recording).OpenGoogleEarth()), Error(message));
+    QCOMPARE(recording.starts, started.isEmpty() ? QStringList() : QStringList{started});
+}
+
+void TestDesktop::thisProgramIsTheRunningOne() {
+    const TThisProgram self = TThisProgram::Running();
+    QCOMPARE(self.entryId, QStringLiteral("io.github.trailbeam.Trailbeam.desktop"));
+    QCOMPARE(self.programFile,
+             QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    // An entry that starts the running program is passed over by the layer as made.
+    writeFile("home/.local/share/applications/self.desktop",
+              "[Desktop Entry]\nType=Application\nName=Self\nExec=" +
+                  QCoreApplication::applicationFilePath().toUtf8() +
+                  " %f\nMimeType=" + GoogleEarthMimeType().toUtf8() + ";\n");
+    QVERIFY(FindAssociation(places(), GoogleEarthMimeType()).registered);
+    QVERIFY(!TFreedesktop(places()).GetAssociatedCommand(GoogleEarthMimeType()).registered);
 }
 
 void TestDesktop::loadMyPlacesFindsFixture() {

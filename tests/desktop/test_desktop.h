@@ -64,6 +64,9 @@ private Q_SLOTS:
     void startsRegisteredProgramWithoutShell();
     void startsProgramFromSearchPath();
     void openGoogleEarthFailsOnFakeHome();
+    void openGoogleEarthPassesOverThisProgram_data();
+    void openGoogleEarthPassesOverThisProgram();
+    void thisProgramIsTheRunningOne();
     void loadMyPlacesFindsFixture();
     void loadMyPlacesFailures_data();
     void loadMyPlacesFailures();

@@ -4,6 +4,7 @@
 #include "list_test_util.h"
 #include "waypoints/waypoint_add.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <map>
@@ -375,6 +376,109 @@ void TestWaypoints::allTreePointsInPreOrder() {
     QCOMPARE(AddAllTreePoints(none, empty).added, 0);
 }
 
+namespace {
+
+// The point nodes below node (node included) in pre-order, each added by AddPointNode: what
+// adding everything below it one command at a time gives.
+void AddPointsOneByOne(TWaypointList& expected, const TKmlTree& tree, const TKmlNodeRef& below) {
+    std::vector<TKmlNodeRef> stack{below};
+    while (!stack.empty()) {
+        const TKmlNodeRef node = stack.back();
+        stack.pop_back();
+        if (tree.hasItem(node) && IsPointKind(tree.kind(node)))
+            AddPointNode(expected, tree, node);
+        for (int row = tree.childCount(node) - 1; row >= 0; --row)
+            stack.push_back(tree.child(node, row));
+    }
+}
+
+} // namespace
+
+// "Add all Waypoints below this node": the points of every depth below a document or a
+// folder, those of paths and multi-geometries too, and nothing outside it.
+void TestWaypoints::pointsBelowANodeInPreOrder() {
+    TKmlTree tree;
+    TKmlNode* doc =
+        tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
+    TKmlNode* f = folder(tree, doc, "F");
+    point(tree, f, "A", "1", "1", "1");
+    TKmlNode* deep = folder(tree, folder(tree, f, "G"), "H");
+    point(tree, deep, "Deep", "6", "6", "6");
+    path(tree, deep, 3);
+    TKmlNode* t = track(tree, f, "T");
+    member(t, point(tree, t, "B", "2", "2", "2"));
+    member(t, path(tree, t, 2));
+    point(tree, doc, "", "5", "5", "5", "Unnamed");
+    TKmlNode* outside = folder(tree, nullptr, "Outside");
+    point(tree, outside, "Not below", "7", "7", "7");
+
+    for (const TKmlNode* below : {doc, f, deep}) {
+        TWaypointList expected;
+        AddPointsOneByOne(expected, tree, ref(below));
+        TWaypointList list;
+        const TAddResult r = AddPointsBelow(list, tree, ref(below));
+        QCOMPARE(r.added, expected.count());
+        QCOMPARE(names(list), names(expected));
+        for (qsizetype row = 0; row < expected.count(); ++row) {
+            const TWpt a = list.at(row), b = expected.at(row);
+            QCOMPARE(a.Lat, b.Lat);
+            QCOMPARE(a.Lon, b.Lon);
+            QCOMPARE(a.Ele, b.Ele);
+        }
+    }
+    TWaypointList all;
+    AddPointsBelow(all, tree, ref(doc));
+    QCOMPARE(names(all), (QStringList{"A", "Deep", "Point 1", "Point 2", "Point 3", "B",
+                                      "Point 1 (1)", "Point 2 (1)", "Unnamed"}));
+}
+
+void TestWaypoints::pointsBelowSayHowMany() {
+    TKmlTree tree;
+    TKmlNode* doc =
+        tree.addNode(nullptr, "Trip", TNodeImage::Document, item(TKind::KndDocument, "Trip"));
+    TKmlNode* one = folder(tree, doc, "One");
+    point(tree, one, "A", "1", "1", "1");
+    TKmlNode* many = folder(tree, doc, "Many");
+    path(tree, folder(tree, many, "Inner"), 1233);
+    TKmlNode* empty = folder(tree, doc, "Empty");
+    folder(tree, empty, "Emptier");
+    TKmlTree bare;
+    TKmlNode* nothing =
+        bare.addNode(nullptr, "Bare", TNodeImage::Document, item(TKind::KndDocument, "Bare"));
+    folder(bare, nothing, "Nothing");
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    const auto messageOf = [](const TAddResult& r) {
+        return r.message ? r.message->caption + u'|' + r.message->text : QStringLiteral("none");
+    };
+    TWaypointList list;
+    bool noticed = false;
+    TAddResult r = AddPointsBelow(list, tree, ref(one), [&] { noticed = true; });
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|1 waypoint added from \"One\"."));
+    QVERIFY(!noticed);
+    r = AddPointsBelow(list, tree, ref(doc), [&] { noticed = true; });
+    QCOMPARE(r.added, 1234);
+    // The count in the locale's digit grouping; the wait notice as for other long adds.
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|1.234 waypoints added from \"Trip\"."));
+    QVERIFY(noticed && r.waitNotice);
+    QCOMPARE(r.message->severity, TMessageSeverity::Information);
+
+    r = AddPointsBelow(list, tree, ref(empty));
+    QCOMPARE(r.added, 0);
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|The folder \"Empty\" does not have "
+                                          "waypoints, cannot continue."));
+    r = AddPointsBelow(list, bare, ref(nothing));
+    QCOMPARE(messageOf(r), QStringLiteral("Trailbeam|The document \"Bare\" does not have "
+                                          "waypoints, cannot continue."));
+    QCOMPARE(list.count(), 1235);
+}
+
 void TestWaypoints::countSiblings() {
     TKmlTree tree;
     TKmlNode* f = folder(tree, nullptr, "F");
@@ -447,6 +551,72 @@ void TestWaypoints::dropsInsertAtTheirRow() {
     QCOMPARE(list.view(r.firstRow).Flags, path ? 0 : WptFromPlacemark);
     for (const QString& n : expected)
         QCOMPARE(list.MakeUniqueName(n), listtest::walkingUniqueName(expected, n));
+}
+
+// "Add all Waypoints below this node" dropped between two waypoints: everything below the
+// node in one batch at that row, in tree order, named as an add at the end would name them
+// in the list they join; point placemarks marked as such, path points not.
+void TestWaypoints::pointsBelowInsertAtTheirRow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("firstRow");
+    for (int row = 0; row <= 3; ++row)
+        QTest::addRow("at %d", row) << row << row;
+    QTest::newRow("at the end") << int(kAtEnd) << 3;
+    QTest::newRow("beyond the end") << 99 << 3;
+}
+
+void TestWaypoints::pointsBelowInsertAtTheirRow() {
+    QFETCH(int, row);
+    QFETCH(int, firstRow);
+    TKmlTree tree;
+    TKmlNode* doc =
+        tree.addNode(nullptr, "doc", TNodeImage::Document, item(TKind::KndDocument, "doc"));
+    TKmlNode* f = folder(tree, doc, "F");
+    point(tree, f, "A", "1", "2", "3");
+    const TKmlNode* pathBelow = fixture::path(tree, folder(tree, f, "G"), 2);
+    point(tree, doc, "P", "4", "5", "6");
+    TWaypointList list;
+    for (const char* n : {"A", "B", "C"})
+        list.append(listtest::wpt(n));
+    listtest::Shadow shadow(list);
+    const TAddResult r = AddPointsBelow(list, tree, ref(doc), {}, row);
+    QCOMPARE(r.added, 4);
+    QCOMPARE(r.firstRow, qsizetype(firstRow));
+    QStringList expected{"A", "B", "C"};
+    const QStringList added{"A (1)", "Point 1", "Point 2", "P"};
+    for (int i = 0; i < added.size(); ++i)
+        expected.insert(firstRow + i, added[i]);
+    QCOMPARE(names(list), expected);
+    QCOMPARE(shadow.log, QStringList{QStringLiteral("insert %1 4").arg(firstRow)});
+    QVERIFY(shadow.matches());
+    const std::array<quint8, 4> flags{WptFromPlacemark, 0, 0, WptFromPlacemark};
+    for (qsizetype i = 0; i < 4; ++i)
+        QCOMPARE(list.view(firstRow + i).Flags, flags[size_t(i)]);
+    QCOMPARE(list.at(firstRow + 2).Lat, QStringLiteral("46.2"));
+    QCOMPARE(r.message->text, QStringLiteral("4 waypoints added from \"doc\"."));
+
+    // A path point, below which there is nothing but itself, goes to the row too; a node
+    // without an item adds nothing.
+    const TKmlNodeRef pathNode = ref(pathBelow);
+    TKmlNodeRef pathPoint;
+    for (int i = 0; i < tree.childCount(pathNode) && !pathPoint.isValid(); ++i) {
+        const TKmlNodeRef c = tree.child(pathNode, i);
+        if (tree.hasItem(c) && tree.kind(c) == TKind::KndRtePoint)
+            pathPoint = c;
+    }
+    QVERIFY(pathPoint.isValid() && !pathPoint.isStored());
+    TWaypointList three;
+    for (const char* n : {"A", "B", "C"})
+        three.append(listtest::wpt(n));
+    const TAddResult one = AddPointsBelow(three, tree, pathPoint, {}, row);
+    QCOMPARE(one.added, 1);
+    QCOMPARE(one.firstRow, qsizetype(firstRow));
+    QCOMPARE(three.name(firstRow), QStringLiteral("Point 1"));
+    QCOMPARE(three.view(firstRow).Flags, quint8(0));
+    const TAddResult none = AddPointsBelow(three, tree, TKmlNodeRef(), {}, row);
+    QCOMPARE(none.added, 0);
+    QCOMPARE(none.firstRow, qsizetype(row >= 0 && row <= 4 ? row : 4));
+    QCOMPARE(three.count(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestWaypoints)

@@ -32,6 +32,10 @@ private Q_SLOTS:
     void drops();
     void listOutlivesTree();
     void allTreePointsInPreOrder();
+    void pointsBelowANodeInPreOrder();
+    void pointsBelowSayHowMany();
+    void pointsBelowInsertAtTheirRow_data();
+    void pointsBelowInsertAtTheirRow();
     void countSiblings();
     void dropsInsertAtTheirRow_data();
     void dropsInsertAtTheirRow();
@@ -69,4 +73,11 @@ private Q_SLOTS:
     void recoveryBadFiles();
     void recoveryFolderCannotBeWritten();
     void recoveryWriteWhileTheListChanges();
+
+    // The alarm radius (tst_alarm_radius.cpp).
+    void typedAlarmRadius_data();
+    void typedAlarmRadius();
+    void typedAlarmRadiusInTheLocalesForm();
+    void alarmRadiusText_data();
+    void alarmRadiusText();
 };
