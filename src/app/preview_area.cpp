@@ -29,7 +29,7 @@ TPreviewArea::TPreviewArea(TWaypointListArea& list, QMenu* menu, QBoxLayout* row
     connect(list.SuuntoTree->selectionModel(), &QItemSelectionModel::selectionChanged, PreviewPanel,
             [this, &list] { PreviewPanel->setSelectedRow(list.selectedRow()); });
     connect(PreviewPanel, &TPreviewPanel::rowClicked, this,
-            [&list](qsizetype row) { list.selectWaypoint(row); });
+            [&list](qsizetype clicked) { list.selectWaypoint(clicked); });
 }
 
 void TPreviewArea::PreviewBtClick(bool shown) {
