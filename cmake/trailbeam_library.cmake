@@ -107,3 +107,31 @@ function(trailbeam_generated_header name template header)
     configure_file(${template} ${root}/${folder}/${header} @ONLY)
     target_include_directories(${name} PUBLIC ${root})
 endfunction()
+
+# trailbeam_check_folder_targets(): once the folders are added. Every library of src/ must come
+# from trailbeam_library, and no target there may take all of src/ as an include root: it
+# would open every folder to whatever links it, and the layers would no longer be guarded.
+function(trailbeam_check_folder_targets)
+    foreach(folder IN LISTS TRAILBEAM_LAYER_FOLDERS)
+        get_directory_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder}
+                               BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            get_target_property(made ${target} TRAILBEAM_FOLDER)
+            if(type MATCHES "_LIBRARY$" AND NOT made)
+                message(FATAL_ERROR "${target} of src/${folder}/ is not made by trailbeam_library "
+                                    "(cmake/trailbeam_library.cmake)")
+            endif()
+            if(type STREQUAL "UTILITY")
+                continue()
+            endif()
+            foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+                get_target_property(dirs ${target} ${property})
+                if(dirs AND "${PROJECT_SOURCE_DIR}/src" IN_LIST dirs)
+                    message(FATAL_ERROR "${target} of src/${folder}/ takes all of src/ as an "
+                                        "include root: a folder's headers come with its library")
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+endfunction()
