@@ -40,7 +40,7 @@ endforeach()
 # A static library of the folder FOLDER of src/ (by default the folder of the calling
 # CMakeLists.txt), exporting that folder's headers alone. PUBLIC: the libraries its headers
 # include (their users need them too); PRIVATE: those only its sources include. Our own
-# libraries among them must be of its own folder or of a layer below it.
+# libraries among them must be of its own folder or of a layer line before its own.
 function(trailbeam_library name)
     cmake_parse_arguments(PARSE_ARGV 1 L "" "FOLDER" "SOURCES;PUBLIC;PRIVATE")
     if(L_UNPARSED_ARGUMENTS)
