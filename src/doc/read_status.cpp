@@ -20,7 +20,8 @@ QString StatusText(TParseStatus status, TFileType type) {
         // A file that claims by its name to be GPX gets the GPX message.
         return type == TFileType::Gpx
                    ? QCoreApplication::translate("Gpx", "Selected file is not a valid GPX file.")
-                   : QCoreApplication::translate("Kml", "Selected file is not a valid KMZ/KML file.");
+                   : QCoreApplication::translate("Kml",
+                                                 "Selected file is not a valid KMZ/KML file.");
     case TParseStatus::NoItems:
         return QCoreApplication::translate("Kml", "No items found.");
     }

@@ -20,6 +20,12 @@ bool ParseSdfNumber(TWptText text, long double& value);
 // when it does not fit in 64 bits, where the original's rounding failed.
 bool RoundHalfEven(long double value, qint64& whole);
 
+// A float as an extended-precision value (exactly: every float is one), as the original's
+// single-precision variables entered its extended computations.
+constexpr long double Widen(float value) {
+    return value;
+}
+
 void AppendWholeNumber(QByteArray& out, qint64 value);
 
 // The general format with 15 significant digits (FloatToStr): plain decimal notation with

@@ -52,7 +52,7 @@ void TSdfSummaryFold::add(const TSdfRow& row, float distance, float heading) {
 std::optional<TSdfSummary> TSdfSummaryFold::finish() {
     m_s.minAltitude = float(m_lowest);
     m_s.maxAltitude = float(m_highest);
-    if (m_track && !RoundHalfEven((long double)m_s.distance / kSdfTrackSpeed, m_s.durationSeconds))
+    if (m_track && !RoundHalfEven(Widen(m_s.distance) / kSdfTrackSpeed, m_s.durationSeconds))
         return std::nullopt;
     return std::move(m_s);
 }

@@ -138,7 +138,7 @@ TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings&
         if (track) {
             if (row > 0) {
                 qint64 step;
-                if (!RoundHalfEven((long double)s.rowDistances[row] / kSdfTrackSpeed, step))
+                if (!RoundHalfEven(Widen(s.rowDistances[row]) / kSdfTrackSpeed, step))
                     return {TSaveStatus::BadNumbers, {}};
                 time += step * 1000;
             }
