@@ -49,8 +49,15 @@ RELEASE_FLAGS = \
 
 PREFIX ?=
 
+# WERROR=1 (CI sets it): every warning of the build an error, in build/ and in the sanitizer
+# build. Off by default, so that the warnings a newer compiler adds never stop a user's build.
+# A stamp of the value in the build folder configures it again when the value changes.
+WERROR ?=
+WERROR_CMAKE = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(WERROR),ON,OFF)
+WERROR_STAMP = $(BUILD)/.werror-$(if $(WERROR),on,off).stamp
+
 .PHONY: all deps configure build test run install package check-package check-asan bench \
-        format fuzz screenshots translations clean
+        format check-format fuzz screenshots translations clean
 
 all: build
 
@@ -79,8 +86,13 @@ DEPS_screenshots := $(SCREENSHOT_PACKAGES)
 	fi
 	@touch $@
 
-$(BUILD)/build.ninja: .deps-build.stamp CMakeLists.txt
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(RELEASE_FLAGS)
+$(BUILD)/build.ninja: .deps-build.stamp CMakeLists.txt $(WERROR_STAMP)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(RELEASE_FLAGS) $(WERROR_CMAKE)
+
+$(WERROR_STAMP):
+	mkdir -p $(BUILD)
+	rm -f $(BUILD)/.werror-*.stamp
+	touch $@
 
 configure: $(BUILD)/build.ninja
 
@@ -108,7 +120,7 @@ check-package: build .deps-package.stamp .deps-lint.stamp
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 check-asan: .deps-build.stamp
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAILBEAM_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAILBEAM_SANITIZE=ON $(WERROR_CMAKE)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	scripts/run_ctest.sh $(ASAN_BUILD) $(JOBS)
 
@@ -126,8 +138,14 @@ fuzz: .deps-build.stamp .deps-fuzz.stamp
 	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# Every C++ file (never the CMake files: clang-format mangles them).
+FORMAT_FILES = find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0
 format: .deps-format.stamp
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(FORMAT_FILES) | xargs -0 clang-format -i
+
+# Fails, naming the files and lines, when make format would change a file (CI runs it).
+check-format: .deps-format.stamp
+	$(FORMAT_FILES) | xargs -0 clang-format --dry-run -Werror
 
 # The window's translations (translations/*.ts) refreshed from the code: new texts come in
 # unfinished, texts gone from the code leave. The suite fails until each is translated.

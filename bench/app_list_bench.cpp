@@ -14,6 +14,7 @@
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_add_area.h"
 #include "app/waypoint_list_area.h"
+#include "bench_prompts.h"
 #include "bench_util.h"
 
 #include <QApplication>

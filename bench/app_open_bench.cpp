@@ -9,6 +9,7 @@
 #include "app/kml_tree_view.h"
 #include "app/main_form.h"
 #include "app/prompts.h"
+#include "bench_prompts.h"
 #include "bench_util.h"
 #include "open/open_file.h"
 

@@ -16,6 +16,7 @@
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
+#include "bench_prompts.h"
 #include "bench_util.h"
 #include "waypoints/waypoint_add.h"
 

@@ -1,7 +1,5 @@
-// What the benchmarks share: timing a step, and prompts that answer without a dialog.
+// What the benchmarks share: timing a step.
 #pragma once
-
-#include "app/prompts.h"
 
 #include <QElapsedTimer>
 
@@ -24,21 +22,3 @@ inline double bestOf(int runs, const std::function<void()>& step) {
 inline double timeMs(const std::function<void()>& step) {
     return bestOf(1, step);
 }
-
-// Answers every message box with answer (keeping its text in lastText), the save dialog with
-// save and a question to replace a file with replace; the open dialog is cancelled.
-class TBenchPrompts : public TPrompts {
-public:
-    TMessageAnswer answer = TMessageAnswer::Yes;
-    TSaveAnswer save;
-    bool replace = false;
-    QString lastText;
-
-    TMessageAnswer ShowMessageBox(const TMessage& message) override {
-        lastText = message.text;
-        return answer;
-    }
-    QString AskOpenPath(const QString&) override { return {}; }
-    TSaveAnswer AskSavePath(const QString&, const QString&) override { return save; }
-    bool AskReplace(const QString&) override { return replace; }
-};

@@ -9,7 +9,8 @@ namespace {
 
 class TPaintedIconEngine : public QIconEngine {
 public:
-    TPaintedIconEngine(TPicturePainter paint, int design) : m_paint(paint), m_design(design) {}
+    TPaintedIconEngine(TPicturePainter painting, int design)
+        : m_paint(painting), m_design(design) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         painter->save();

@@ -61,8 +61,8 @@ TPreviewArea::TPreviewArea(TWaypointListArea& list, QMenu* menu, QBoxLayout* row
     connect(model, &QAbstractItemModel::layoutChanged, this, &TPreviewArea::showSelection);
     // A waypoint picked in the picture is the list's, with the keyboard there too: Delete,
     // F2 and the arrows act on it at once.
-    connect(PreviewPanel, &TPreviewPanel::rowClicked, this, [&list](qsizetype row) {
-        list.selectWaypoint(row);
+    connect(PreviewPanel, &TPreviewPanel::rowClicked, this, [&list](qsizetype clicked) {
+        list.selectWaypoint(clicked);
         list.SuuntoTree->setFocus(Qt::OtherFocusReason);
     });
 }

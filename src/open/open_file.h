@@ -6,7 +6,7 @@
 
 #include "core/message.h"
 #include "doc/kml_tree.h"
-#include "kml/kml_parser.h"
+#include "doc/read_status.h"
 
 #include <QList>
 #include <QString>

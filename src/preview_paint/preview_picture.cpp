@@ -103,7 +103,8 @@ void TPreviewPicture::relayout() {
     const QRectF all(0, 0, m_size.width(), m_size.height());
     const QRectF inner = all.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const size_t lines = SummaryLines(summaryTexts(), fm, inner.width()).size();
-    m_summaryRect = QRectF(inner.left(), inner.top(), inner.width(), lines * fm.lineSpacing());
+    m_summaryRect =
+        QRectF(inner.left(), inner.top(), inner.width(), double(lines) * fm.lineSpacing());
 
     const double top = m_summaryRect.bottom() + kMargin;
     const double rest = std::max(0.0, inner.bottom() - top);

@@ -21,7 +21,7 @@ public:
             switch (s.where) {
             case TTerrainModel::TWhere::Height:
                 // Within the samples' 16-bit range, so the rounding always succeeds.
-                RoundHalfEven((long double)s.metres, whole);
+                RoundHalfEven(static_cast<long double>(s.metres), whole);
                 metres = qint32(whole);
                 ++m_fill.filled;
                 break;

@@ -1,5 +1,7 @@
 #include "sdf/geodesy.h"
 
+#include "sdf/sdf_numbers.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -126,13 +128,13 @@ TGeoPoint GeoPoint(long double lat, long double lon) {
 float GreatCircleDistance(const TGeoPoint& p1, const TGeoPoint& p2) {
     if (p1.phi == p2.phi && p1.lam == p2.lam)
         return 0.0f;
-    const long double c = p1.sinPhi * p2.sinPhi +
-                          p1.cosPhi * p2.cosPhi * cosX((long double)p2.lam - (long double)p1.lam);
+    const long double c =
+        p1.sinPhi * p2.sinPhi + p1.cosPhi * p2.cosPhi * cosX(Widen(p2.lam) - Widen(p1.lam));
     const long double s = (1.0L + c) * (1.0L - c);
     if (!(s >= 0.0L))
         return 0.0f;
     const float angle = Atan2ToFloat(std::sqrt(s), c);
-    return float((long double)angle * (long double)kEarthRadius);
+    return float(Widen(angle) * Widen(kEarthRadius));
 }
 
 namespace {
@@ -145,8 +147,8 @@ namespace {
 
 // a = sin^2(dPhi/2) + cos phi1 cos phi2 sin^2(dLam/2), narrowed to a float.
 float halfChordExtended(const TGeoPoint& p1, const TGeoPoint& p2, float dPhi, float dLam) {
-    return float(square(sinX((long double)dPhi / 2.0L)) +
-                 p1.cosPhi * p2.cosPhi * square(sinX((long double)dLam / 2.0L)));
+    return float(square(sinX(Widen(dPhi) / 2.0L)) +
+                 p1.cosPhi * p2.cosPhi * square(sinX(Widen(dLam) / 2.0L)));
 }
 
 // The same in doubles: every term is positive, so the sum is within 2^-49 of itself of the
@@ -197,23 +199,22 @@ bool cosineByDouble(const TGeoPoint& p1, const TGeoPoint& p2, float delta, float
 template <bool Shortcuts> float initialBearing(const TGeoPoint& p1, const TGeoPoint& p2) {
     if (p1.phi == p2.phi && p1.lam == p2.lam)
         return 0.0f;
-    const float dLam = float((long double)p2.lam - (long double)p1.lam);
-    const float dPhi = float((long double)p2.phi - (long double)p1.phi);
+    const float dLam = float(Widen(p2.lam) - Widen(p1.lam));
+    const float dPhi = float(Widen(p2.phi) - Widen(p1.phi));
     float a;
     if (!Shortcuts || !halfChordByDouble(p1, p2, dPhi, dLam, a))
         a = halfChordExtended(p1, p2, dPhi, dLam);
     if (a < 0.0f || a > 1.0f)
         return 0.0f; // a square root of a negative number
-    const float delta =
-        2.0f * Atan2ToFloat(std::sqrt((long double)a), std::sqrt(1.0L - (long double)a));
+    const float delta = 2.0f * Atan2ToFloat(std::sqrt(Widen(a)), std::sqrt(1.0L - Widen(a)));
     float x;
     if ((!Shortcuts || !cosineByDouble(p1, p2, delta, x)) && !cosineExtended(p1, p2, delta, x))
         return 0.0f;
     float theta = SafeArcCos(x);
-    if (sineIsNegative((long double)p2.lam - (long double)p1.lam))
-        theta = float(kFullTurn - (long double)theta);
+    if (sineIsNegative(Widen(p2.lam) - Widen(p1.lam)))
+        theta = float(kFullTurn - Widen(theta));
     float result;
-    if (!narrow((long double)theta / kDegToRad, result))
+    if (!narrow(Widen(theta) / kDegToRad, result))
         return 0.0f;
     return result;
 }

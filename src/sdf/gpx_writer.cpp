@@ -67,7 +67,7 @@ TSaveStatus track(TXmlOutput& out, const TWaypointList& list, const QString& tit
     out.text(title);
     out.put("</name>\n"
             "    <trkseg>\n");
-    TSdfTrackClock clock(start, summary);
+    TSdfTrackClock clock(UtcClockMsecsOf(start), summary);
     size_t row = 0;
     for (TWaypointList::Id id : list.ids()) {
         const TWptView w = list.viewOf(id);

@@ -83,7 +83,7 @@ TSaveStatus track(TXmlOutput& out, const TWaypointList& list, const QString& tit
     out.put("</name>\n"
             "    <styleUrl>#route</styleUrl>\n"
             "    <gx:Track>\n");
-    TSdfTrackClock clock(start, summary);
+    TSdfTrackClock clock(UtcClockMsecsOf(start), summary);
     for (size_t row = 0; row < size_t(list.count()); ++row) {
         TClockMsecs time;
         if (!clock.next(row, time))

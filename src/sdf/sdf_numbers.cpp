@@ -112,7 +112,7 @@ bool ParseSdfNumber(TWptText text, long double& value) {
     if (!inexact && e10 > -kExactPowers && e10 < kExactPowers) {
         // Both operands are exact, so the one rounding of the product or quotient gives the
         // nearest extended value.
-        const long double m = (long double)mantissa;
+        const long double m = static_cast<long double>(mantissa);
         value = e10 >= 0 ? m * kPowers[size_t(e10)] : m / kPowers[size_t(-e10)];
         if (negative)
             value = -value;
@@ -245,4 +245,8 @@ char* TTrackTimeWriter::write(char* out, TClockMsecs time) {
     *out++ = '.';
     two(secs % 60);
     return out;
+}
+
+TClockMsecs ClockMsecsOf(const QDateTime& time) {
+    return time.date().toJulianDay() * 86400000 + time.time().msecsSinceStartOfDay();
 }

@@ -52,7 +52,7 @@ void TSdfSummaryFold::add(const TSdfRow& row, float distance, float heading) {
 std::optional<TSdfSummary> TSdfSummaryFold::finish() {
     m_s.minAltitude = float(m_lowest);
     m_s.maxAltitude = float(m_highest);
-    if (m_track && !RoundHalfEven((long double)m_s.distance / kSdfTrackSpeed, m_s.durationSeconds))
+    if (m_track && !RoundHalfEven(Widen(m_s.distance) / kSdfTrackSpeed, m_s.durationSeconds))
         return std::nullopt;
     return std::move(m_s);
 }
@@ -127,4 +127,15 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
         first += count;
     }
     return fold.finish();
+}
+
+bool TSdfTrackClock::next(size_t row, TClockMsecs& time) {
+    if (row > 0) {
+        qint64 step;
+        if (!RoundHalfEven(Widen(m_summary.rowDistances[row]) / kSdfTrackSpeed, step))
+            return false;
+        m_time += step * 1000;
+    }
+    time = m_time;
+    return true;
 }

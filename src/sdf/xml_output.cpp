@@ -244,21 +244,8 @@ void TXmlOutput::utcTime(TClockMsecs time) {
     *m_p++ = 'Z';
 }
 
-TSdfTrackClock::TSdfTrackClock(const QDateTime& start, const TSdfSummary& summary)
-    : m_summary(summary) {
-    m_time = start.date().toJulianDay() * kMsecsPerDay + start.time().msecsSinceStartOfDay() -
-             qint64(start.offsetFromUtc()) * 1000;
-}
-
-bool TSdfTrackClock::next(size_t row, TClockMsecs& time) {
-    if (row > 0) {
-        qint64 step;
-        if (!RoundHalfEven((long double)m_summary.rowDistances[row] / kSdfTrackSpeed, step))
-            return false;
-        m_time += step * 1000;
-    }
-    time = m_time;
-    return true;
+TClockMsecs UtcClockMsecsOf(const QDateTime& start) {
+    return ClockMsecsOf(start) - qint64(start.offsetFromUtc()) * 1000;
 }
 
 bool ListReadsAsNumbers(const TWaypointList& list) {

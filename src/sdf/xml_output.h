@@ -70,21 +70,8 @@ private:
 // The number text as TXmlOutput::number writes it.
 QByteArray PlainDecimal(TWptText number);
 
-// The times of a track's points, as the SDF track writes them: the first at start, each
-// further one the step of WriteSdf later (its distance at kSdfTrackSpeed, rounded to whole
-// seconds), counted in the start's clock without a jump at a change of summer time; here as
-// UTC clock times, the start's offset from UTC taken off every one.
-class TSdfTrackClock {
-public:
-    TSdfTrackClock(const QDateTime& start, const TSdfSummary& summary);
-    // The UTC clock time of row (rows are asked in order, from 0); false where the step does
-    // not fit, as WriteSdf fails there too.
-    bool next(size_t row, TClockMsecs& time);
-
-private:
-    const TSdfSummary& m_summary;
-    TClockMsecs m_time;
-};
+// A track's start (local time) as the UTC clock time of its first point.
+TClockMsecs UtcClockMsecsOf(const QDateTime& start);
 
 // Whether every row of list reads as WriteSdf needs it (Lat, Lon, Ele numbers, the elevation
 // within whole 64-bit numbers): the writers refuse the lists the SDF writer refuses.

@@ -187,16 +187,16 @@ bool TRecoveryStore::startWrite(const TWaypointList& list, TListMode mode) {
         timer.start();
         TRecoveryWriteOutcome outcome;
         QSaveFile file(path);
-        QString error;
+        QString writeError;
         if (!file.open(QIODevice::WriteOnly)) {
             outcome.ok = false;
             outcome.error = file.errorString();
         } else {
             file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            if (!WriteRecoveryFile(*m_snapshot, mode, file, &error, &m_cancel)) {
+            if (!WriteRecoveryFile(*m_snapshot, mode, file, &writeError, &m_cancel)) {
                 file.cancelWriting();
                 outcome.ok = false;
-                outcome.error = error;
+                outcome.error = writeError;
             } else if (!file.commit()) {
                 outcome.ok = false;
                 outcome.error = file.errorString();

@@ -3,6 +3,7 @@
 #include "app/about_form.h"
 #include "app/about_pictures.h"
 #include "app/bak_image.h"
+#include "app_tests.h"
 #include "fake_desktop.h"
 
 #include <QApplication>

@@ -2,6 +2,8 @@
 // plural forms, accelerators, surrounding blanks and closing punctuation of its English text,
 // quotation marks and French spacing as each language writes them; and every text of the code
 // in them (lupdate run over the same sources finds nothing new and nothing gone).
+#include "app_tests.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 // The window's desktop commands: the "+" menu's "Open Google Earth" and "Load My Places".
 #include "app/desktop_area.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 #include "desktop/about_texts.h"
 #include "desktop/freedesktop.h"
 #include "desktop/google_earth_commands.h"

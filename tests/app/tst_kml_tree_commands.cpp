@@ -8,6 +8,7 @@
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_area.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 #include "core/iso8601.h"
 
 #include <QTemporaryDir>

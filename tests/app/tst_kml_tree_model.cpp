@@ -1,6 +1,7 @@
 // The item model over TKmlTree: Qt's model checks, and the same nodes as the tree itself.
 #include "app/kml_tree_model.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 #include "open/open_file.h"
 
 #include <QAbstractItemModelTester>

@@ -4,6 +4,7 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_view.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 
 #include "app/desktop_area.h"
 #include "app/kml_tree_model.h"

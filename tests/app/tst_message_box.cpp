@@ -1,5 +1,6 @@
 // ShowMessageBox over QMessageBox: its make-up and the codes it returns.
 #include "app/message_box.h"
+#include "app_tests.h"
 
 #include <QApplication>
 #include <QPushButton>

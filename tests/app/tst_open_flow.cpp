@@ -9,6 +9,7 @@
 #include "app/wait_panel.h"
 #include "app/waypoint_list_area.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>

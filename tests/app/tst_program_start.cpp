@@ -5,6 +5,7 @@
 #include "app/kml_tree_view.h"
 #include "app/program_start.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 #include "desktop/about_texts.h"
 
 #include <QElapsedTimer>

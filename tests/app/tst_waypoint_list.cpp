@@ -11,6 +11,7 @@
 #include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // The waypoint list's item model under every kind of edit and its undo, with Qt's model
 // checks watching: row moves, reorders that carry persistent indexes by id, changed lines.
 #include "app/waypoint_list_model.h"
+#include "app_tests.h"
 #include "waypoints/list_operations.h"
 
 #include <QAbstractItemModelTester>

@@ -8,6 +8,7 @@
 #include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 
 #include <QAccessible>
 #include <QCheckBox>

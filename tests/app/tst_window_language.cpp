@@ -15,6 +15,7 @@
 #include "app/waypoint_list_model.h"
 #include "app/window_translations.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 #include "fake_desktop.h"
 #include "waypoints/waypoint_add.h"
 

@@ -4,6 +4,7 @@
 #include "app/kml_tree_commands.h"
 #include "app/waypoint_list_area.h"
 #include "app_test_util.h"
+#include "app_tests.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -22,7 +22,8 @@ const QByteArray KmlText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 
 double NowDays() {
     const QDateTime now = QDateTime::currentDateTime();
-    return QDate(1899, 12, 30).daysTo(now.date()) + now.time().msecsSinceStartOfDay() / 86400e3;
+    return double(QDate(1899, 12, 30).daysTo(now.date())) +
+           now.time().msecsSinceStartOfDay() / 86400e3;
 }
 
 // 2020-05-17 12:34:56, counted by hand: 2020-01-01 is day 43831.

@@ -46,8 +46,9 @@ QList<TMessage> notXml(const char* extra) {
 
 } // namespace
 
-// Shown when a comparison fails.
-char* toString(const TMessage& m) {
+// Shown when a comparison fails. Of this file alone, but outside the unnamed namespace:
+// QTest finds it through the namespace of its argument's type.
+static char* toString(const TMessage& m) {
     return QTest::toString(m.text + u'|' + m.extra);
 }
 

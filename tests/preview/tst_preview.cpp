@@ -364,7 +364,7 @@ void TestPreview::millionPointsKeepExtremes() {
     TWaypointList list;
     list.beginAppend(n);
     for (qsizetype i = 0; i < n; ++i) {
-        const double ele = i == top ? 4807.0 : i == bottom ? -12.0 : 1000.0 + (i % 97);
+        const double ele = i == top ? 4807.0 : i == bottom ? -12.0 : 1000.0 + double(i % 97);
         const QString lat = QString::number(45.0 + double(i) * 1e-6, 'f', 6);
         list.appendPoint(TWptText(lat), TWptText(QStringLiteral("7.0")),
                          TWptText(QString::number(i)), TWptText(QString::number(ele)));

@@ -1,6 +1,7 @@
 #include "tst_sdf.h"
 
 #include "sdf/geodesy.h"
+#include "sdf/sdf_numbers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -92,7 +93,7 @@ void TestSdf::atan2NextToMidpoints() {
     QRandomGenerator rng(5);
     for (int i = 0; i < 20000; ++i) {
         const float f = float(rng.generateDouble() * 3.1);
-        const long double mid = ((long double)f + (long double)std::nextafter(f, 4.0f)) / 2.0L;
+        const long double mid = (Widen(f) + Widen(std::nextafter(f, 4.0f))) / 2.0L;
         const long double scale = 1.0L + rng.generateDouble();
         const long double y = std::sin(mid) * scale;
         const long double x = std::cos(mid) * scale;

@@ -57,7 +57,7 @@ QString walkingUniqueName(const QStringList& list, const QString& name) {
 class Recorder : public TWaypointListObserver {
 public:
     QStringList log;
-    explicit Recorder(QString tag = {}) : tag(std::move(tag)) {}
+    explicit Recorder(QString lineTag = {}) : tag(std::move(lineTag)) {}
     QString tag;
     QStringList* shared = nullptr; // when set, the log goes there, tagged
     void put(const QString& line) {

@@ -9,8 +9,9 @@
 
 #include <QTest>
 
-// Shown when a comparison fails.
-char* toString(const TXmlError& e) {
+// Shown when a comparison fails. Of this file alone, but outside the unnamed namespace:
+// QTest finds it through the namespace of its argument's type.
+static char* toString(const TXmlError& e) {
     return QTest::toString(
         QStringLiteral("line %1, column %2: %3").arg(e.line).arg(e.column).arg(e.message));
 }

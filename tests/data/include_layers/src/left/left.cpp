@@ -1,0 +1,3 @@
+#include "left/left.h"
+#include "low/other.h"
+#include "right/right.h"

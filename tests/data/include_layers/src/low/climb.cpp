@@ -1,0 +1,2 @@
+#include "low/low.h"
+#include <top/top.h>

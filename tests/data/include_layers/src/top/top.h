@@ -1,0 +1,4 @@
+#pragma once
+
+#include "left/left.h"
+#include "right/right.h"
