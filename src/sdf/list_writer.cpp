@@ -1,5 +1,7 @@
 #include "sdf/list_writer.h"
 
+#include "core/file_kind.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -17,14 +19,38 @@ QString StatusText(TSaveStatus status) {
     return status == TSaveStatus::Ok ? QString() : QStringLiteral("Error saving SUUNTO file.");
 }
 
+QString ReasonText(const TSaveResult& result) {
+    if (result.status == TSaveStatus::BadNumbers && result.errorText.isEmpty())
+        return QStringLiteral(
+            "A latitude, longitude or elevation in the list is not a number the file can hold");
+    return result.errorText;
+}
+
+QString SaveTargetProblem(const QString& path) {
+    int error = 0;
+    const TFileKind kind = FileKindOf(path, &error);
+    if (kind == TFileKind::Unknown)
+        return qt_error_string(error);
+    return NotRegularFileText(kind);
+}
+
 TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,
                          TWriteSettings settings, const QString& path) {
+    if (QString problem = SaveTargetProblem(path); !problem.isEmpty())
+        return {TSaveStatus::CannotCreate, std::move(problem)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {TSaveStatus::CannotCreate, file.errorString()};
     settings.title = fileTitle(path);
     TSaveResult result = writer.writeTo(list, settings, file);
-    if (result.ok() && !file.commit())
-        result = {TSaveStatus::CannotReplace, file.errorString()};
+    if (!result.ok())
+        return result;
+    // Writing a long list takes a while: the path is looked at again just before the rename.
+    // What remains is the moment between this look and the rename itself, which only someone
+    // who may change the target's folder can use (and who could replace the file anyway).
+    if (QString problem = SaveTargetProblem(path); !problem.isEmpty())
+        return {TSaveStatus::CannotReplace, std::move(problem)};
+    if (!file.commit())
+        return {TSaveStatus::CannotReplace, file.errorString()};
     return result;
 }

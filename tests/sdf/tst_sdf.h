@@ -48,6 +48,10 @@ private Q_SLOTS:
     void fullDiskKeepsOldFile();
     void unwritableTarget_data();
     void unwritableTarget();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void writesThroughALinkToAFile();
+    void refusesATargetThatChangesWhileWriting();
     void savesThroughAnyWriter();
     void saveStatusTexts();
 };
