@@ -45,6 +45,7 @@ private Q_SLOTS:
     void replacesOldFile();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void unwritableTarget_data();
     void unwritableTarget();

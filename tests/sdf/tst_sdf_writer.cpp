@@ -506,16 +506,26 @@ void TestSdf::failedSaveKeepsOldFile() {
     }
 }
 
-// The disk fills up halfway through: the old file stays, the part written goes.
+// The disk fills up halfway through: the old file stays, the part written goes. A file
+// short enough for one write of the writer fills up inside that write.
+void TestSdf::fullDiskKeepsOldFile_data() {
+    QTest::addColumn<int>("waypoints");
+    QTest::addColumn<int>("room");
+    QTest::newRow("long file") << 3000 << 100000;
+    QTest::newRow("short file") << 3 << 100;
+}
+
 void TestSdf::fullDiskKeepsOldFile() {
+    QFETCH(int, waypoints);
+    QFETCH(int, room);
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
     QVERIFY(putFile(path, kOldFile));
     TWaypointList list;
-    fillLong(list, 3000);
+    fillLong(list, waypoints);
     TSaveResult saved;
     {
-        const TFileSizeLimit limit(100000);
+        const TFileSizeLimit limit{rlim_t(room)};
         QVERIFY(limit.ok());
         saved = WriteSdf(list, TSdfMode::Route, kStart, path);
     }
