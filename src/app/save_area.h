@@ -10,11 +10,10 @@
 
 #include <functional>
 
-struct TSaveResult;
-
 class QPushButton;
 class QWidget;
 class TPrompts;
+struct TSaveResult;
 class TWaitPanel;
 class TWaypointListArea;
 
