@@ -67,10 +67,37 @@ void TSaveArea::SaveSdfFile() {
         folder = QDir::toNativeSeparators(opened.absolutePath() + QLatin1Char('/'));
         name = opened.completeBaseName();
     }
+    // A save that fails for its file (a folder that cannot be written, a full disk, a name
+    // that is a folder or a device) says why and offers the dialog again at the path chosen,
+    // until the file is written or the user gives up.
+    for (;;) {
+        QString path;
+        if (!askPath(folder, name, path))
+            return;
+        const TSaveResult saved = writeList(path);
+        if (saved.ok())
+            return;
+        TMessage message = ErrorMessage(StatusText(saved.status));
+        // Numbers that do not fit the file fail wherever it goes: that reason comes alone
+        // and the flow ends.
+        const bool fileFault = saved.status != TSaveStatus::BadNumbers;
+        message.extra =
+            fileFault ? QDir::toNativeSeparators(path) + QStringLiteral(": ") + ReasonText(saved)
+                      : ReasonText(saved);
+        // The box has OK alone; closed without it, the flow ends there.
+        if (m_prompts.ShowMessageBox(message) != TMessageAnswer::Ok || !fileFault)
+            return;
+        const QFileInfo chosen(path);
+        folder = QDir::toNativeSeparators(chosen.absolutePath() + QLatin1Char('/'));
+        name = chosen.fileName();
+    }
+}
+
+bool TSaveArea::askPath(const QString& folder, const QString& name, QString& path) {
     const TSaveAnswer answer = m_prompts.AskSavePath(folder, name);
-    QString path = answer.path;
+    path = answer.path;
     if (path.isEmpty())
-        return;
+        return false;
 
     // The dialog has no default extension: with the first file type, a name without one
     // gets ".sdf". Its own overwrite question did not see that name.
@@ -79,17 +106,13 @@ void TSaveArea::SaveSdfFile() {
         path += QStringLiteral(".sdf");
         appended = true;
     }
-    if (appended && QFileInfo::exists(path) && !m_prompts.AskReplace(path))
-        return;
+    return !appended || !QFileInfo::exists(path) || m_prompts.AskReplace(path);
+}
 
+TSaveResult TSaveArea::writeList(const QString& path) {
     const TSdfMode mode = m_list.mode();
     const TWaypointList& list = m_list.waypoints();
-    TSaveResult saved;
-    {
-        TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
-        const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        saved = WriteSdf(list, mode, start, path);
-    }
-    if (!saved.ok())
-        m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status)));
+    TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
+    const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
+    return WriteSdf(list, mode, start, path);
 }

@@ -1,6 +1,7 @@
 // "Save SUUNTO": SaveBt on the window's top panel and the save flow behind it (the save dialog,
-// the name it proposes and the extension it completes, and the busy state of the window while
-// the file is written). SaveBt is enabled while the output list holds a waypoint.
+// the name it proposes and the extension it completes, the busy state of the window while
+// the file is written, and a failure's reason). SaveBt is enabled while the output list holds a
+// waypoint.
 #pragma once
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 class QPushButton;
 class QWidget;
 class TPrompts;
+struct TSaveResult;
 class TWaitPanel;
 class TWaypointListArea;
 
@@ -29,9 +31,17 @@ public:
     // a test sets another clock).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
+    // The save dialog, then the file; after a failure that lies with the file, the message
+    // with the path and the reason, then the dialog again at that path.
     void SaveSdfFile();
 
 private:
+    // The dialog and the extension rules: false when the user cancelled or declined to
+    // replace the file the appended extension names.
+    bool askPath(const QString& folder, const QString& name, QString& path);
+    // WriteSdf of the list in the busy state.
+    TSaveResult writeList(const QString& path);
+
     TWaypointListArea& m_list;
     TPrompts& m_prompts;
     TWaitPanel& m_wait;

@@ -100,7 +100,11 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
     const TSaveResult saved = WriteSdf(list, mode, start, out);
     if (!saved.ok()) {
-        PrintFileMessage(out, StatusText(saved.status));
+        // The reason follows in parentheses, as an open message's extra text does.
+        const QString reason = ReasonText(saved);
+        PrintFileMessage(out, reason.isEmpty() ? StatusText(saved.status)
+                                               : StatusText(saved.status) + QStringLiteral(" (") +
+                                                     EscapeTreeText(reason) + u')');
         return 1;
     }
     return 0;

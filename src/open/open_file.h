@@ -20,7 +20,10 @@ struct TOpenOutcome {
     // ParseKml's or ParseGpx's result, when the load got that far.
     std::optional<TParseResult> parseResult;
     // Each with the message caption and the OK button alone. The message of a build that
-    // failed has the reason as its extra text (DetailText), the others none.
+    // failed has the reason as its extra text (DetailText); so have "Cannot open file" and
+    // "KMZ file not found" when the path names something that is not a regular file (a
+    // folder, a named pipe, a device: NotRegularFileText), or a file too large for the
+    // memory. The others have none.
     QList<TMessage> messages;
 
     bool hasError() const {
