@@ -40,6 +40,29 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>Is a folder, not a regular file</source>
+        <translation>Ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, not a regular file</source>
+        <translation>Ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>Gpx</name>
     <message>
         <source>Selected file is not a valid GPX file.</source>
@@ -67,6 +90,10 @@
     <message>
         <source>Text encoding not supported</source>
         <translation>Textkodierung wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The file is too large for the memory available</source>
+        <translation>Die Datei ist zu groß für den verfügbaren Speicher</translation>
     </message>
 </context>
 <context>
@@ -427,6 +454,10 @@
     <message>
         <source>&amp;Save SUUNTO</source>
         <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>A latitude, longitude or elevation in the list is not a number the file can hold</source>
+        <translation>Eine Breite, Länge oder Höhe in der Liste ist keine Zahl, die die Datei aufnehmen kann</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,29 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>Is a folder, not a regular file</source>
+        <translation>Est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a named pipe, not a regular file</source>
+        <translation>Est un tube nommé, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a device, not a regular file</source>
+        <translation>Est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a socket, not a regular file</source>
+        <translation>Est une socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>N’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>Gpx</name>
     <message>
         <source>Selected file is not a valid GPX file.</source>
@@ -67,6 +90,10 @@
     <message>
         <source>Text encoding not supported</source>
         <translation>Encodage du texte non pris en charge</translation>
+    </message>
+    <message>
+        <source>The file is too large for the memory available</source>
+        <translation>Le fichier est trop volumineux pour la mémoire disponible</translation>
     </message>
 </context>
 <context>
@@ -427,6 +454,10 @@
     <message>
         <source>&amp;Save SUUNTO</source>
         <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>A latitude, longitude or elevation in the list is not a number the file can hold</source>
+        <translation>Une latitude, une longitude ou une altitude de la liste n’est pas un nombre que le fichier peut contenir</translation>
     </message>
 </context>
 <context>

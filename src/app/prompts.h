@@ -27,8 +27,8 @@ public:
     // Empty when the user cancelled.
     virtual QString AskOpenPath(const QString& proposed) = 0;
     // The save dialog in `folder` proposing `name`, with the SUUNTO, GPX, KML and all-files
-    // types; it asks itself before overwriting the name the user picked.
-    virtual TSaveAnswer AskSavePath(const QString& folder, const QString& name) = 0;
+    // types, `fileType` chosen; it asks itself before overwriting the name the user picked.
+    virtual TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) = 0;
     // Whether to replace the existing file `path` (a name the save dialog did not check).
     virtual bool AskReplace(const QString& path) = 0;
 };
@@ -40,7 +40,7 @@ public:
 
     TMessageAnswer ShowMessageBox(const TMessage& message) override;
     QString AskOpenPath(const QString& proposed) override;
-    TSaveAnswer AskSavePath(const QString& folder, const QString& name) override;
+    TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) override;
     bool AskReplace(const QString& path) override;
 
 private:

@@ -96,14 +96,14 @@ QString TQtPrompts::AskOpenPath(const QString& proposed) {
     return dialog.selectedFiles().first();
 }
 
-TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) {
+TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name, int fileType) {
     QFileDialog dialog(m_owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList types = SaveFileTypes();
     dialog.setNameFilters(types);
-    dialog.selectNameFilter(types.first());
+    dialog.selectNameFilter(types.value(fileType - 1, types.first()));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.selectFile(name);

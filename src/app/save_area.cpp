@@ -68,32 +68,60 @@ void TSaveArea::SaveSdfFile() {
         folder = QDir::toNativeSeparators(opened.absolutePath() + QLatin1Char('/'));
         name = opened.completeBaseName();
     }
-    const TSaveAnswer answer = m_prompts.AskSavePath(folder, name);
-    QString path = answer.path;
+    // A save that fails for its file (a folder that cannot be written, a full disk, a name
+    // that is a folder or a device) says why and offers the dialog again at the path chosen,
+    // until the file is written or the user gives up; the dialog comes back with the file
+    // type the user chose, so the name it proposes is saved as that type again.
+    int fileType = SaveTypeSdf;
+    for (;;) {
+        QString path;
+        TFileType type = TFileType::Sdf;
+        if (!askPath(folder, name, fileType, path, type))
+            return;
+        const TSaveResult saved = writeList(path, type);
+        if (saved.ok())
+            return;
+        TMessage message = ErrorMessage(StatusText(saved.status, type));
+        // Numbers that do not fit the file fail wherever it goes: that reason comes alone
+        // and the flow ends.
+        const bool fileFault = saved.status != TSaveStatus::BadNumbers;
+        message.extra =
+            fileFault ? QDir::toNativeSeparators(path) + QStringLiteral(": ") + ReasonText(saved)
+                      : ReasonText(saved);
+        // The box has OK alone; closed without it, the flow ends there.
+        if (m_prompts.ShowMessageBox(message) != TMessageAnswer::Ok || !fileFault)
+            return;
+        const QFileInfo chosen(path);
+        folder = QDir::toNativeSeparators(chosen.absolutePath() + QLatin1Char('/'));
+        name = chosen.fileName();
+    }
+}
+
+bool TSaveArea::askPath(const QString& folder, const QString& name, int& fileType, QString& path,
+                        TFileType& type) {
+    const TSaveAnswer answer = m_prompts.AskSavePath(folder, name, fileType);
+    fileType = answer.fileType;
+    path = answer.path;
     if (path.isEmpty())
-        return;
+        return false;
 
     // The chosen type picks the writer (under "All files (*.*)" the typed extension does).
     // The dialog has no default extension: with any type but all files, a name without one
     // gets the type's. Its own overwrite question did not see that name.
-    const TFileType type = SaveFileTypeFor(answer.fileType, path);
+    type = SaveFileTypeFor(answer.fileType, path);
     bool appended = false;
     if (answer.fileType != SaveTypeAllFiles &&
         !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
         path += ExtensionOf(type);
         appended = true;
     }
-    if (appended && QFileInfo::exists(path) && !m_prompts.AskReplace(path))
-        return;
+    return !appended || !QFileInfo::exists(path) || m_prompts.AskReplace(path);
+}
 
+TSaveResult TSaveArea::writeList(const QString& path, TFileType type) {
     const TSdfMode mode = m_list.mode();
     const TWaypointList& list = m_list.waypoints();
-    TSaveResult saved;
-    {
-        TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
-        const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        saved = SaveListFile(*WriterFor(type), list, {mode, start, {}}, path);
-    }
-    if (!saved.ok())
-        m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status, type)));
+    TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
+    const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
+    return SaveListFile(*WriterFor(type), list, {mode, start, {}}, path);
 }

@@ -1,8 +1,10 @@
 // "Save SUUNTO": SaveBt on the window's top panel and the save flow behind it (the save dialog,
 // the name it proposes, the writer its file type picks (SDF, GPX or KML) and the extension it
-// completes, and the busy state of the window while the file is written). SaveBt is enabled
-// while the output list holds a waypoint.
+// completes, the busy state of the window while the file is written, and a failure's reason).
+// SaveBt is enabled while the output list holds a waypoint.
 #pragma once
+
+#include "core/file_type.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -13,6 +15,7 @@
 class QPushButton;
 class QWidget;
 class TPrompts;
+struct TSaveResult;
 class TWaitPanel;
 class TWaypointListArea;
 
@@ -30,9 +33,19 @@ public:
     // a test sets another clock).
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
+    // The save dialog, then the file; after a failure that lies with the file, the message
+    // with the path and the reason, then the dialog again at that path.
     void SaveSdfFile();
 
 private:
+    // The dialog (fileType chosen in it, then the one the user chose) and the extension
+    // rules: the path and the type of file it is saved as; false when the user cancelled or
+    // declined to replace the file the appended extension names.
+    bool askPath(const QString& folder, const QString& name, int& fileType, QString& path,
+                 TFileType& type);
+    // The list saved as type (its writer through SaveListFile) in the busy state.
+    TSaveResult writeList(const QString& path, TFileType type);
+
     TWaypointListArea& m_list;
     TPrompts& m_prompts;
     TWaitPanel& m_wait;

@@ -2,6 +2,7 @@
 
 #include "preview/preview_data.h"
 #include "preview_paint/preview_picture.h"
+#include "sdf/list_writer.h"
 
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -19,9 +20,15 @@ bool WritePlot(const TWaypointList& list, TSdfMode mode, QSize size, const QStri
     const QImage image = picture.render();
     if (image.isNull())
         return false;
+    // As for the SDF file: a device, a pipe or a folder at the path is never replaced.
+    if (!SaveTargetProblem(path).isEmpty())
+        return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, as the list's files are: a full disk fails the write that did not fit,
+    // where a buffered QSaveFile would commit the cut picture.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     QImageWriter writer(&file, "png");
-    return writer.write(image) && file.commit();
+    return writer.write(image) && file.error() == QFileDevice::NoError &&
+           SaveTargetProblem(path).isEmpty() && file.commit();
 }

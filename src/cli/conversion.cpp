@@ -130,7 +130,12 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     const TWriteSettings settings{mode, start, {}};
     const TSaveResult saved = SaveListFile(*WriterFor(type), list, settings, out);
     if (!saved.ok()) {
-        PrintFileMessage(out, StatusText(saved.status, type));
+        // The reason follows in parentheses, as an open message's extra text does.
+        const QString reason = ReasonText(saved);
+        PrintFileMessage(out, reason.isEmpty()
+                                  ? StatusText(saved.status, type)
+                                  : StatusText(saved.status, type) + QStringLiteral(" (") +
+                                        EscapeTreeText(reason) + u')');
         return 1;
     }
     return 0;

@@ -27,6 +27,9 @@ struct TReadSource {
 // tree builder's result (with the reason and place of a failure).
 struct TReadResult {
     TLoadStatus load = TLoadStatus::Ok;
+    // Why the text was not loaded, where the status alone would not say it (a path that names
+    // a folder, a named pipe or a device; a file too large for the memory); empty otherwise.
+    QString loadDetail;
     std::optional<TParseResult> parse;
     // What the reader tells about the file besides the tree (an SDF file's lines it could not
     // read and left out), shown as information after the tree's own messages; empty for

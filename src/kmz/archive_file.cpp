@@ -1,25 +1,22 @@
 #include "kmz/archive_file.h"
 
-#include <QFile>
+#include "core/file_kind.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 bool TArchiveFile::open(const QString& path) {
     close();
-    const QByteArray native = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    // Only regular files: a folder or a device opened by mistake is not an archive, and a
+    // named pipe put at the path after the caller looked must not block the open.
+    QString reason;
+    const int fd = OpenRegularFileForReading(path, reason);
     if (fd < 0)
         return false;
     struct stat st;
-    // Only regular files: a folder or a device opened by mistake is not an archive.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "open/open_file.h"
 
+#include "core/file_kind.h"
 #include "core/file_type.h"
 #include "kmz/kmz_document.h"
 #include "kmz/zip_directory.h"
@@ -16,10 +17,15 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
     QList<TZipFileInfo> entries;
     const TZipDirStatus listed = ReadZipDirectory(path, entries);
     const TZipFileInfo* chosen = nullptr;
-    if (listed == TZipDirStatus::Ok)
+    if (listed == TZipDirStatus::Ok) {
         chosen = KmzDocumentEntry(entries);
-    else
+    } else {
         messages.append(ErrorMessage(StatusText(listed)));
+        // A folder, a pipe or a device is "not found" as an archive; the reason says what
+        // was found instead.
+        if (listed == TZipDirStatus::FileNotFound)
+            messages.last().extra = NotRegularFileText(FileKindOf(path));
+    }
     if (!chosen) {
         messages.append(ErrorMessage(QCoreApplication::translate("Open", "KML file not found.")));
         return false;
@@ -52,6 +58,7 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
         QFile::remove(source.textPath);
     if (read.load != TLoadStatus::Ok) {
         outcome.messages.append(ErrorMessage(StatusText(read.load)));
+        outcome.messages.last().extra = read.loadDetail;
         return outcome;
     }
     const TParseResult& parsed = *read.parse;

@@ -20,8 +20,11 @@ struct TOpenOutcome {
     // The reader's result (ParseKml's, ParseGpx's or ReadSdf's), when the load got that far.
     std::optional<TParseResult> parseResult;
     // Each with the message caption and the OK button alone. The message of a build that
-    // failed has the reason as its extra text (DetailText), the others none. A reader's notice
-    // (an SDF file's skipped lines) comes last, as information.
+    // failed has the reason as its extra text (DetailText); so have "Cannot open file" and
+    // "KMZ file not found" when the path names something that is not a regular file (a
+    // folder, a named pipe, a device: NotRegularFileText), or a file too large for the
+    // memory. The others have none. A reader's notice (an SDF file's skipped lines) comes
+    // last, as information.
     QList<TMessage> messages;
 
     bool hasError() const {

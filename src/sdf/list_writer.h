@@ -17,8 +17,11 @@ enum class TSaveStatus : quint8 {
     // A Lat, Lon or Ele of the list is not a number, or a number does not fit the file:
     // refused before any byte is written.
     BadNumbers = 1,
-    WriteFailed = 2,   // the device or the file did not take every byte
-    CannotCreate = 3,  // the file cannot be made (no such folder, no permission, a folder)
+    WriteFailed = 2, // the device or the file did not take every byte
+    // The file cannot be made: no such folder, no permission, or something that is not a
+    // regular file at the path (a folder, a device, a named pipe, a socket), which a save
+    // never replaces.
+    CannotCreate = 3,
     CannotReplace = 4, // the written file cannot be put in the place of the old one
 };
 
@@ -35,6 +38,18 @@ struct TSaveResult {
     bool ok() const { return status == TSaveStatus::Ok; }
     bool operator==(const TSaveResult&) const = default;
 };
+
+// Why a save failed, as the window shows it under the message and trailbeam-convert after
+// it: the system's reason (errorText), or for BadNumbers what is wrong with the list; empty
+// for Ok.
+QString ReasonText(const TSaveResult& result);
+
+// Why nothing may be saved at path: something that is not a regular file is there, links
+// followed ("Is a device, not a regular file"), or the path cannot be examined (the system's
+// reason). Empty when a regular file or nothing is there. A save writes its file beside the
+// target and renames it over, which would put a plain file in the place of a device node, a
+// named pipe or a socket (or of a link that loops); such targets are refused instead.
+QString SaveTargetProblem(const QString& path);
 
 // What a writer is told besides the list.
 struct TWriteSettings {
@@ -55,6 +70,9 @@ public:
 // Writes list with writer into the file at path, titled by its name without the last
 // extension (settings.title is not read). On any failure whatever was at path before is left
 // as it was and no partial file remains, since the file is written beside it and put in its
-// place only once every byte is on disk.
+// place only once every byte is on disk. A link to a regular file is written through: its
+// target gets the new file and the link stays. A path that SaveTargetProblem refuses gives
+// CannotCreate with that reason, before anything is written; refused when the written file is
+// to be put in place (something else came to the path meanwhile), CannotReplace.
 TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,
                          TWriteSettings settings, const QString& path);

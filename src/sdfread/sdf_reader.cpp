@@ -1,5 +1,6 @@
 #include "sdfread/sdf_reader.h"
 
+#include "core/file_kind.h"
 #include "core/iso8601.h"
 #include "sdfread/sdf_lines.h"
 #include "sdfread/sdf_text.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QTime>
 
 #include <cstring>
@@ -241,20 +241,13 @@ QString SdfSkippedLinesText(qint64 skippedLines) {
 }
 
 TReadResult TSdfFileReader::read(const TReadSource& source, TKmlTree& tree) const {
-    QFile file(source.textPath);
+    // A regular file only, as for every other type: a named pipe or a device named .sdf is
+    // refused with what it is.
     QByteArray bytes;
-    bool read = file.open(QIODevice::ReadOnly);
-    if (read) {
-        try {
-            bytes = file.readAll();
-        } catch (const std::bad_alloc&) {
-            read = false;
-        }
-        read = read && file.error() == QFileDevice::NoError;
-    }
-    if (!read)
-        return {TLoadStatus::CannotOpen, std::nullopt, {}};
-    file.close();
+    QString reason;
+    if (!ReadRegularFile(source.textPath, bytes, reason))
+        return {TLoadStatus::CannotOpen, reason, std::nullopt, {}};
     const TSdfReadResult r = ReadSdf(std::move(bytes), tree, source.defaultName());
-    return {TLoadStatus::Ok, TParseResult{r.status, {}, 0, 0}, SdfSkippedLinesText(r.skippedLines)};
+    return {
+        TLoadStatus::Ok, {}, TParseResult{r.status, {}, 0, 0}, SdfSkippedLinesText(r.skippedLines)};
 }

@@ -42,8 +42,9 @@ QString SdfSkippedLinesText(qint64 skippedLines);
 
 // The reader of SDF files: the file's bytes as they are (ReadSdf decides their encoding) into
 // ReadSdf, a document without a NAME= named after the file (TReadSource::defaultName); the
-// skipped lines' information as the result's notice. A file whose bytes cannot be read (or
-// not held) is CannotOpen.
+// skipped lines' information as the result's notice. A file that cannot be read whole (not
+// a regular file, or too large for the memory: ReadRegularFile, with its reason) is
+// CannotOpen.
 class TSdfFileReader final : public TDocumentReader {
 public:
     TReadResult read(const TReadSource& source, TKmlTree& tree) const override;

@@ -1,9 +1,11 @@
 #include "xml/text_loader.h"
 
+#include "core/file_kind.h"
 #include "xml/text_codec.h"
 
-#include <QFile>
 #include <QtEndian>
+
+#include <new>
 
 namespace {
 
@@ -127,16 +129,22 @@ TLoadStatus DecodeKmlBytes(QByteArray bytes, TKmlLines& lines) {
     return TLoadStatus::Ok;
 }
 
-TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines) {
+TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines, QString* reason) {
     lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return TLoadStatus::CannotOpen;
-    QByteArray bytes = file.readAll();
-    // A read error after the open is reported like a file that does not open: half a text
-    // would load as a truncated document without a word.
-    if (file.error() != QFileDevice::NoError)
-        return TLoadStatus::CannotOpen;
-    file.close();
-    return DecodeKmlBytes(std::move(bytes), lines);
+    QString why;
+    // Only a regular file has an end to read to: a named pipe would block the open until a
+    // writer came, a device (/dev/zero named .kml) would read until the memory ran out.
+    QByteArray bytes;
+    TLoadStatus status = TLoadStatus::CannotOpen;
+    if (ReadRegularFile(path, bytes, why)) {
+        try {
+            status = DecodeKmlBytes(std::move(bytes), lines);
+        } catch (const std::bad_alloc&) {
+            lines.clear();
+            why = FileTooLargeText();
+        }
+    }
+    if (reason)
+        *reason = status == TLoadStatus::CannotOpen ? why : QString();
+    return status;
 }

@@ -53,7 +53,11 @@ quint8 DetectTextEncoding(QByteArrayView firstBytes);
 // U+FFFD. Leftover bytes (N mod 4) are ignored.
 QString DecodeUtf32Le(QByteArrayView bytes);
 
-TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines);
+// Reads the file's text: Ok, CannotOpen or EncodingUnsupported. For CannotOpen, reason (when
+// given) gets why, when the system's "cannot open" would not say it: something that is not a
+// regular file (a folder, a named pipe, a device; never opened or read), or a file too large
+// for the memory; it stays empty for a file that is missing or not readable.
+TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines, QString* reason = nullptr);
 
 // The decoding step of LoadKmlLines over a whole file's bytes: Ok or EncodingUnsupported.
 TLoadStatus DecodeKmlBytes(QByteArray bytes, TKmlLines& lines);

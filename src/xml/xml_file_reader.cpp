@@ -6,8 +6,9 @@ TParseResult NotXmlResult(const TXmlError& error) {
 
 TReadResult TXmlFileReader::read(const TReadSource& source, TKmlTree& tree) const {
     TKmlLines lines;
-    const TLoadStatus loaded = LoadKmlLines(source.textPath, lines);
+    QString reason;
+    const TLoadStatus loaded = LoadKmlLines(source.textPath, lines, &reason);
     if (loaded != TLoadStatus::Ok)
-        return {loaded, std::nullopt, {}};
-    return {loaded, parse(std::move(lines), source, tree), {}};
+        return {loaded, reason, std::nullopt, {}};
+    return {loaded, {}, parse(std::move(lines), source, tree), {}};
 }

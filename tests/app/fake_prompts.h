@@ -20,6 +20,10 @@ struct TAsked {
 
 class TFakePrompts : public TPrompts {
 public:
+    // Every prompt in the order the user met it: "message TEXT", "open PROPOSED",
+    // "save FOLDER|NAME", "replace PATH"; a save dialog offered again after a failure shows
+    // as a second "save" after the message.
+    QStringList log;
     QList<TAsked> asked;
     // Taken in order; OK (or Cancel for questions) when run out.
     QList<TMessageAnswer> messageAnswers;
@@ -29,25 +33,31 @@ public:
     TMessageAnswer ShowMessageBox(const TMessage& m) override {
         asked.append({m.caption, m.text, m.extra, MessageIconCode(m.severity),
                       MessageButtonsCode(m.buttons), m});
+        log.append(QStringLiteral("message ") + m.text);
         if (!messageAnswers.isEmpty())
             return messageAnswers.takeFirst();
         return m.buttons == TMessageButtons::Ok ? TMessageAnswer::Ok : TMessageAnswer::Cancel;
     }
     QString AskOpenPath(const QString& proposed) override {
         openProposals.append(proposed);
+        log.append(QStringLiteral("open ") + proposed);
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     QStringList saveProposals;      // "folder|name" of each save dialog
+    QList<int> saveTypes;           // the file type each save dialog came up with
     QList<TSaveAnswer> saveAnswers; // taken in order; none left: cancel
     QStringList replaceAsked;       // the paths of each replace question
     bool replaceAnswer = false;
 
-    TSaveAnswer AskSavePath(const QString& folder, const QString& name) override {
+    TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) override {
         saveProposals.append(folder + u'|' + name);
+        saveTypes.append(fileType);
+        log.append(QStringLiteral("save ") + folder + u'|' + name);
         return saveAnswers.isEmpty() ? TSaveAnswer{} : saveAnswers.takeFirst();
     }
     bool AskReplace(const QString& path) override {
         replaceAsked.append(path);
+        log.append(QStringLiteral("replace ") + path);
         return replaceAnswer;
     }
 

@@ -10,6 +10,7 @@
 #include "app/waypoint_list_area.h"
 #include "app_test_util.h"
 #include "app_tests.h"
+#include "support/special_files.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -163,6 +164,52 @@ private Q_SLOTS:
         QVERIFY(!w.child<QWidget>("HelpPanel")->isVisible());
         QCOMPARE(w.form->openDialogFileName(), path);
         QVERIFY(w.child<QWidget>("OpenBt")->isEnabled());
+    }
+
+    // A folder, a named pipe or a device named like a file the program opens says what it
+    // is at once, under "Cannot open file"; the tree is empty and the list untouched.
+    void refusesWhatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "x.kml"
+                                << "folder"
+                                << "Is a folder, not a regular file";
+        QTest::newRow("named pipe") << "x.kml"
+                                    << "pipe"
+                                    << "Is a named pipe, not a regular file";
+        QTest::newRow("device") << "x.gpx"
+                                << "device"
+                                << "Is a device, not a regular file";
+    }
+    void refusesWhatIsNoRegularFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (what == "folder")
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        else if (what == "pipe")
+            QVERIFY(MakeNamedPipe(path));
+        else
+            QVERIFY(MakeDevice(path, "null"));
+        TWindow w;
+        w.open(m_rich);
+        w.waypoints().appendPoint(QStringLiteral("46"), QStringLiteral("7"), QStringLiteral("Kept"),
+                                  QStringLiteral("0"));
+        {
+            // Were the pipe opened, this lets the test go on (and fail) after five seconds.
+            const TPipeRelease release(path, 5000);
+            w.open(path);
+            QVERIFY2(!release.fired(), "the open waited for a writer");
+        }
+        TMessage expected = error("Cannot open file");
+        expected.extra = reason;
+        QCOMPARE(w.prompts.openMessages(), QList<TMessage>{expected});
+        QCOMPARE(w.topTexts(), QStringList());
+        QVERIFY(!w.child<QWidget>("UtilPanel")->isVisible());
+        QCOMPARE(w.waypoints().count(), 1);
     }
 
     // The first type lists every file the program opens; the others one each.

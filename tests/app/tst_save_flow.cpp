@@ -13,6 +13,7 @@
 #include "app_test_util.h"
 #include "app_tests.h"
 #include "open/open_file.h"
+#include "support/special_files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +28,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +49,51 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
+
+// What a folder holds, each entry as "name type" (links not followed: "l", "f" file, "d"
+// folder, "p" named pipe, "c" device), hidden ones too: a save that replaced anything, or
+// left its new file beside, changes it.
+QStringList entriesIn(const QString& dir) {
+    QStringList out;
+    const QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        struct stat st;
+        const QByteArray path = QFile::encodeName(QDir(dir).filePath(name));
+        const char* type = ::lstat(path.constData(), &st) != 0 ? "?"
+                           : S_ISLNK(st.st_mode)               ? "l"
+                           : S_ISREG(st.st_mode)               ? "f"
+                           : S_ISDIR(st.st_mode)               ? "d"
+                           : S_ISFIFO(st.st_mode)              ? "p"
+                           : S_ISCHR(st.st_mode)               ? "c"
+                                                               : "?";
+        out << name + u' ' + QLatin1String(type);
+    }
+    return out;
+}
+
+// While alive, files of this process cannot grow beyond limit bytes: writes past it fail
+// as on a full disk (EFBIG) instead of raising SIGXFSZ.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = m_old;
+        l.rlim_cur = qMin(limit, m_old.rlim_max);
+        m_ok = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
 
 // Answers the next file dialog as a user would: picks the file type `typeRow` places down
 // the type list with the keyboard, puts `name` in the name field and clicks the accept button
@@ -96,16 +147,22 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alps.trip.kml"});
     }
 
-    // The real save dialog (Qt's own, not the desktop's) reports the type the user picked.
+    // The real save dialog (Qt's own, not the desktop's) reports the type the user picked,
+    // starting from the type it was given (typeRow: the rows the user goes down from there).
     void saveDialogReportsTheChosenType_data() {
+        QTest::addColumn<int>("startType");
         QTest::addColumn<int>("typeRow");
         QTest::addColumn<int>("fileType");
-        QTest::newRow("SUUNTO files") << 0 << int(SaveTypeSdf);
-        QTest::newRow("GPX files") << 1 << int(SaveTypeGpx);
-        QTest::newRow("KML files") << 2 << int(SaveTypeKml);
-        QTest::newRow("All files") << 3 << int(SaveTypeAllFiles);
+        QTest::newRow("SUUNTO files") << int(SaveTypeSdf) << 0 << int(SaveTypeSdf);
+        QTest::newRow("GPX files") << int(SaveTypeSdf) << 1 << int(SaveTypeGpx);
+        QTest::newRow("KML files") << int(SaveTypeSdf) << 2 << int(SaveTypeKml);
+        QTest::newRow("All files") << int(SaveTypeSdf) << 3 << int(SaveTypeAllFiles);
+        QTest::newRow("given GPX, kept") << int(SaveTypeGpx) << 0 << int(SaveTypeGpx);
+        QTest::newRow("given KML, then all files")
+            << int(SaveTypeKml) << 1 << int(SaveTypeAllFiles);
     }
     void saveDialogReportsTheChosenType() {
+        QFETCH(int, startType);
         QFETCH(int, typeRow);
         QFETCH(int, fileType);
         QTemporaryDir dir;
@@ -117,7 +174,8 @@ private Q_SLOTS:
         TQtPrompts prompts;
         QStringList seen;
         answerFileDialog(typeRow, QStringLiteral("ridge"), &seen);
-        const TSaveAnswer answer = prompts.AskSavePath(dir.path(), QStringLiteral("alps"));
+        const TSaveAnswer answer =
+            prompts.AskSavePath(dir.path(), QStringLiteral("alps"), startType);
         QCOMPARE(seen, (QStringList{"SUUNTO files (*.sdf)", "GPX files (*.gpx)",
                                     "KML files (*.kml)", "All files (*.*)"}));
         QCOMPARE(answer.path, dir.path() + QStringLiteral("/ridge"));
@@ -157,7 +215,8 @@ private Q_SLOTS:
         });
         timer->start();
         TQtPrompts prompts;
-        QCOMPARE(prompts.AskSavePath(dir.path(), QStringLiteral("alps")).path, QString());
+        QCOMPARE(prompts.AskSavePath(dir.path(), QStringLiteral("alps"), SaveTypeSdf).path,
+                 QString());
         QCOMPARE(shown, QStringLiteral("ridge.gpx|ridge.kml|ridge.kml"));
         QCOMPARE(NameForSaveFileType(QStringLiteral("trip.txt"), SaveTypeGpx),
                  QStringLiteral("trip.txt"));
@@ -246,32 +305,158 @@ private Q_SLOTS:
         QCOMPARE(w.prompts.replaceAsked.size(), 2);
     }
 
+    // A save that fails for its file says why (the path and the system's reason), leaves
+    // what was at the path as it was, and offers the dialog again at the path chosen; here
+    // the user cancels it.
     void failureIsReported_data() {
-        QTest::addColumn<int>("fileType");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("SDF") << int(SaveTypeSdf) << "Error saving SUUNTO file.";
-        QTest::newRow("GPX") << int(SaveTypeGpx) << "Error saving GPX file.";
-        QTest::newRow("KML") << int(SaveTypeKml) << "Error saving KML file.";
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("typed");  // in the dialog, with the first file type
+        QTest::addColumn<QString>("reason"); // under the path
+        QTest::newRow("missing folder") << "missing"
+                                        << "missing/trip" << qt_error_string(ENOENT);
+        QTest::newRow("folder") << "folder"
+                                << "trip.sdf"
+                                << "Is a folder, not a regular file";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "trip.sdf"
+                                    << "Is a named pipe, not a regular file";
+        // A node of its own as root (who could replace it), else a link to /dev/full.
+        QTest::newRow("device") << "device"
+                                << "trip"
+                                << "Is a device, not a regular file";
+        // Every byte must fit: the file grows past what the system lets it, as on a full disk.
+        QTest::newRow("full disk") << "full"
+                                   << "trip" << qt_error_string(EFBIG);
     }
     void failureIsReported() {
+        QFETCH(QString, what);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString target =
+            dir.filePath(typed.endsWith(u".sdf") ? typed : typed + QStringLiteral(".sdf"));
+        if (what == "folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("trip.sdf")));
+        else if (what == "pipe")
+            QVERIFY(MakeNamedPipe(target));
+        else if (what == "device")
+            QVERIFY(MakeDevice(target, "full"));
+        else if (what == "full")
+            WriteFixture(dir.path(), QStringLiteral("trip.sdf"), "old");
+        const QStringList before = entriesIn(dir.path());
+        TWindow w;
+        fill(w, 100); // some 3 KB
+        w.prompts.replaceAnswer = true;
+        w.prompts.saveAnswers = {{dir.filePath(typed), 1}};
+        {
+            const TFileSizeLimit limit(what == "full" ? 1000 : RLIM_INFINITY);
+            QVERIFY(limit.ok());
+            w.form->saving().SaveSdfFile();
+        }
+        QCOMPARE(w.prompts.asked.size(), 1);
+        const TAsked& a = w.prompts.asked.first();
+        QCOMPARE(a.caption, MessageCaption());
+        QCOMPARE(a.text, QStringLiteral("Error saving SUUNTO file."));
+        QCOMPARE(a.extra, QDir::toNativeSeparators(target) + QStringLiteral(": ") + reason);
+        QCOMPARE(a.icon, int(IconError));
+        QCOMPARE(a.buttons, int(ButtonsOk));
+        const QFileInfo chosen(target);
+        QStringList log{QStringLiteral("save |"), QStringLiteral("message ") + a.text,
+                        QStringLiteral("save ") + chosen.absolutePath() + QStringLiteral("/|") +
+                            chosen.fileName()};
+        if (what == "full" || what == "device")
+            log.insert(1, QStringLiteral("replace ") + target); // the appended name exists
+        QCOMPARE(w.prompts.log, log);
+        QVERIFY(w.form->saving().SaveBt->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(entriesIn(dir.path()), before);
+        if (what == "full")
+            QCOMPARE(readAll(target), QByteArray("old"));
+    }
+
+    // A GPX or KML save that fails says so with its own message, and the dialog comes back
+    // with the type the user chose, so the name it proposes is saved as that type again.
+    void failureOfEachType_data() {
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("SDF") << int(SaveTypeSdf) << "Error saving SUUNTO file."
+                             << ".sdf" << QByteArray("[HEADER]\r\n");
+        QTest::newRow("GPX") << int(SaveTypeGpx) << "Error saving GPX file."
+                             << ".gpx"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx ");
+        QTest::newRow("KML") << int(SaveTypeKml) << "Error saving KML file."
+                             << ".kml"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml ");
+    }
+    void failureOfEachType() {
         QFETCH(int, fileType);
         QFETCH(QString, text);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, start);
         QTemporaryDir dir;
         TWindow w;
         fill(w, 1);
-        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("missing/trip")), fileType}};
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("missing/trip")), fileType},
+                                 {dir.filePath(QStringLiteral("trip")), fileType}};
         w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.asked.size(), 1);
         const TAsked& a = w.prompts.asked.first();
         QCOMPARE(a.caption, MessageCaption());
         QCOMPARE(a.text, text);
-        QCOMPARE(a.extra, QString());
+        QCOMPARE(a.extra, QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing/trip")) +
+                                                   extension) +
+                              QStringLiteral(": ") + qt_error_string(ENOENT));
         QCOMPARE(a.icon, int(IconError));
         QCOMPARE(a.buttons, int(ButtonsOk));
+        QCOMPARE(w.prompts.saveTypes, (QList<int>{SaveTypeSdf, fileType}));
+        QVERIFY(readAll(dir.filePath(QStringLiteral("trip") + extension)).startsWith(start));
         QVERIFY(w.form->saving().SaveBt->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(
-            QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The dialog offered again saves where the user then chooses; a box closed without its
+    // OK button ends the flow instead.
+    void dialogAgainAfterAFailure() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("trip.sdf")));
+        TWindow w;
+        fill(w, 2);
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("trip.sdf")), 1},
+                                 {dir.filePath(QStringLiteral("other")), 1}};
+        w.form->saving().SaveSdfFile();
+        QCOMPARE(w.prompts.log, (QStringList{"save |", "message Error saving SUUNTO file.",
+                                             "save " + dir.path() + "/|trip.sdf"}));
+        QVERIFY(readAll(dir.filePath(QStringLiteral("other.sdf"))).startsWith("[HEADER]\r\n"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("trip.sdf"))).isDir());
+
+        w.prompts.log.clear();
+        w.prompts.messageAnswers = {TMessageAnswer::Cancel};
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("trip.sdf")), 1},
+                                 {dir.filePath(QStringLiteral("never")), 1}};
+        w.form->saving().SaveSdfFile();
+        QCOMPARE(w.prompts.log, (QStringList{"save |", "message Error saving SUUNTO file."}));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("never.sdf"))));
+    }
+
+    // Numbers the file cannot hold fail wherever it goes: the reason says what is wrong with
+    // the list, and no dialog follows.
+    void listThatCannotBeWrittenSaysWhy() {
+        QTemporaryDir dir;
+        TWindow w;
+        fill(w, 2);
+        w.waypoints().appendPoint(QStringLiteral("abc"), QStringLiteral("7.25"),
+                                  QStringLiteral("1"), QStringLiteral("1200"));
+        w.list().UpdateWaypointCount();
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("trip")), 1},
+                                 {dir.filePath(QStringLiteral("again")), 1}};
+        w.form->saving().SaveSdfFile();
+        QCOMPARE(w.prompts.log, (QStringList{"save |", "message Error saving SUUNTO file."}));
+        QCOMPARE(w.prompts.asked.first().extra,
+                 QStringLiteral("A latitude, longitude or elevation in the list is not a number "
+                                "the file can hold"));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void busyWhileWriting_data() {

@@ -2,6 +2,7 @@
 #include "cli/conversion.h"
 #include "cli/tree_output.h"
 #include "core/version.h"
+#include "support/special_files.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <cerrno>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +57,45 @@ QByteArray runConvert(const QStringList& args, int* exitCode, QByteArray* err = 
     if (err)
         *err = p.readAllStandardError();
     return p.readAllStandardOutput();
+}
+
+// runConvert within a time: a tool that would wait on a named pipe, or read a device without
+// end, is stopped then and gives exit code -2. Its address space is kept to 4 GiB (but under
+// the address sanitizer, which maps more), so that endless reading fails soon.
+QByteArray runConvertWithin(const QStringList& args, int* exitCode, QByteArray* err,
+                            int milliseconds = 20000) {
+    QProcess p;
+#if !defined(__SANITIZE_ADDRESS__)
+    p.setChildProcessModifier([] {
+        const rlim_t room = rlim_t(4) << 30;
+        rlimit l{room, room};
+        setrlimit(RLIMIT_AS, &l);
+    });
+#endif
+    p.start(QStringLiteral(TRAILBEAM_CONVERT), args);
+    if (!p.waitForFinished(milliseconds)) {
+        p.kill();
+        p.waitForFinished();
+        *exitCode = -2;
+    } else {
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    *err = p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
+
+// The type of what is at path, links not followed: "l", "f", "d", "p", "c", "s".
+QByteArray typeAt(const QString& path) {
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "none";
+    return S_ISLNK(st.st_mode)    ? "l"
+           : S_ISREG(st.st_mode)  ? "f"
+           : S_ISDIR(st.st_mode)  ? "d"
+           : S_ISFIFO(st.st_mode) ? "p"
+           : S_ISCHR(st.st_mode)  ? "c"
+           : S_ISSOCK(st.st_mode) ? "s"
+                                  : "?";
 }
 
 const QByteArray kAlps = "<kml><Placemark><name>Start</name><Point><coordinates>7.25,46.5,1200.4"
@@ -476,7 +520,91 @@ private Q_SLOTS:
         const QString out = dir.filePath(QStringLiteral("no/such/folder/o.sdf"));
         runConvert({"good.kml", "-o", out}, &code, &err, dir.path());
         QCOMPARE(code, 1);
-        QCOMPARE(err, out.toUtf8() + ": Error saving SUUNTO file.\n");
+        QCOMPARE(err, out.toUtf8() + ": Error saving SUUNTO file. (No such file or directory)\n");
+    }
+
+    // Inputs that are not regular files are refused at once, with what they are: a named
+    // pipe would keep the tool waiting for a writer, /dev/zero named .kml reading forever.
+    void refusesInputsThatAreNoRegularFiles_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("named pipe") << "pipe" << QByteArray("Is a named pipe, not a regular file");
+        QTest::newRow("/dev/zero") << "zero" << QByteArray("Is a device, not a regular file");
+        QTest::newRow("folder") << "folder" << QByteArray("Is a folder, not a regular file");
+    }
+    void refusesInputsThatAreNoRegularFiles() {
+        QFETCH(QString, what);
+        QFETCH(QByteArray, reason);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("x.kml"));
+        if (what == "pipe")
+            QVERIFY(MakeNamedPipe(input));
+        else if (what == "zero")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), input));
+        else
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.kml")));
+        int code = 0;
+        QByteArray err;
+        for (const char* mode : {"--tree", "--json"}) {
+            runConvertWithin({QLatin1String(mode), input}, &code, &err);
+            QCOMPARE(code, 1);
+            QCOMPARE(err, input.toUtf8() + ": Cannot open file (" + reason + ")\n");
+        }
+        const QString out = dir.filePath(QStringLiteral("x.sdf"));
+        runConvertWithin({input, "-o", out}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, input.toUtf8() + ": Cannot open file (" + reason + ")\n");
+        QCOMPARE(typeAt(out), QByteArray("none"));
+    }
+
+    // Outputs that are not regular files are never replaced, and the tool says what they
+    // are: run as root, "-o /dev/full" used to put a plain file in the device's place.
+    void refusesOutputsThatAreNoRegularFiles_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QByteArray>("type"); // of what is at the path, before and after
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("named pipe")
+            << "pipe" << QByteArray("p") << QByteArray("Is a named pipe, not a regular file");
+        // A node of its own as root; else a link to /dev/full.
+        QTest::newRow("device") << "device" << QByteArray(CanMakeDeviceNodes() ? "c" : "l")
+                                << QByteArray("Is a device, not a regular file");
+        QTest::newRow("folder") << "folder" << QByteArray("d")
+                                << QByteArray("Is a folder, not a regular file");
+        QTest::newRow("socket") << "socket" << QByteArray("s")
+                                << QByteArray("Is a socket, not a regular file");
+    }
+    void refusesOutputsThatAreNoRegularFiles() {
+        QFETCH(QString, what);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, reason);
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("alps.kml"));
+        writeFile(kml, kAlps);
+        const QString out = dir.filePath(QStringLiteral("out"));
+        if (what == "pipe")
+            QVERIFY(MakeNamedPipe(out));
+        else if (what == "device")
+            QVERIFY(MakeDevice(out, "full"));
+        else if (what == "folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out")));
+        else
+            QVERIFY(MakeSocketFile(out));
+        QCOMPARE(typeAt(out), type);
+        int code = 0;
+        QByteArray err;
+        runConvertWithin({kml, "-o", out}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, out.toUtf8() + ": Error saving SUUNTO file. (" + reason + ")\n");
+        QCOMPARE(typeAt(out), type);
+        // The picture is saved the same way.
+        runConvertWithin({"--plot", out, kml}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, out.toUtf8() + ": Error saving the picture.\n");
+        QCOMPARE(typeAt(out), type);
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"alps.kml", "out"}));
     }
 
     void inspectsFiles() {
@@ -654,7 +782,9 @@ private Q_SLOTS:
         const QByteArray kind = name.endsWith(u"gpx", Qt::CaseInsensitive) ? "GPX"
                                 : name.endsWith(u"kml")                    ? "KML"
                                                                            : "SUUNTO";
-        QCOMPARE(err, missing.toUtf8() + ": Error saving " + kind + " file.\n");
+        // The system's reason follows, for every writer alike.
+        QCOMPARE(err, missing.toUtf8() + ": Error saving " + kind + " file. (" +
+                          qt_error_string(ENOENT).toUtf8() + ")\n");
     }
 
     // Recorded tracks (tests/data/kml/track.kml) work as paths in every mode; their points'

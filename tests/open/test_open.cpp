@@ -5,12 +5,17 @@
 #include "sdf/kml_writer.h"
 #include "sdf/sdf_writer.h"
 #include "sdfread/sdf_reader.h"
+#include "support/special_files.h"
 #include "zip_builder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +48,33 @@ QList<TMessage> notXml(const char* extra) {
     m.extra = QString::fromUtf8(extra);
     return {m};
 }
+
+// A message with its reason under it.
+TMessage withReason(const char* text, const char* extra) {
+    TMessage m = ErrorMessage(QString::fromUtf8(text));
+    m.extra = QString::fromUtf8(extra);
+    return m;
+}
+
+// While alive, the process may map only `room` bytes more than it has now, so that a large
+// allocation fails as on a machine with too little memory.
+class TAddressSpaceLimit {
+public:
+    explicit TAddressSpaceLimit(rlim_t room) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        getrlimit(RLIMIT_AS, &m_old);
+        rlimit l = m_old;
+        l.rlim_cur = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + room;
+        m_ok = pages > 0 && setrlimit(RLIMIT_AS, &l) == 0;
+    }
+    ~TAddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_old); }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -268,6 +300,114 @@ private Q_SLOTS:
                  errors({"KMZ file not found", "KML file not found."}));
     }
 
+    // Only regular files are read, links followed: a named pipe would keep the open waiting
+    // for a writer and a device read without end. Each says what it is at once, as a folder
+    // and a socket do, and the tree stays empty; an archive at such a path is "not found".
+    void refusesWhatIsNoRegularFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QList<TMessage>>("messages");
+        const auto cannotOpen = [](const char* reason) {
+            return QList<TMessage>{withReason("Cannot open file", reason)};
+        };
+        const auto noArchive = [](const char* reason) {
+            return QList<TMessage>{withReason("KMZ file not found", reason),
+                                   ErrorMessage(QStringLiteral("KML file not found."))};
+        };
+        QTest::newRow("folder") << "folder.kml"
+                                << "folder" << cannotOpen("Is a folder, not a regular file");
+        QTest::newRow("named pipe") << "pipe.kml"
+                                    << "pipe" << cannotOpen("Is a named pipe, not a regular file");
+        // A device that reads as empty: were it read, the load would go on and say otherwise.
+        QTest::newRow("device") << "null.kml"
+                                << "device" << cannotOpen("Is a device, not a regular file");
+        QTest::newRow("socket") << "socket.kml"
+                                << "socket" << cannotOpen("Is a socket, not a regular file");
+        QTest::newRow("link to a pipe")
+            << "link.kml"
+            << "link to pipe" << cannotOpen("Is a named pipe, not a regular file");
+        QTest::newRow("gpx named pipe")
+            << "pipe.gpx"
+            << "pipe" << cannotOpen("Is a named pipe, not a regular file");
+        QTest::newRow("sdf named pipe")
+            << "pipe.sdf"
+            << "pipe" << cannotOpen("Is a named pipe, not a regular file");
+        QTest::newRow("sdf device") << "null.sdf"
+                                    << "device" << cannotOpen("Is a device, not a regular file");
+        QTest::newRow("kmz folder") << "folder.kmz"
+                                    << "folder" << noArchive("Is a folder, not a regular file");
+        QTest::newRow("kmz named pipe")
+            << "pipe.kmz"
+            << "pipe" << noArchive("Is a named pipe, not a regular file");
+        QTest::newRow("kmz device") << "null.kmz"
+                                    << "device" << noArchive("Is a device, not a regular file");
+    }
+    void refusesWhatIsNoRegularFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, what);
+        QFETCH(QList<TMessage>, messages);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QString pipe = path;
+        if (what == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        } else if (what == "pipe") {
+            QVERIFY(MakeNamedPipe(path));
+        } else if (what == "device") {
+            QVERIFY(MakeDevice(path, "null"));
+        } else if (what == "socket") {
+            QVERIFY(MakeSocketFile(path));
+        } else {
+            pipe = dir.filePath("pipe");
+            QVERIFY(MakeNamedPipe(pipe) && QFile::link(pipe, path));
+        }
+        TKmlTree tree;
+        tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
+        TOpenOutcome outcome;
+        {
+            // Were the pipe opened, this lets the test go on (and fail) after five seconds.
+            const TPipeRelease release(pipe, 5000);
+            outcome = OpenInputFile(path, tree);
+            QVERIFY2(!release.fired(), "the open waited for a writer");
+        }
+        QVERIFY(outcome.recognised);
+        QCOMPARE(outcome.messages, messages);
+        QVERIFY(!outcome.parseResult);
+        QVERIFY(tree.isEmpty());
+    }
+
+    // There is no limit on a file's size (tracks of a million points are a hundred megabytes
+    // and more); a file larger than the memory is refused with that reason, instead of ending
+    // the program.
+    void fileLargerThanTheMemoryIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("kml") << "huge.kml";
+        QTest::newRow("sdf") << "huge.sdf";
+    }
+    void fileLargerThanTheMemoryIsRefused() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer maps more than any limit on the address space allows");
+#endif
+        QFETCH(QString, name);
+        const QString path = m_files.filePath(name);
+        {
+            QFile f(path);
+            // Sparse: no disk space is taken.
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(2) << 30));
+        }
+        TKmlTree tree;
+        TOpenOutcome outcome;
+        {
+            const TAddressSpaceLimit limit(rlim_t(512) << 20);
+            QVERIFY(limit.ok());
+            outcome = OpenInputFile(path, tree);
+        }
+        QFile::remove(path);
+        QCOMPARE(outcome.messages,
+                 QList<TMessage>{withReason("Cannot open file",
+                                            "The file is too large for the memory available")});
+    }
+
     // A GPX document without a name is named after its file, up to the last dot.
     void gpxWithoutNameTakesTheFilesName_data() {
         QTest::addColumn<QString>("file");
@@ -289,8 +429,8 @@ private Q_SLOTS:
         QCOMPARE(tree.text(tree.child({}, 0)), top);
     }
 
-    // An SDF file without NAME= is named after its file too; one that is a folder, or cannot
-    // be read, cannot be opened.
+    // An SDF file without NAME= is named after its file too; one that is a folder (saying so),
+    // or cannot be read, cannot be opened.
     void sdfWithoutNameTakesTheFilesName() {
         TKmlTree tree;
         QVERIFY(
@@ -300,7 +440,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_files.path()).mkdir("folder.sdf"));
         const TOpenOutcome folder = OpenInputFile(m_files.filePath("folder.sdf"), tree);
         QVERIFY(folder.recognised);
-        QCOMPARE(folder.messages, errors({"Cannot open file"}));
+        QCOMPARE(folder.messages, (QList<TMessage>{withReason("Cannot open file",
+                                                              "Is a folder, not a regular file")}));
         QVERIFY(tree.isEmpty());
         QCOMPARE(OpenInputFile(m_files.filePath("none.sdf"), tree).messages,
                  errors({"Cannot open file"}));

@@ -45,9 +45,14 @@ private Q_SLOTS:
     void replacesOldFile();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void unwritableTarget_data();
     void unwritableTarget();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
+    void writesThroughALinkToAFile();
+    void refusesATargetThatChangesWhileWriting();
     void savesThroughAnyWriter();
     void saveStatusTexts();
 

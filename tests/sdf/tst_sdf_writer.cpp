@@ -5,6 +5,7 @@
 
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
+#include "support/special_files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,7 +16,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -476,16 +479,26 @@ void TestSdf::failedSaveKeepsOldFile() {
     }
 }
 
-// The disk fills up halfway through: the old file stays, the part written goes.
+// The disk fills up halfway through: the old file stays, the part written goes. A file
+// short enough for one write of the writer fills up inside that write.
+void TestSdf::fullDiskKeepsOldFile_data() {
+    QTest::addColumn<int>("waypoints");
+    QTest::addColumn<int>("room");
+    QTest::newRow("long file") << 3000 << 100000;
+    QTest::newRow("short file") << 3 << 100;
+}
+
 void TestSdf::fullDiskKeepsOldFile() {
+    QFETCH(int, waypoints);
+    QFETCH(int, room);
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
     QVERIFY(PutFileBytes(path, kOldFile));
     TWaypointList list;
-    fillLong(list, 3000);
+    fillLong(list, waypoints);
     TSaveResult saved;
     {
-        const TFileSizeLimit limit(100000);
+        const TFileSizeLimit limit{rlim_t(room)};
         QVERIFY(limit.ok());
         saved = WriteSdf(list, TSdfMode::Route, kStart, path);
     }
@@ -546,6 +559,144 @@ void TestSdf::unwritableTarget() {
 
 namespace {
 
+// What a folder holds, each entry as "name type" (links not followed: "l" with the link's
+// text, "f" file, "d" folder, "p" named pipe, "c" device, "s" socket), hidden ones too: a
+// save that replaced anything, or left its new file beside, changes it.
+QStringList entriesIn(const QString& dir) {
+    QStringList out;
+    const QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString path = QDir(dir).filePath(name);
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            out << name + QStringLiteral(" ?");
+            continue;
+        }
+        const char* type = S_ISLNK(st.st_mode)    ? "l"
+                           : S_ISREG(st.st_mode)  ? "f"
+                           : S_ISDIR(st.st_mode)  ? "d"
+                           : S_ISFIFO(st.st_mode) ? "p"
+                           : S_ISCHR(st.st_mode)  ? "c"
+                           : S_ISSOCK(st.st_mode) ? "s"
+                                                  : "?";
+        QString entry = name + u' ' + QLatin1String(type);
+        if (S_ISLNK(st.st_mode)) {
+            char target[4096];
+            const ssize_t n =
+                ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+            entry += u' ' + QFile::decodeName(QByteArray(target, n > 0 ? int(n) : 0));
+        }
+        out << entry;
+    }
+    return out;
+}
+
+} // namespace
+
+// A save onto something that is not a regular file (links followed) says so and leaves it
+// as it was: QSaveFile alone would rename its new file over a device node, a pipe or a
+// socket, and over a link that loops.
+void TestSdf::refusesWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "Is a folder, not a regular file";
+    QTest::newRow("named pipe") << "pipe"
+                                << "Is a named pipe, not a regular file";
+    QTest::newRow("socket") << "socket"
+                            << "Is a socket, not a regular file";
+    // A node of its own as root, whom nothing stops from replacing it; otherwise a link
+    // to /dev/full (the rename into /dev would then fail with another reason).
+    QTest::newRow("device") << "device"
+                            << "Is a device, not a regular file";
+    QTest::newRow("link to a pipe") << "link to pipe"
+                                    << "Is a named pipe, not a regular file";
+    QTest::newRow("loop of links") << "loop" << qt_error_string(ELOOP);
+}
+
+void TestSdf::refusesWhatIsNoRegularFile() {
+    QFETCH(QString, what);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alps.sdf");
+    if (what == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("alps.sdf"));
+    else if (what == "pipe")
+        QVERIFY(MakeNamedPipe(path));
+    else if (what == "socket")
+        QVERIFY(MakeSocketFile(path));
+    else if (what == "device")
+        QVERIFY(MakeDevice(path, "full"));
+    else if (what == "link to pipe")
+        QVERIFY(MakeNamedPipe(dir.filePath("pipe")) && QFile::link("pipe", path));
+    else
+        QVERIFY(QFile::link("other.sdf", path) &&
+                QFile::link("alps.sdf", dir.filePath("other.sdf")));
+    const QStringList before = entriesIn(dir.path());
+    TWaypointList list;
+    FillList(list, AlpsPoints());
+    for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
+        QCOMPARE(WriteSdf(list, mode, kStart, path),
+                 (TSaveResult{TSaveStatus::CannotCreate, reason}));
+        QCOMPARE(entriesIn(dir.path()), before);
+    }
+    QCOMPARE(ReasonText({TSaveStatus::CannotCreate, reason}), reason);
+}
+
+// A link to a regular file is saved through, as editors do: the file it names gets the new
+// list and the link stays, so a link kept to "the current route" keeps naming it.
+void TestSdf::writesThroughALinkToAFile() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("routes"));
+    const QString target = dir.filePath("routes/alps.sdf");
+    QVERIFY(PutFileBytes(target, kOldFile));
+    const QString link = dir.filePath("current.sdf");
+    QVERIFY(QFile::link("routes/alps.sdf", link));
+    TWaypointList list;
+    FillList(list, AlpsPoints());
+    QCOMPARE(WriteSdf(list, TSdfMode::Route, kStart, link), TSaveResult());
+    QCOMPARE(entriesIn(dir.path()), (QStringList{"current.sdf l routes/alps.sdf", "routes d"}));
+    QCOMPARE(QFile::symLinkTarget(link), target);
+    // Titled by the name the user saved as.
+    QCOMPARE(ReadFileBytes(target), write(list, TSdfMode::Route, "current"));
+    QCOMPARE(entriesIn(dir.filePath("routes")), QStringList{"alps.sdf f"});
+}
+
+namespace {
+
+// Writes one line, after running meanwhile (another program's doing while a long list is
+// written).
+class TSlowWriter final : public TListWriter {
+public:
+    explicit TSlowWriter(std::function<void()> meanwhile) : m_meanwhile(std::move(meanwhile)) {}
+    TSaveResult writeTo(const TWaypointList&, const TWriteSettings&,
+                        QIODevice& device) const override {
+        m_meanwhile();
+        device.write("line\r\n");
+        return {};
+    }
+
+private:
+    std::function<void()> m_meanwhile;
+};
+
+} // namespace
+
+// The target is looked at again once the file is written: a pipe put at the path meanwhile
+// is not replaced either.
+void TestSdf::refusesATargetThatChangesWhileWriting() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("alps.sdf");
+    QVERIFY(PutFileBytes(path, kOldFile));
+    const TSlowWriter writer([&] { QVERIFY(QFile::remove(path) && MakeNamedPipe(path)); });
+    QCOMPARE(SaveListFile(writer, TWaypointList(), {}, path),
+             (TSaveResult{TSaveStatus::CannotReplace, "Is a named pipe, not a regular file"}));
+    QCOMPARE(entriesIn(dir.path()), QStringList{"alps.sdf p"});
+}
+
+namespace {
+
 // A writer of another format: its title as the file's only content, or a refusal after it.
 class TTitleWriter final : public TListWriter {
 public:
@@ -593,6 +744,13 @@ void TestSdf::saveStatusTexts() {
                                          TSaveStatus::CannotCreate, TSaveStatus::CannotReplace})
             QCOMPARE(StatusText(status, type), text);
     }
+    // The reason shown with it: the system's, or what is wrong with the list.
+    QCOMPARE(ReasonText({}), QString());
+    QCOMPARE(ReasonText({TSaveStatus::WriteFailed, QStringLiteral("No space left on device")}),
+             QStringLiteral("No space left on device"));
+    QCOMPARE(ReasonText({TSaveStatus::BadNumbers, {}}),
+             QStringLiteral("A latitude, longitude or elevation in the list is not a number the "
+                            "file can hold"));
 }
 
 QTEST_GUILESS_MAIN(TestSdf)
