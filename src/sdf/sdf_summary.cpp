@@ -128,14 +128,3 @@ std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode
     }
     return fold.finish();
 }
-
-bool TSdfTrackClock::next(size_t row, TClockMsecs& time) {
-    if (row > 0) {
-        qint64 step;
-        if (!RoundHalfEven(Widen(m_summary.rowDistances[row]) / kSdfTrackSpeed, step))
-            return false;
-        m_time += step * 1000;
-    }
-    time = m_time;
-    return true;
-}

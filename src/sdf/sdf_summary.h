@@ -84,7 +84,16 @@ public:
         : m_summary(summary), m_time(start) {}
     // The clock time of row (rows are asked in order, from 0); false where the step does not
     // fit a 64-bit whole number, and the track cannot be written.
-    bool next(size_t row, TClockMsecs& time);
+    bool next(size_t row, TClockMsecs& time) {
+        if (row > 0) {
+            qint64 step;
+            if (!RoundHalfEven(Widen(m_summary.rowDistances[row]) / kSdfTrackSpeed, step))
+                return false;
+            m_time += step * 1000;
+        }
+        time = m_time;
+        return true;
+    }
 
 private:
     const TSdfSummary& m_summary;
