@@ -10,14 +10,15 @@ JOBS       ?= $(shell nproc)
 # The Debian packages each target needs, installed by it when missing: one list per need, so
 # that `make test` and `make run` bring only what building and testing take.
 # Building and testing: qt6-svg-dev renders the SVG icon at build time; desktop-file-utils and
-# appstream check the desktop entry and the metainfo, groff-base the manual pages; dpkg-dev
-# gives dpkg-buildflags for the release build's flags. The window's translations: lrelease
-# and lupdate come in qt6-l10n-tools, their CMake functions (LinguistTools) in qt6-tools-dev;
-# Qt's own catalogues (qtbase_de.qm, ...: the file dialogs' and message boxes' texts) in
-# qt6-translations-l10n, which the German window's test loads as the program does;
-# libicu-dev transliterates names for the watch.
+# appstream check the desktop entry and the metainfo, groff-base the manual pages,
+# shared-mime-info the MIME type of Suunto files; dpkg-dev gives dpkg-buildflags for the
+# release build's flags. The window's translations: lrelease and lupdate come in
+# qt6-l10n-tools, their CMake functions (LinguistTools) in qt6-tools-dev; Qt's own catalogues
+# (qtbase_de.qm, ...: the file dialogs' and message boxes' texts) in qt6-translations-l10n,
+# which the German window's test loads as the program does; libicu-dev transliterates names
+# for the watch.
 PACKAGES := cmake ninja-build g++ make pkgconf qt6-base-dev libgl-dev libxml2-dev zlib1g-dev \
-            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev \
+            qt6-svg-dev desktop-file-utils appstream groff-base dpkg-dev shared-mime-info \
             qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libicu-dev
 # `make package`: CPack runs dpkg-shlibdeps (dpkg-dev) for the package's dependencies, and
 # needs `file` to find the programs it asks about.

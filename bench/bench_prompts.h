@@ -19,6 +19,6 @@ public:
         return answer;
     }
     QString AskOpenPath(const QString&) override { return {}; }
-    TSaveAnswer AskSavePath(const QString&, const QString&) override { return save; }
+    TSaveAnswer AskSavePath(const QString&, const QString&, int) override { return save; }
     bool AskReplace(const QString&) override { return replace; }
 };

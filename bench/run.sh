@@ -22,7 +22,7 @@ for input in $inputs; do
 done
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
 cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench \
-    app_preview_bench route_bench list_edit_bench >/dev/null 2>&1 || true
+    app_preview_bench route_bench formats_bench list_edit_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -95,6 +95,12 @@ fi
 # Thinning, terrain elevations and watch names on a million waypoints, against the summary.
 if [ -x "$build/bench/route_bench" ]; then
     "$build/bench/route_bench"
+fi
+
+# The file formats on a million points: opening an SDF file against writing it, and saving
+# as GPX and KML against saving as SDF.
+if [ -x "$build/bench/formats_bench" ]; then
+    "$build/bench/formats_bench"
 fi
 
 # The list's edits with their undo and redo on a million waypoints (targets 300 ms and a

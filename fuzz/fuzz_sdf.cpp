@@ -4,6 +4,7 @@
 // at least one CR LF line per waypoint, and agrees with SummariseSdf; a refused write
 // writes no byte, and a list that SummariseSdf refuses is never written.
 #include "fuzz_util.h"
+#include "fuzz_waypoints.h"
 
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
@@ -19,20 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray rest(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     TWaypointList list;
-    for (const QByteArray& record : rest.split('\x1e')) {
-        const QList<QByteArray> f = record.split('\x1f');
-        TWpt w;
-        const auto field = [&](int i) {
-            return i < f.size() ? QString::fromUtf8(f[i]) : QString();
-        };
-        w.Lat = field(0);
-        w.Lon = field(1);
-        w.Name = field(2);
-        w.Ele = field(3);
-        w.PointType = field(4) == u"1" ? 1 : 0;
-        w.Radius = field(5);
+    for (const TWpt& w : FuzzWaypoints(rest))
         list.append(w);
-    }
 
     const QDateTime start(QDate(2026, 12, 14), QTime(10, 15, 38));
     QBuffer buffer;

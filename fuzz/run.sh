@@ -17,7 +17,7 @@ build="$(cd "${1:?usage: fuzz/run.sh BUILD_DIR [SECONDS] [TARGET...]}" && pwd)"
 seconds="${2:-180}"
 shift $(( $# >= 2 ? 2 : 1 ))
 all=(fuzz_archive fuzz_kml fuzz_gpx fuzz_html fuzz_iso8601 fuzz_coords fuzz_sdf fuzz_watch_names
-     fuzz_thinning fuzz_terrain fuzz_recovery)
+     fuzz_thinning fuzz_terrain fuzz_sdfread fuzz_recovery)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 
@@ -38,6 +38,7 @@ seed_dirs() {
         archive) exts=(kmz zip) ;;
         kml) exts=(kml) ;;
         gpx) exts=(gpx) ;;
+        sdfread) exts=(sdf) ;;
     esac
     local ext dir
     for ext in "${exts[@]}"; do
@@ -65,6 +66,7 @@ options_for() {
         watch_names) echo "-max_len=4096 -dict=$here/watch_names.dict" ;;
         thinning) echo "-max_len=16384" ;;
         terrain) echo "-max_len=65536" ;;
+        sdfread) echo "-max_len=65536 -dict=$here/sdfread.dict" ;;
     esac
 }
 

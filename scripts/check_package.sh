@@ -71,6 +71,7 @@ expected="$(
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam-convert.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/trailbeam.1.gz
 -rw-r--r-- root/root ./usr/share/metainfo/io.github.trailbeam.Trailbeam.metainfo.xml
+-rw-r--r-- root/root ./usr/share/mime/packages/trailbeam.xml
 -rw-r--r-- root/root ./usr/share/trailbeam/translations/trailbeam_de.qm
 -rw-r--r-- root/root ./usr/share/trailbeam/translations/trailbeam_fr.qm
 LIST

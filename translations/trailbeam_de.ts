@@ -186,6 +186,21 @@
     </message>
 </context>
 <context>
+    <name>Sdf</name>
+    <message>
+        <source>Selected file is not a valid SUUNTO file.</source>
+        <translation>Die ausgewählte Datei ist keine gültige SUUNTO-Datei.</translation>
+    </message>
+    <message>
+        <source>1 line of the file could not be read and was skipped.</source>
+        <translation>1 Zeile der Datei konnte nicht gelesen werden und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file could not be read and were skipped.</source>
+        <translation>%1 Zeilen der Datei konnten nicht gelesen werden und wurden übersprungen.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About...</source>
@@ -378,10 +393,6 @@
 <context>
     <name>TQtPrompts</name>
     <message>
-        <source>KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) (%1 %2 %3)</source>
-        <translation>KMZ/KML/GPX-Dateien (Keyhole Markup Language, GPS Exchange Format) (%1 %2 %3)</translation>
-    </message>
-    <message>
         <source>KMZ files (Keyhole Markup Language) (%1)</source>
         <translation>KMZ-Dateien (Keyhole Markup Language) (%1)</translation>
     </message>
@@ -392,10 +403,6 @@
     <message>
         <source>GPX files (GPS Exchange Format) (%1)</source>
         <translation>GPX-Dateien (GPS Exchange Format) (%1)</translation>
-    </message>
-    <message>
-        <source>Suunto Data File (.sdf) (*.sdf)</source>
-        <translation>Suunto-Datendatei (.sdf) (*.sdf)</translation>
     </message>
     <message>
         <source>All files (*.*) (*)</source>
@@ -409,12 +416,40 @@
         <source>Do you want to replace it?</source>
         <translation>Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</source>
+        <translation>KMZ/KML/GPX/SDF-Dateien (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (%1) (%1)</source>
+        <translation>SUUNTO-Dateien (%1) (%1)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (*.sdf) (*.sdf)</source>
+        <translation>SUUNTO-Dateien (*.sdf) (*.sdf)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx) (*.gpx)</source>
+        <translation>GPX-Dateien (*.gpx) (*.gpx)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml) (*.kml)</source>
+        <translation>KML-Dateien (*.kml) (*.kml)</translation>
+    </message>
 </context>
 <context>
     <name>TSaveArea</name>
     <message>
         <source>Error saving SUUNTO file.</source>
         <translation>Fehler beim Speichern der SUUNTO-Datei.</translation>
+    </message>
+    <message>
+        <source>Error saving GPX file.</source>
+        <translation>Fehler beim Speichern der GPX-Datei.</translation>
+    </message>
+    <message>
+        <source>Error saving KML file.</source>
+        <translation>Fehler beim Speichern der KML-Datei.</translation>
     </message>
     <message>
         <source>&amp;Save SUUNTO</source>

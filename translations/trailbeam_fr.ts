@@ -186,6 +186,21 @@
     </message>
 </context>
 <context>
+    <name>Sdf</name>
+    <message>
+        <source>Selected file is not a valid SUUNTO file.</source>
+        <translation>Le fichier sélectionné n’est pas un fichier SUUNTO valide.</translation>
+    </message>
+    <message>
+        <source>1 line of the file could not be read and was skipped.</source>
+        <translation>1 ligne du fichier n’a pas pu être lue et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file could not be read and were skipped.</source>
+        <translation>%1 lignes du fichier n’ont pas pu être lues et ont été ignorées.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About...</source>
@@ -378,10 +393,6 @@
 <context>
     <name>TQtPrompts</name>
     <message>
-        <source>KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) (%1 %2 %3)</source>
-        <translation>Fichiers KMZ/KML/GPX (Keyhole Markup Language, GPS Exchange Format) (%1 %2 %3)</translation>
-    </message>
-    <message>
         <source>KMZ files (Keyhole Markup Language) (%1)</source>
         <translation>Fichiers KMZ (Keyhole Markup Language) (%1)</translation>
     </message>
@@ -392,10 +403,6 @@
     <message>
         <source>GPX files (GPS Exchange Format) (%1)</source>
         <translation>Fichiers GPX (GPS Exchange Format) (%1)</translation>
-    </message>
-    <message>
-        <source>Suunto Data File (.sdf) (*.sdf)</source>
-        <translation>Fichier de données Suunto (.sdf) (*.sdf)</translation>
     </message>
     <message>
         <source>All files (*.*) (*)</source>
@@ -409,12 +416,40 @@
         <source>Do you want to replace it?</source>
         <translation>Voulez-vous le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</source>
+        <translation>Fichiers KMZ/KML/GPX/SDF (Keyhole Markup Language, GPS Exchange Format, SUUNTO) (%1 %2 %3 %4)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (%1) (%1)</source>
+        <translation>Fichiers SUUNTO (%1) (%1)</translation>
+    </message>
+    <message>
+        <source>SUUNTO files (*.sdf) (*.sdf)</source>
+        <translation>Fichiers SUUNTO (*.sdf) (*.sdf)</translation>
+    </message>
+    <message>
+        <source>GPX files (*.gpx) (*.gpx)</source>
+        <translation>Fichiers GPX (*.gpx) (*.gpx)</translation>
+    </message>
+    <message>
+        <source>KML files (*.kml) (*.kml)</source>
+        <translation>Fichiers KML (*.kml) (*.kml)</translation>
+    </message>
 </context>
 <context>
     <name>TSaveArea</name>
     <message>
         <source>Error saving SUUNTO file.</source>
         <translation>Erreur lors de l’enregistrement du fichier SUUNTO.</translation>
+    </message>
+    <message>
+        <source>Error saving GPX file.</source>
+        <translation>Erreur lors de l’enregistrement du fichier GPX.</translation>
+    </message>
+    <message>
+        <source>Error saving KML file.</source>
+        <translation>Erreur lors de l’enregistrement du fichier KML.</translation>
     </message>
     <message>
         <source>&amp;Save SUUNTO</source>

@@ -18,14 +18,15 @@ namespace {
 void SetUpParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Turns Google Earth place files (KML, KMZ) and GPS files (GPX) into "
-                       "routes and tracks for Suunto wrist computers (SDF)."));
+                       "routes and tracks for Suunto wrist computers (SDF), and saves them as "
+                       "GPX and KML too."));
     parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Print this usage text.")));
     parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                         QStringLiteral("Print the version.")));
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("A .kml, .kmz or .gpx file to open, as if it were dropped on the "
+        QStringLiteral("A .kml, .kmz, .gpx or .sdf file to open, as if it were dropped on the "
                        "window; of several, the first."),
         QStringLiteral("[FILE...]"));
 }

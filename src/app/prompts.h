@@ -2,15 +2,19 @@
 // in its place (TQtPrompts is the real one, over QMessageBox and QFileDialog).
 #pragma once
 
+#include "core/file_type.h"
 #include "core/message.h"
 
 #include <QString>
 
 class QWidget;
 
+// The save dialog's file types, in their order (TSaveAnswer::fileType).
+enum : int { SaveTypeSdf = 1, SaveTypeGpx = 2, SaveTypeKml = 3, SaveTypeAllFiles = 4 };
+
 struct TSaveAnswer {
-    QString path;     // empty: the user cancelled
-    int fileType = 1; // 1 "Suunto Data File (.sdf)", 2 "All files (*.*)"
+    QString path;               // empty: the user cancelled
+    int fileType = SaveTypeSdf; // the type chosen in the dialog
 };
 
 class TPrompts {
@@ -22,9 +26,9 @@ public:
     // The open dialog with the file types it opens, proposing `proposed` (may be empty).
     // Empty when the user cancelled.
     virtual QString AskOpenPath(const QString& proposed) = 0;
-    // The save dialog in `folder` proposing `name`, with the SDF and all-files types; it asks
-    // itself before overwriting the name the user picked.
-    virtual TSaveAnswer AskSavePath(const QString& folder, const QString& name) = 0;
+    // The save dialog in `folder` proposing `name`, with the SUUNTO, GPX, KML and all-files
+    // types, `fileType` chosen; it asks itself before overwriting the name the user picked.
+    virtual TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) = 0;
     // Whether to replace the existing file `path` (a name the save dialog did not check).
     virtual bool AskReplace(const QString& path) = 0;
 };
@@ -36,7 +40,7 @@ public:
 
     TMessageAnswer ShowMessageBox(const TMessage& message) override;
     QString AskOpenPath(const QString& proposed) override;
-    TSaveAnswer AskSavePath(const QString& folder, const QString& name) override;
+    TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) override;
     bool AskReplace(const QString& path) override;
 
 private:
@@ -47,6 +51,12 @@ private:
 QStringList OpenFileTypes();
 QStringList SaveFileTypes();
 // The save dialog's file type (TSaveAnswer::fileType) for the filter it reports as chosen,
-// given whole or, as a dialog that hides the masks reports it, without its "(masks)"; 1 for
-// any other text.
+// given whole or, as a dialog that hides the masks reports it, without its "(masks)";
+// SaveTypeSdf for any other text.
 int SaveFileTypeOf(const QString& chosenFilter);
+// The type of file a save dialog's file type saves as; under "All files (*.*)", that of
+// path's extension (SaveTypeOf: SDF for any extension but .gpx and .kml).
+TFileType SaveFileTypeFor(int fileType, const QString& path);
+// A name whose extension is that of one of the three types, given the chosen type's
+// extension instead (alps.sdf under GPX: alps.gpx); every other name as it is.
+QString NameForSaveFileType(const QString& name, int fileType);

@@ -1,10 +1,12 @@
 #include "app/message_box.h"
 #include "app/prompts.h"
 #include "core/file_type.h"
+#include "open/file_writers.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 QStringList OpenFileTypes() {
     // The dialogs hide the trailing "(masks)" (HideNameFilterDetails), so each entry shows
@@ -13,20 +15,24 @@ QStringList OpenFileTypes() {
     const QString kmz = mask(TFileType::Kmz);
     const QString kml = mask(TFileType::Kml);
     const QString gpx = mask(TFileType::Gpx);
+    const QString sdf = mask(TFileType::Sdf);
     return {
         QCoreApplication::translate("TQtPrompts",
-                                    "KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange "
-                                    "Format) (%1 %2 %3)")
-            .arg(kmz, kml, gpx),
+                                    "KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS "
+                                    "Exchange Format, SUUNTO) (%1 %2 %3 %4)")
+            .arg(kmz, kml, gpx, sdf),
         QCoreApplication::translate("TQtPrompts", "KMZ files (Keyhole Markup Language) (%1)")
             .arg(kmz),
         QCoreApplication::translate("TQtPrompts", "KML files (Keyhole Markup Language) (%1)")
             .arg(kml),
-        QCoreApplication::translate("TQtPrompts", "GPX files (GPS Exchange Format) (%1)").arg(gpx)};
+        QCoreApplication::translate("TQtPrompts", "GPX files (GPS Exchange Format) (%1)").arg(gpx),
+        QCoreApplication::translate("TQtPrompts", "SUUNTO files (%1) (%1)").arg(sdf)};
 }
 
 QStringList SaveFileTypes() {
-    return {QCoreApplication::translate("TQtPrompts", "Suunto Data File (.sdf) (*.sdf)"),
+    return {QCoreApplication::translate("TQtPrompts", "SUUNTO files (*.sdf) (*.sdf)"),
+            QCoreApplication::translate("TQtPrompts", "GPX files (*.gpx) (*.gpx)"),
+            QCoreApplication::translate("TQtPrompts", "KML files (*.kml) (*.kml)"),
             QCoreApplication::translate("TQtPrompts", "All files (*.*) (*)")};
 }
 
@@ -43,6 +49,30 @@ int SaveFileTypeOf(const QString& chosenFilter) {
             return int(i) + 1;
     }
     return 1;
+}
+
+TFileType SaveFileTypeFor(int fileType, const QString& path) {
+    switch (fileType) {
+    case SaveTypeGpx:
+        return TFileType::Gpx;
+    case SaveTypeKml:
+        return TFileType::Kml;
+    case SaveTypeAllFiles:
+        return SaveTypeOf(path);
+    default:
+        break;
+    }
+    return TFileType::Sdf;
+}
+
+QString NameForSaveFileType(const QString& name, int fileType) {
+    if (fileType == SaveTypeAllFiles)
+        return name;
+    // Only a name of a type the list is saved as is renamed: "alps.kmz" stays as typed.
+    const QString ext = LowerAsciiExtension(name);
+    if (ext.isEmpty() || !WriterFor(FileTypeOf(name)))
+        return name;
+    return name.chopped(ext.size()) + ExtensionOf(SaveFileTypeFor(fileType, name));
 }
 
 TMessageAnswer TQtPrompts::ShowMessageBox(const TMessage& message) {
@@ -66,17 +96,27 @@ QString TQtPrompts::AskOpenPath(const QString& proposed) {
     return dialog.selectedFiles().first();
 }
 
-TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name) {
+TSaveAnswer TQtPrompts::AskSavePath(const QString& folder, const QString& name, int fileType) {
     QFileDialog dialog(m_owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList types = SaveFileTypes();
     dialog.setNameFilters(types);
-    dialog.selectNameFilter(types.first());
+    dialog.selectNameFilter(types.value(fileType - 1, types.first()));
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
     dialog.selectFile(name);
+    // The name's extension follows the chosen type, as the user picks one (Qt's own dialog:
+    // a desktop's dialog does this itself, or not at all).
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return;
+        const QString renamed = NameForSaveFileType(edit->text(), SaveFileTypeOf(f));
+        if (renamed != edit->text())
+            edit->setText(renamed);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     TSaveAnswer answer;

@@ -4,6 +4,7 @@
 #include "app/prompts.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_area.h"
+#include "open/file_writers.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 
 namespace {
 
-// The window while WriteSdf runs: wait cursor, SaveBt disabled, the wait notice for a long
+// The window while the writer runs: wait cursor, SaveBt disabled, the wait notice for a long
 // list; everything is put back however the write ends.
 class TSaveBusy {
 public:
@@ -69,15 +70,18 @@ void TSaveArea::SaveSdfFile() {
     }
     // A save that fails for its file (a folder that cannot be written, a full disk, a name
     // that is a folder or a device) says why and offers the dialog again at the path chosen,
-    // until the file is written or the user gives up.
+    // until the file is written or the user gives up; the dialog comes back with the file
+    // type the user chose, so the name it proposes is saved as that type again.
+    int fileType = SaveTypeSdf;
     for (;;) {
         QString path;
-        if (!askPath(folder, name, path))
+        TFileType type = TFileType::Sdf;
+        if (!askPath(folder, name, fileType, path, type))
             return;
-        const TSaveResult saved = writeList(path);
+        const TSaveResult saved = writeList(path, type);
         if (saved.ok())
             return;
-        TMessage message = ErrorMessage(StatusText(saved.status));
+        TMessage message = ErrorMessage(StatusText(saved.status, type));
         // Numbers that do not fit the file fail wherever it goes: that reason comes alone
         // and the flow ends.
         const bool fileFault = saved.status != TSaveStatus::BadNumbers;
@@ -93,26 +97,31 @@ void TSaveArea::SaveSdfFile() {
     }
 }
 
-bool TSaveArea::askPath(const QString& folder, const QString& name, QString& path) {
-    const TSaveAnswer answer = m_prompts.AskSavePath(folder, name);
+bool TSaveArea::askPath(const QString& folder, const QString& name, int& fileType, QString& path,
+                        TFileType& type) {
+    const TSaveAnswer answer = m_prompts.AskSavePath(folder, name, fileType);
+    fileType = answer.fileType;
     path = answer.path;
     if (path.isEmpty())
         return false;
 
-    // The dialog has no default extension: with the first file type, a name without one
-    // gets ".sdf". Its own overwrite question did not see that name.
+    // The chosen type picks the writer (under "All files (*.*)" the typed extension does).
+    // The dialog has no default extension: with any type but all files, a name without one
+    // gets the type's. Its own overwrite question did not see that name.
+    type = SaveFileTypeFor(answer.fileType, path);
     bool appended = false;
-    if (answer.fileType == 1 && !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
-        path += QStringLiteral(".sdf");
+    if (answer.fileType != SaveTypeAllFiles &&
+        !QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
+        path += ExtensionOf(type);
         appended = true;
     }
     return !appended || !QFileInfo::exists(path) || m_prompts.AskReplace(path);
 }
 
-TSaveResult TSaveArea::writeList(const QString& path) {
+TSaveResult TSaveArea::writeList(const QString& path, TFileType type) {
     const TSdfMode mode = m_list.mode();
     const TWaypointList& list = m_list.waypoints();
     TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
     const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-    return WriteSdf(list, mode, start, path);
+    return SaveListFile(*WriterFor(type), list, {mode, start, {}}, path);
 }

@@ -1,8 +1,10 @@
 // "Save SUUNTO": SaveBt on the window's top panel and the save flow behind it (the save dialog,
-// the name it proposes and the extension it completes, the busy state of the window while
-// the file is written, and a failure's reason). SaveBt is enabled while the output list holds a
-// waypoint.
+// the name it proposes, the writer its file type picks (SDF, GPX or KML) and the extension it
+// completes, the busy state of the window while the file is written, and a failure's reason).
+// SaveBt is enabled while the output list holds a waypoint.
 #pragma once
+
+#include "core/file_type.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -36,11 +38,13 @@ public:
     void SaveSdfFile();
 
 private:
-    // The dialog and the extension rules: false when the user cancelled or declined to
-    // replace the file the appended extension names.
-    bool askPath(const QString& folder, const QString& name, QString& path);
-    // WriteSdf of the list in the busy state.
-    TSaveResult writeList(const QString& path);
+    // The dialog (fileType chosen in it, then the one the user chose) and the extension
+    // rules: the path and the type of file it is saved as; false when the user cancelled or
+    // declined to replace the file the appended extension names.
+    bool askPath(const QString& folder, const QString& name, int& fileType, QString& path,
+                 TFileType& type);
+    // The list saved as type (its writer through SaveListFile) in the busy state.
+    TSaveResult writeList(const QString& path, TFileType type);
 
     TWaypointListArea& m_list;
     TPrompts& m_prompts;

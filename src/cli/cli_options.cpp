@@ -11,7 +11,8 @@ QString CliUsage() {
         "  trailbeam-convert [--track] [--start yyyy-MM-ddTHH:mm:ss[.zzz]] [--add PATH]...\n"
         "                    FILE... [-o OUT]\n"
         "                                    write the points of the files as an SDF route\n"
-        "                                    (or track) file\n"
+        "                                    (or track) file, or as GPX or KML by OUT's\n"
+        "                                    extension (.gpx, .kml)\n"
         "  trailbeam-convert --plot OUT.png [--plot-size WxH] [--track] [--add PATH]...\n"
         "                    FILE... [-o OUT]\n"
         "                                    draw the list's plan, elevation profile and\n"
@@ -20,10 +21,11 @@ QString CliUsage() {
         "  trailbeam-convert --help\n"
         "  trailbeam-convert --version\n"
         "\n"
-        "FILE is a .kml, .kmz or .gpx file. Without --add, every point of the files is\n"
+        "FILE is a .kml, .kmz, .gpx or .sdf file. Without --add, every point of the files is\n"
         "written, in tree order. --add PATH (repeatable; one FILE only) adds the node at that\n"
         "--tree path as if it were dropped on the waypoint list. OUT defaults to the last FILE\n"
-        "with the extension .sdf. --start is local time (default: now).\n"
+        "with the extension .sdf (never an input FILE itself). --start is local time (default:\n"
+        "now).\n"
         "A message about a file starts with its path as given and \": \".\n"
         "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
 }
@@ -109,7 +111,7 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
         return fail(QStringLiteral("no FILE given"));
     for (const QString& f : opts.files) {
         if (!ReaderFor(FileTypeOf(f)))
-            return fail(QStringLiteral("not a .kml, .kmz or .gpx file: ") + f);
+            return fail(QStringLiteral("not a .kml, .kmz, .gpx or .sdf file: ") + f);
     }
     if (mode != TCliMode::Convert) {
         if (sawConvertOption)

@@ -3,8 +3,10 @@
 #include "cli/cli_options.h"
 #include "cli/tree_output.h"
 #include "core/file_type.h"
-#include "sdf/sdf_writer.h"
+#include "open/file_writers.h"
 #include "waypoints/waypoint_add.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -46,7 +48,32 @@ void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome) {
     }
 }
 
+namespace {
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo x(a), y(b);
+    if (x.exists() && y.exists())
+        return x.canonicalFilePath() == y.canonicalFilePath();
+    return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
+} // namespace
+
 int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
+    // An SDF file read is not written over by default: a track's times would change, and a
+    // name outside the code page would be lost.
+    if (opts.output.isEmpty() && opts.plot.isEmpty()) {
+        const QString out = DefaultSdfPath(opts.files.last());
+        for (const QString& file : opts.files) {
+            if (sameFile(file, out)) {
+                std::fprintf(stderr,
+                             "trailbeam-convert: the output %s would replace an input; name "
+                             "the output with -o\n\n%s",
+                             out.toUtf8().constData(), CliUsage().toUtf8().constData());
+                return 2;
+            }
+        }
+    }
     TWaypointList list;
     bool failed = false;
     TKmlTree tree;
@@ -98,13 +125,17 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     }
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
-    const TSaveResult saved = WriteSdf(list, mode, start, out);
+    // OUT's extension picks the writer: .gpx and .kml; SDF for every other.
+    const TFileType type = SaveTypeOf(out);
+    const TWriteSettings settings{mode, start, {}};
+    const TSaveResult saved = SaveListFile(*WriterFor(type), list, settings, out);
     if (!saved.ok()) {
         // The reason follows in parentheses, as an open message's extra text does.
         const QString reason = ReasonText(saved);
-        PrintFileMessage(out, reason.isEmpty() ? StatusText(saved.status)
-                                               : StatusText(saved.status) + QStringLiteral(" (") +
-                                                     EscapeTreeText(reason) + u')');
+        PrintFileMessage(out, reason.isEmpty()
+                                  ? StatusText(saved.status, type)
+                                  : StatusText(saved.status, type) + QStringLiteral(" (") +
+                                        EscapeTreeText(reason) + u')');
         return 1;
     }
     return 0;

@@ -1,4 +1,5 @@
-// Gathering the points of KML, KMZ and GPX files into a waypoint list, as trailbeam-convert does.
+// Gathering the points of KML, KMZ, GPX and SDF files into a waypoint list, as trailbeam-convert
+// does.
 #pragma once
 
 #include "doc/kml_tree.h"
@@ -34,6 +35,7 @@ void PrintOpenMessages(const QString& path, const TOpenOutcome& outcome);
 using TPlotWriter =
     std::function<bool(const TWaypointList& list, TSdfMode mode, QSize size, const QString& path)>;
 
-// Converts the files to one SDF file (and with --plot, to a picture through writePlot); the
-// exit status.
+// Converts the files to one file, written by the writer OUT's extension picks (SDF, GPX or
+// KML; SaveTypeOf), and with --plot to a picture through writePlot; the exit status. Without
+// -o, an OUT that would replace an input file (an .sdf read) is refused with the usage (2).
 int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot);

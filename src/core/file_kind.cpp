@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,4 +95,32 @@ int OpenRegularFileForReading(const QString& path, QString& reason) {
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+QString FileTooLargeText() {
+    return QCoreApplication::translate("Kml", "The file is too large for the memory available");
+}
+
+bool ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason) {
+    bytes.clear();
+    const int fd = OpenRegularFileForReading(path, reason);
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    try {
+        bytes = file.readAll();
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        reason = FileTooLargeText();
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 // plain file in the place of a device node, a pipe or a socket.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 enum class TFileKind : quint8 {
@@ -32,3 +33,15 @@ QString NotRegularFileText(TFileKind kind);
 // writer nor takes a terminal as the controlling one. For something that is not a regular file
 // reason gets NotRegularFileText; for every other failure it is left empty and errno says why.
 int OpenRegularFileForReading(const QString& path, QString& reason);
+
+// Reads every byte of the regular file at path into bytes (OpenRegularFileForReading, then
+// the whole file: there is no size limit, a track of a million points is a hundred megabytes
+// and more). False when the file does not open or is not a regular file, when a read fails
+// after the open (half a file would pass for a whole one cut short) and when the file is
+// larger than the memory can hold, which is refused rather than ending the program. reason
+// gets why where the system's "cannot open" would not say it (NotRegularFileText, or
+// FileTooLargeText) and is left empty otherwise.
+bool ReadRegularFile(const QString& path, QByteArray& bytes, QString& reason);
+
+// "The file is too large for the memory available".
+QString FileTooLargeText();

@@ -142,6 +142,35 @@ QString TPointList::name(qsizetype i) const {
     return size_t(i) < m_names.size() ? m_names[size_t(i)] : QString();
 }
 
+std::vector<TPointList::TypedPoint>::const_iterator TPointList::findTyped(qsizetype i) const {
+    return std::lower_bound(m_types.begin(), m_types.end(), i,
+                            [](const TypedPoint& p, qsizetype at) { return p.index < at; });
+}
+
+void TPointList::setPointType(qsizetype i, qint16 type, QString radius) {
+    const auto at = m_types.begin() + (findTyped(i) - m_types.cbegin());
+    const bool present = at != m_types.end() && at->index == i;
+    if (type == 0 && radius.isEmpty()) {
+        if (present)
+            m_types.erase(at);
+        return;
+    }
+    if (present)
+        *at = TypedPoint{i, type, std::move(radius)};
+    else // readers set them in point order, so this is an append
+        m_types.insert(at, TypedPoint{i, type, std::move(radius)});
+}
+
+qint16 TPointList::pointType(qsizetype i) const {
+    const auto at = m_types.empty() ? m_types.end() : findTyped(i);
+    return at != m_types.end() && at->index == i ? at->type : qint16(0);
+}
+
+QString TPointList::radius(qsizetype i) const {
+    const auto at = m_types.empty() ? m_types.end() : findTyped(i);
+    return at != m_types.end() && at->index == i ? at->radius : QString();
+}
+
 QLatin1StringView TPointList::lat(qsizetype i) const {
     const Entry& e = m_entries[size_t(i)];
     return QLatin1StringView(m_text.constData() + e.offset(), e.latLen());
@@ -184,5 +213,7 @@ TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index) {
     item.Kind = TKind::KndRtePoint;
     item.Point = points.coord(index);
     item.Time.TimeWhen = points.time(index);
+    item.PointType = points.pointType(index);
+    item.Radius = points.radius(index);
     return item;
 }

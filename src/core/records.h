@@ -88,8 +88,14 @@ public:
     bool hasName(qsizetype i) const {
         return size_t(i) < m_names.size() && !m_names[size_t(i)].isEmpty();
     }
-    // Some point has a name of its own or wide texts.
-    bool hasOwnTexts() const { return !m_names.empty() || !m_wide.empty(); }
+    // A point's type as a route file states it (0 waypoint, 1 alarm point) and its alarm
+    // radius as written; 0 and empty where none was set. Alarm points are few, so only the
+    // points given a type other than 0 are kept, by point.
+    void setPointType(qsizetype i, qint16 type, QString radius = QString());
+    qint16 pointType(qsizetype i) const;
+    QString radius(qsizetype i) const;
+    // Some point has a name of its own, wide texts or a type other than 0.
+    bool hasOwnTexts() const { return !m_names.empty() || !m_wide.empty() || !m_types.empty(); }
 
 private:
     // Where a point's texts are, in eight bytes (a million-point track holds a million): the
@@ -105,12 +111,19 @@ private:
     static constexpr qsizetype kLongestPackedText = 0xFF;
     static constexpr qsizetype kLargestPackedOffset = (qsizetype(1) << 40) - 1;
     const TCoord* findWide(qsizetype i) const;
+    struct TypedPoint {
+        qsizetype index;
+        qint16 type;
+        QString radius;
+    };
+    std::vector<TypedPoint>::const_iterator findTyped(qsizetype i) const;
 
     QByteArray m_text;
     std::vector<Entry> m_entries;
     std::vector<TDateTimeZ> m_times;                  // by point, up to the last one set
     std::vector<QString> m_names;                     // by point, up to the last one set
     std::vector<std::pair<qsizetype, TCoord>> m_wide; // by point, in order
+    std::vector<TypedPoint> m_types;                  // by point, in order
 };
 
 struct TKmlItem;
@@ -136,6 +149,10 @@ struct TKmlItem {
     QString StyleUrl;
     TKind Kind = TKind::KndNotsupported;
     TCoord Point;
+    // A point's waypoint type and alarm radius, as TWpt holds them, where a file states them
+    // (a route's alarm points); the add operations carry them into the list.
+    qint16 PointType = 0;
+    QString Radius;
     // Shared so that an item can be copied as a value; the list itself is held by one item.
     std::shared_ptr<TDataSet> DataSet;
 };
@@ -148,7 +165,8 @@ constexpr int kRtePointNameSize = 32;
 int WriteRtePointName(char* out, quint64 number);
 
 // The item of the index-th (0-based) point of a path: named by its own name or
-// RtePointName(index + 1), with its time as TimeWhen, no other texts or times, no DataSet.
+// RtePointName(index + 1), with its time as TimeWhen, its type and radius, no other texts or
+// times, no DataSet.
 TKmlItem MakeRtePointItem(const TPointList& points, qsizetype index);
 
 struct TWpt {

@@ -17,6 +17,10 @@ struct TReadSource {
     // The file that holds the text: path itself, or the work file an archive's document was
     // extracted into.
     QString textPath;
+
+    // The name of a document without a name of its own: path's file name without its last
+    // extension, or the whole file name when that leaves nothing (".gpx").
+    QString defaultName() const;
 };
 
 // What reading gives: the status of loading the text and, once the text was loaded, the
@@ -27,6 +31,10 @@ struct TReadResult {
     // a folder, a named pipe or a device; a file too large for the memory); empty otherwise.
     QString loadDetail;
     std::optional<TParseResult> parse;
+    // What the reader tells about the file besides the tree (an SDF file's lines it could not
+    // read and left out), shown as information after the tree's own messages; empty for
+    // nothing.
+    QString notice;
 };
 
 class TDocumentReader {

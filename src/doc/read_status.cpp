@@ -17,11 +17,12 @@ QString StatusText(TParseStatus status, TFileType type) {
     case TParseStatus::NotXml:
         return QCoreApplication::translate("Kml", "Selected file is not a valid XML file.");
     case TParseStatus::WrongType:
-        // A file that claims by its name to be GPX gets the GPX message.
-        return type == TFileType::Gpx
-                   ? QCoreApplication::translate("Gpx", "Selected file is not a valid GPX file.")
-                   : QCoreApplication::translate("Kml",
-                                                 "Selected file is not a valid KMZ/KML file.");
+        // A file that claims by its name to be GPX or SDF gets that type's message.
+        if (type == TFileType::Gpx)
+            return QCoreApplication::translate("Gpx", "Selected file is not a valid GPX file.");
+        if (type == TFileType::Sdf)
+            return QCoreApplication::translate("Sdf", "Selected file is not a valid SUUNTO file.");
+        return QCoreApplication::translate("Kml", "Selected file is not a valid KMZ/KML file.");
     case TParseStatus::NoItems:
         return QCoreApplication::translate("Kml", "No items found.");
     }

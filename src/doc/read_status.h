@@ -17,14 +17,15 @@ enum class TLoadStatus : int {
 // The message the open flow shows for a status; empty for Ok.
 QString StatusText(TLoadStatus status);
 
-// Results of building the tree (ParseKml, ParseGpx).
+// Results of building the tree (ParseKml, ParseGpx, ReadSdf).
 enum class TParseStatus : int {
     Ok = 0,     // the tree was built (it may have no nodes)
-    NotXml = 1, // the text was not parsed, or the walk failed
-    // Well-formed, but its document element is not that of the file's type. The KML walk
-    // takes any document element and never gives it; the GPX reader does.
+    NotXml = 1, // the text was not parsed, or the walk failed (the XML readers)
+    // Well-formed, but its document element is not that of the file's type; for an SDF file,
+    // no [HEADER] section followed by [POINTS]. The KML walk takes any document element and
+    // never gives it; the GPX and SDF readers do.
     WrongType = 2,
-    NoItems = 3, // the document element has no child nodes
+    NoItems = 3, // the document element has no child nodes; an SDF file, no readable point
 };
 
 // The message the open flow shows for a status of a reader of files of that type (the

@@ -1,11 +1,10 @@
 #include "gpx/gpx_reader.h"
 
+#include "core/gpx_extension.h"
 #include "core/html_convert.h"
 #include "gpx/gpx_time.h"
 #include "xml/child_text.h"
 #include "xml/xml_document.h"
-
-#include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
@@ -26,6 +25,7 @@ enum class TRole : quint8 {
     Segment,    // trkseg
     TrackPoint, // trkpt
     Field,      // a child the reader reads (name, ele, time, ...), and whatever it holds
+    Extensions, // a rtept's extensions, kept for the alarm point mark in them
     Skipped,    // anything else (extensions, links, unknown elements), and whatever it holds
 };
 
@@ -85,6 +85,7 @@ public:
         case TRole::Root:
         case TRole::Metadata:
         case TRole::Field:
+        case TRole::Extensions:
             return TXmlStep::Keep;
         case TRole::Waypoint:
             addWaypoint(element);
@@ -163,7 +164,11 @@ private:
                 return TRole::RoutePoint;
             return isAny(e, {"name", "desc", "cmt"}) ? TRole::Field : TRole::Skipped;
         case TRole::RoutePoint:
+            if (is(e, "extensions"))
+                return TRole::Extensions;
             return isAny(e, {"name", "ele", "time"}) ? TRole::Field : TRole::Skipped;
+        case TRole::Extensions:
+            return isAlarm(e) ? TRole::Field : TRole::Skipped;
         case TRole::Track:
             if (is(e, "trkseg"))
                 return TRole::Segment;
@@ -181,6 +186,20 @@ private:
             break;
         }
         return TRole::Skipped;
+    }
+
+    static bool isAlarm(const TXmlNode& e) {
+        return e.nameMatches("alarm") && e.namespaceUri() == QByteArrayView(kTrailbeamGpxNamespace);
+    }
+
+    // This program's mark of an alarm point in a rtept's extensions; null without one.
+    static TXmlNode alarmMark(const TXmlNode& point) {
+        for (TXmlNode c = point.firstChildElement("extensions").firstChild(); !c.isNull();
+             c = c.nextSibling()) {
+            if (isAlarm(c))
+                return c;
+        }
+        return {};
     }
 
     static std::unique_ptr<TKmlItem> newPath(TKind kind) {
@@ -208,8 +227,11 @@ private:
         // The coordinates are ASCII now; an elevation as written may be any text.
         points.appendUtf8(lat, lon, ele);
         points.setTime(index, ParseGpxTime(childBytes("time", e)));
-        if (named)
+        if (named) {
             points.setName(index, ChildPlainText("name", e));
+            if (const TXmlNode alarm = alarmMark(e); !alarm.isNull())
+                points.setPointType(index, 1, QString::fromUtf8(alarm.attributeUtf8("radius")));
+        }
     }
 
     void addWaypoint(const TXmlNode& e) {
@@ -372,7 +394,5 @@ TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultN
 
 TParseResult TGpxFileReader::parse(TKmlLines&& lines, const TReadSource& source,
                                    TKmlTree& tree) const {
-    const QFileInfo file(source.path);
-    const QString name = file.completeBaseName();
-    return ParseGpx(std::move(lines), tree, name.isEmpty() ? file.fileName() : name);
+    return ParseGpx(std::move(lines), tree, source.defaultName());
 }

@@ -33,7 +33,7 @@ TParseResult ParseGpx(const TKmlLines& lines, TKmlTree& tree, const QString& def
 TParseResult ParseGpx(TKmlLines&& lines, TKmlTree& tree, const QString& defaultName);
 
 // The reader of GPX files: ParseGpx, a document without a name of its own named after the
-// file (its name without the extension; the whole name when that leaves nothing).
+// file (TReadSource::defaultName).
 class TGpxFileReader final : public TXmlFileReader {
 protected:
     TParseResult parse(TKmlLines&& lines, const TReadSource& source, TKmlTree& tree) const override;

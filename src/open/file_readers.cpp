@@ -2,10 +2,12 @@
 
 #include "gpx/gpx_reader.h"
 #include "kml/kml_parser.h"
+#include "sdfread/sdf_reader.h"
 
 const TDocumentReader* ReaderFor(TFileType type) {
     static const TKmlFileReader kml;
     static const TGpxFileReader gpx;
+    static const TSdfFileReader sdf;
     switch (type) {
     case TFileType::Kml:
     case TFileType::Kmz:
@@ -13,6 +15,7 @@ const TDocumentReader* ReaderFor(TFileType type) {
     case TFileType::Gpx:
         return &gpx;
     case TFileType::Sdf:
+        return &sdf;
     case TFileType::Other:
         break;
     }

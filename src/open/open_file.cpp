@@ -71,5 +71,7 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     // The parser's or the walk's reason, and where, under the message.
     if (!outcome.messages.isEmpty())
         outcome.messages.last().extra = DetailText(parsed);
+    if (!read.notice.isEmpty())
+        outcome.messages.append(InformationMessage(read.notice));
     return outcome;
 }

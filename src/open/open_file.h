@@ -1,5 +1,5 @@
-// Opening a .kml, .kmz or .gpx path into a KML tree, without widgets: the archive steps,
-// reading the text, building the tree (by the KML or the GPX reader), and the messages the
+// Opening a .kml, .kmz, .gpx or .sdf path into a KML tree, without widgets: the archive steps,
+// reading the text, building the tree (by the KML, GPX or SDF reader), and the messages the
 // user is to see, in order. The window shows the messages through ShowMessageBox;
 // trailbeam-convert prints them.
 #pragma once
@@ -14,16 +14,17 @@
 #include <optional>
 
 struct TOpenOutcome {
-    // False when the path's extension is none of ".kml", ".kmz" and ".gpx" (any letter
-    // case): nothing was read and nothing is to be shown.
+    // False when the path's extension is none of ".kml", ".kmz", ".gpx" and ".sdf" (any
+    // letter case): nothing was read and nothing is to be shown.
     bool recognised = false;
-    // ParseKml's or ParseGpx's result, when the load got that far.
+    // The reader's result (ParseKml's, ParseGpx's or ReadSdf's), when the load got that far.
     std::optional<TParseResult> parseResult;
     // Each with the message caption and the OK button alone. The message of a build that
     // failed has the reason as its extra text (DetailText); so have "Cannot open file" and
     // "KMZ file not found" when the path names something that is not a regular file (a
     // folder, a named pipe, a device: NotRegularFileText), or a file too large for the
-    // memory. The others have none.
+    // memory. The others have none. A reader's notice (an SDF file's skipped lines) comes
+    // last, as information.
     QList<TMessage> messages;
 
     bool hasError() const {

@@ -16,10 +16,20 @@ QString fileTitle(const QString& path) {
 
 } // namespace
 
-QString StatusText(TSaveStatus status) {
-    return status == TSaveStatus::Ok
-               ? QString()
-               : QCoreApplication::translate("TSaveArea", "Error saving SUUNTO file.");
+QString StatusText(TSaveStatus status, TFileType type) {
+    if (status == TSaveStatus::Ok)
+        return {};
+    switch (type) {
+    case TFileType::Gpx:
+        return QCoreApplication::translate("TSaveArea", "Error saving GPX file.");
+    case TFileType::Kml:
+        return QCoreApplication::translate("TSaveArea", "Error saving KML file.");
+    case TFileType::Sdf:
+    case TFileType::Kmz:
+    case TFileType::Other:
+        break;
+    }
+    return QCoreApplication::translate("TSaveArea", "Error saving SUUNTO file.");
 }
 
 QString ReasonText(const TSaveResult& result) {

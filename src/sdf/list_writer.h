@@ -1,8 +1,9 @@
-// The writers of the waypoint list: each file format the list is saved as has a writer that
-// writes it to a device; SaveListFile puts what a writer writes into a file in one piece. The
-// save side picks the writer by the file's type (src/open).
+// The writers of the waypoint list: each file format the list is saved as (SDF, GPX, KML) has a
+// writer that writes it to a device; SaveListFile puts what a writer writes into a file in one
+// piece. The save side picks the writer by the file's type (src/open).
 #pragma once
 
+#include "core/file_type.h"
 #include "sdf/sdf_format.h"
 #include "waypoints/waypoint_list.h"
 
@@ -24,8 +25,9 @@ enum class TSaveStatus : quint8 {
     CannotReplace = 4, // the written file cannot be put in the place of the old one
 };
 
-// The message the save flow shows for a status; empty for Ok.
-QString StatusText(TSaveStatus status);
+// The message the save flow shows for a status of a save as a file of that type ("Error saving
+// GPX file.", "... KML file.", "... SUUNTO file." for every other type); empty for Ok.
+QString StatusText(TSaveStatus status, TFileType type);
 
 struct TSaveResult {
     TSaveStatus status = TSaveStatus::Ok;

@@ -246,3 +246,7 @@ char* TTrackTimeWriter::write(char* out, TClockMsecs time) {
     two(secs % 60);
     return out;
 }
+
+TClockMsecs ClockMsecsOf(const QDateTime& time) {
+    return time.date().toJulianDay() * 86400000 + time.time().msecsSinceStartOfDay();
+}

@@ -8,6 +8,7 @@
 #include "waypoints/wpt_text.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QtGlobal>
 
 // A number text with "." as the decimal separator whatever the locale: blanks around it,
@@ -35,6 +36,9 @@ QByteArray FormatGeneral15(float value);
 
 // A local clock time as milliseconds counted from the start of Julian day 0.
 using TClockMsecs = qint64;
+
+// The clock time a date and time show, as TClockMsecs (its zone not counted).
+TClockMsecs ClockMsecsOf(const QDateTime& time);
 
 // Writes track times, "dd.mm.yy,hh:nn.ss" with the milliseconds dropped. A track's points
 // share their day for hours on end, so the writer asks the calendar once a day.

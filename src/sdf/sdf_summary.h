@@ -5,6 +5,7 @@
 
 #include "sdf/geodesy.h"
 #include "sdf/sdf_format.h"
+#include "sdf/sdf_numbers.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QtGlobal>
@@ -71,3 +72,30 @@ private:
 // duration does not fit a 64-bit whole number. Linear in the list, one allocation per
 // vector; a long list is measured on two threads with the same results as on one.
 std::optional<TSdfSummary> SummariseSdf(const TWaypointList& list, TSdfMode mode);
+
+// The times of a track's points as the SDF track states them: the first at the start, each
+// further one its row's step later (the distance from the row before at kSdfTrackSpeed,
+// rounded to whole seconds), counted in the start's clock without a jump at a change of
+// summer time. The GPX and KML tracks take the same times, in UTC.
+class TSdfTrackClock {
+public:
+    // start: the clock time of the first point (local for the SDF file, UTC for the others).
+    TSdfTrackClock(TClockMsecs start, const TSdfSummary& summary)
+        : m_summary(summary), m_time(start) {}
+    // The clock time of row (rows are asked in order, from 0); false where the step does not
+    // fit a 64-bit whole number, and the track cannot be written.
+    bool next(size_t row, TClockMsecs& time) {
+        if (row > 0) {
+            qint64 step;
+            if (!RoundHalfEven(Widen(m_summary.rowDistances[row]) / kSdfTrackSpeed, step))
+                return false;
+            m_time += step * 1000;
+        }
+        time = m_time;
+        return true;
+    }
+
+private:
+    const TSdfSummary& m_summary;
+    TClockMsecs m_time;
+};

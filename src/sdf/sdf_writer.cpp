@@ -86,10 +86,6 @@ void headerNumber(Output& out, const char* key, qint64 value) {
     out.put("\r\n");
 }
 
-TClockMsecs clockOf(const QDateTime& start) {
-    return start.date().toJulianDay() * 86400000 + start.time().msecsSinceStartOfDay();
-}
-
 } // namespace
 
 bool WriteSdfNeedsWaitNotice(const TWaypointList& list) {
@@ -129,19 +125,16 @@ TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings&
     headerNumber(out, "DURATION=", s.durationSeconds);
     out.line("[POINTS]");
 
-    TClockMsecs time = clockOf(settings.start);
+    TSdfTrackClock clock(ClockMsecsOf(settings.start), s);
     size_t row = 0;
     for (TWaypointList::Id id : list.ids()) {
         const TWptView w = list.viewOf(id);
         // The fixed parts of the longest line form and three whole numbers fit in 100 bytes.
         out.ensure(100 + size_t(w.Lat.size() + w.Lon.size() + w.Name.size() + w.Radius.size()));
         if (track) {
-            if (row > 0) {
-                qint64 step;
-                if (!RoundHalfEven(Widen(s.rowDistances[row]) / kSdfTrackSpeed, step))
-                    return {TSaveStatus::BadNumbers, {}};
-                time += step * 1000;
-            }
+            TClockMsecs time;
+            if (!clock.next(row, time))
+                return {TSaveStatus::BadNumbers, {}};
             out.put("\"TP\",");
             out.time(time);
             out.put(',');

@@ -54,6 +54,18 @@ struct PointName {
     TWptText view() const { return QLatin1StringView(text, size); }
 };
 
+// One point item under its unique name, with its type and radius (an alarm point read from a
+// route file comes back an alarm point) and, for a point placemark, its mark.
+void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallbackName) {
+    const QString& name = item.Name.isEmpty() ? fallbackName : item.Name;
+    TWptExtras extras;
+    extras.pointType = item.PointType;
+    extras.radius = item.Radius;
+    if (item.Kind == TKind::KndPoint)
+        extras.flags = WptFromPlacemark;
+    list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);
+}
+
 // The points of a path, named as their items are ("Point N" unless a point has a name of
 // its own), straight from the point list: a track of a million points makes no item and no
 // string per point. The next name's index entry is fetched while the current point is stored.
@@ -62,11 +74,9 @@ void appendPathPoints(TWaypointList& list, const TPointList& points) {
     if (n == 0)
         return;
     if (points.hasOwnTexts()) {
-        // Some points have names or texts of their own: each as its item gives it.
-        for (qsizetype i = 0; i < n; ++i) {
-            const TKmlItem item = MakeRtePointItem(points, i);
-            list.appendUniquePoint(item.Point.Lat, item.Point.Lon, item.Name, item.Point.Alt);
-        }
+        // Some points have names, texts or types of their own: each as its item gives it.
+        for (qsizetype i = 0; i < n; ++i)
+            appendItem(list, MakeRtePointItem(points, i), QString());
         return;
     }
     if (list.beginNamedApart()) {
@@ -93,14 +103,6 @@ void appendPathPoints(TWaypointList& list, const TPointList& points) {
         list.appendUniquePoint(points.lat(i), points.lon(i), current.view(), points.alt(i), hash);
         hash = nextHash;
     }
-}
-
-void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallbackName) {
-    const QString& name = item.Name.isEmpty() ? fallbackName : item.Name;
-    TWptExtras extras;
-    if (item.Kind == TKind::KndPoint)
-        extras.flags = WptFromPlacemark;
-    list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);
 }
 
 // Where the waypoints of an add at row begin.

@@ -3,13 +3,9 @@
 #include "core/file_kind.h"
 #include "xml/text_codec.h"
 
-#include <QCoreApplication>
-
-#include <QFile>
 #include <QtEndian>
 
 #include <new>
-#include <unistd.h>
 
 namespace {
 
@@ -135,38 +131,20 @@ TLoadStatus DecodeKmlBytes(QByteArray bytes, TKmlLines& lines) {
 
 TLoadStatus LoadKmlLines(const QString& path, TKmlLines& lines, QString* reason) {
     lines.clear();
-    if (reason)
-        reason->clear();
     QString why;
-    const auto fail = [&](QString text) {
-        if (reason)
-            *reason = std::move(text);
-        return TLoadStatus::CannotOpen;
-    };
     // Only a regular file has an end to read to: a named pipe would block the open until a
     // writer came, a device (/dev/zero named .kml) would read until the memory ran out.
-    const int fd = OpenRegularFileForReading(path, why);
-    if (fd < 0)
-        return fail(why);
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail({});
+    QByteArray bytes;
+    TLoadStatus status = TLoadStatus::CannotOpen;
+    if (ReadRegularFile(path, bytes, why)) {
+        try {
+            status = DecodeKmlBytes(std::move(bytes), lines);
+        } catch (const std::bad_alloc&) {
+            lines.clear();
+            why = FileTooLargeText();
+        }
     }
-    // No limit on the size: real tracks of a million points are a hundred megabytes and
-    // more. A file larger than the memory can hold is refused with that reason instead of
-    // ending the program (and, in the window, the list the user has gathered).
-    try {
-        QByteArray bytes = file.readAll();
-        // A read error after the open is reported like a file that does not open: half a
-        // text would load as a truncated document without a word.
-        if (file.error() != QFileDevice::NoError)
-            return fail({});
-        file.close();
-        return DecodeKmlBytes(std::move(bytes), lines);
-    } catch (const std::bad_alloc&) {
-        lines.clear();
-        return fail(
-            QCoreApplication::translate("Kml", "The file is too large for the memory available"));
-    }
+    if (reason)
+        *reason = status == TLoadStatus::CannotOpen ? why : QString();
+    return status;
 }

@@ -9,6 +9,6 @@ TReadResult TXmlFileReader::read(const TReadSource& source, TKmlTree& tree) cons
     QString reason;
     const TLoadStatus loaded = LoadKmlLines(source.textPath, lines, &reason);
     if (loaded != TLoadStatus::Ok)
-        return {loaded, reason, std::nullopt};
-    return {loaded, {}, parse(std::move(lines), source, tree)};
+        return {loaded, reason, std::nullopt, {}};
+    return {loaded, {}, parse(std::move(lines), source, tree), {}};
 }

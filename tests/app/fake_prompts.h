@@ -44,12 +44,14 @@ public:
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
     QStringList saveProposals;      // "folder|name" of each save dialog
+    QList<int> saveTypes;           // the file type each save dialog came up with
     QList<TSaveAnswer> saveAnswers; // taken in order; none left: cancel
     QStringList replaceAsked;       // the paths of each replace question
     bool replaceAnswer = false;
 
-    TSaveAnswer AskSavePath(const QString& folder, const QString& name) override {
+    TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) override {
         saveProposals.append(folder + u'|' + name);
+        saveTypes.append(fileType);
         log.append(QStringLiteral("save ") + folder + u'|' + name);
         return saveAnswers.isEmpty() ? TSaveAnswer{} : saveAnswers.takeFirst();
     }

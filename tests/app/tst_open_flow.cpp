@@ -2,6 +2,7 @@
 #include "app/cmt_memo.h"
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_model.h"
+#include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
 #include "app/save_area.h"
 #include "app/suunto_tree_view.h"
@@ -121,6 +122,19 @@ private Q_SLOTS:
             << "b.gpx" << RichKml()
             << QList<TMessage>{error("Selected file is not a valid GPX file.")} << QStringList()
             << false;
+        const QByteArray sdf = "[HEADER]\r\nNAME=Alps\r\n[POINTS]\r\n\"WP\",\"Start\",46.5,7.25,"
+                               "1200\r\n\"AP\",\"Hut\",46.51,7.27,1316,250\r\n";
+        QTest::newRow("sdf") << "b.sdf" << sdf << QList<TMessage>() << QStringList{"Alps"} << true;
+        // The count of skipped lines comes after the tree is there.
+        QTest::newRow("sdf with lines skipped")
+            << "b.SDF" << sdf + "\"WP\",\"Off\",91,7,0\r\n"
+            << QList<TMessage>{InformationMessage(
+                   "1 line of the file could not be read and was skipped.")}
+            << QStringList{"Alps"} << true;
+        QTest::newRow("kml named sdf")
+            << "b.sdf" << RichKml()
+            << QList<TMessage>{error("Selected file is not a valid SUUNTO file.")} << QStringList()
+            << false;
         QTest::newRow("other extension")
             << "b.tcx" << RichKml() << QList<TMessage>() << QStringList() << false;
     }
@@ -231,11 +245,12 @@ private Q_SLOTS:
 
     void dialogFileTypes() {
         QCOMPARE(OpenFileTypes(),
-                 (QStringList{"KMZ/KML/GPX files (Keyhole Markup Language, GPS Exchange Format) "
-                              "(*.kmz *.kml *.gpx)",
+                 (QStringList{"KMZ/KML/GPX/SDF files (Keyhole Markup Language, GPS Exchange "
+                              "Format, SUUNTO) (*.kmz *.kml *.gpx *.sdf)",
                               "KMZ files (Keyhole Markup Language) (*.kmz)",
                               "KML files (Keyhole Markup Language) (*.kml)",
-                              "GPX files (GPS Exchange Format) (*.gpx)"}));
+                              "GPX files (GPS Exchange Format) (*.gpx)",
+                              "SUUNTO files (*.sdf) (*.sdf)"}));
     }
 
     // A dropped GPX file opens, and becomes the path the dialogs propose.
@@ -254,6 +269,26 @@ private Q_SLOTS:
                  QStringList{m_dir.path() + QStringLiteral("/|alps.2024")});
         w.form->LoadBtClick();
         QCOMPARE(w.prompts.openProposals, QStringList{gpx});
+    }
+
+    // A dropped SDF route opens; its points added from the popup come back with their types.
+    void droppedSdfRouteComesBack() {
+        TWindow w;
+        const QString sdf =
+            WriteFixture(m_dir.path(), QStringLiteral("alps.sdf"),
+                         "[HEADER]\r\nNAME=Alps\r\n[POINTS]\r\n\"WP\",\"Start\",46.5,7.25,1200\r\n"
+                         "\"AP\",\"Hut\",46.51,7.27,1316,250\r\n");
+        QVERIFY(dropOn(w.view()->viewport(), fileDrop({sdf})));
+        QCOMPARE(w.topTexts(), QStringList{"Alps"});
+        QVERIFY(w.child<QWidget>("UtilPanel")->isVisible());
+        w.press(w.node(QStringLiteral("Alps/Route (2 points)")));
+        w.form->kmlTree().popup()->UtilsAddAllWayOnSegBt->trigger();
+        QCOMPARE(w.waypoints().count(), 2);
+        QCOMPARE(w.waypoints().at(1).Name, QStringLiteral("Hut"));
+        QCOMPARE(w.waypoints().at(1).PointType, qint16(1));
+        QCOMPARE(w.waypoints().at(1).Radius, QStringLiteral("250"));
+        QCOMPARE(w.waypoints().at(0).PointType, qint16(0));
+        QCOMPARE(w.form->openDialogFileName(), sdf);
     }
 
     void cancelLeavesTheViewAsItWas() {

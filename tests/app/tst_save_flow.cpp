@@ -147,14 +147,22 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"alps.trip.kml"});
     }
 
-    // The real save dialog (Qt's own, not the desktop's) reports the type the user picked.
+    // The real save dialog (Qt's own, not the desktop's) reports the type the user picked,
+    // starting from the type it was given (typeRow: the rows the user goes down from there).
     void saveDialogReportsTheChosenType_data() {
+        QTest::addColumn<int>("startType");
         QTest::addColumn<int>("typeRow");
         QTest::addColumn<int>("fileType");
-        QTest::newRow("Suunto Data File") << 0 << 1;
-        QTest::newRow("All files") << 1 << 2;
+        QTest::newRow("SUUNTO files") << int(SaveTypeSdf) << 0 << int(SaveTypeSdf);
+        QTest::newRow("GPX files") << int(SaveTypeSdf) << 1 << int(SaveTypeGpx);
+        QTest::newRow("KML files") << int(SaveTypeSdf) << 2 << int(SaveTypeKml);
+        QTest::newRow("All files") << int(SaveTypeSdf) << 3 << int(SaveTypeAllFiles);
+        QTest::newRow("given GPX, kept") << int(SaveTypeGpx) << 0 << int(SaveTypeGpx);
+        QTest::newRow("given KML, then all files")
+            << int(SaveTypeKml) << 1 << int(SaveTypeAllFiles);
     }
     void saveDialogReportsTheChosenType() {
+        QFETCH(int, startType);
         QFETCH(int, typeRow);
         QFETCH(int, fileType);
         QTemporaryDir dir;
@@ -166,21 +174,68 @@ private Q_SLOTS:
         TQtPrompts prompts;
         QStringList seen;
         answerFileDialog(typeRow, QStringLiteral("ridge"), &seen);
-        const TSaveAnswer answer = prompts.AskSavePath(dir.path(), QStringLiteral("alps"));
-        QCOMPARE(seen, (QStringList{"Suunto Data File (.sdf)", "All files (*.*)"}));
+        const TSaveAnswer answer =
+            prompts.AskSavePath(dir.path(), QStringLiteral("alps"), startType);
+        QCOMPARE(seen, (QStringList{"SUUNTO files (*.sdf)", "GPX files (*.gpx)",
+                                    "KML files (*.kml)", "All files (*.*)"}));
         QCOMPARE(answer.path, dir.path() + QStringLiteral("/ridge"));
         QCOMPARE(answer.fileType, fileType);
+    }
+
+    // In Qt's own dialog a name with one of the three extensions takes the chosen type's.
+    void saveDialogNameFollowsTheType() {
+        QTemporaryDir dir;
+        const bool native = !QApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const auto restore = qScopeGuard(
+            [native] { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, !native); });
+        QString shown;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [&shown, timer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer->deleteLater();
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!types || !edit) {
+                dialog->reject();
+                return;
+            }
+            edit->setText(QStringLiteral("ridge.sdf"));
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down); // GPX files
+            shown = edit->text();
+            QTest::keyClick(types, Qt::Key_Down); // KML files
+            shown += u'|' + edit->text();
+            QTest::keyClick(types, Qt::Key_Down); // All files: the name stays
+            shown += u'|' + edit->text();
+            dialog->reject();
+        });
+        timer->start();
+        TQtPrompts prompts;
+        QCOMPARE(prompts.AskSavePath(dir.path(), QStringLiteral("alps"), SaveTypeSdf).path,
+                 QString());
+        QCOMPARE(shown, QStringLiteral("ridge.gpx|ridge.kml|ridge.kml"));
+        QCOMPARE(NameForSaveFileType(QStringLiteral("trip.txt"), SaveTypeGpx),
+                 QStringLiteral("trip.txt"));
+        QCOMPARE(NameForSaveFileType(QStringLiteral("trip"), SaveTypeKml), QStringLiteral("trip"));
+        QCOMPARE(NameForSaveFileType(QStringLiteral("a.b.GPX"), SaveTypeSdf),
+                 QStringLiteral("a.b.sdf"));
     }
 
     void saveFileTypeOfEitherForm_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("fileType");
-        QTest::newRow("SDF, whole") << "Suunto Data File (.sdf) (*.sdf)" << 1;
-        QTest::newRow("SDF, no masks") << "Suunto Data File (.sdf)" << 1;
-        QTest::newRow("all, whole") << "All files (*.*) (*)" << 2;
-        QTest::newRow("all, no masks") << "All files (*.*)" << 2;
-        QTest::newRow("unknown") << "All files" << 1;
-        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("SDF, whole") << "SUUNTO files (*.sdf) (*.sdf)" << int(SaveTypeSdf);
+        QTest::newRow("SDF, no masks") << "SUUNTO files (*.sdf)" << int(SaveTypeSdf);
+        QTest::newRow("GPX, no masks") << "GPX files (*.gpx)" << int(SaveTypeGpx);
+        QTest::newRow("KML, whole") << "KML files (*.kml) (*.kml)" << int(SaveTypeKml);
+        QTest::newRow("all, whole") << "All files (*.*) (*)" << int(SaveTypeAllFiles);
+        QTest::newRow("all, no masks") << "All files (*.*)" << int(SaveTypeAllFiles);
+        QTest::newRow("unknown") << "All files" << int(SaveTypeSdf);
+        QTest::newRow("empty") << "" << int(SaveTypeSdf);
     }
     void saveFileTypeOfEitherForm() {
         QFETCH(QString, chosen);
@@ -188,26 +243,45 @@ private Q_SLOTS:
         QCOMPARE(SaveFileTypeOf(chosen), fileType);
     }
 
+    // The chosen type picks the writer and completes a name without an extension; under all
+    // files the typed extension picks it, and the name stays as typed.
     void extensionRules_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("fileType");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("sdf type, no extension") << "trip" << 1 << "trip.sdf";
-        QTest::newRow("all files, no extension") << "trip" << 2 << "trip";
-        QTest::newRow("sdf type, other extension") << "trip.txt" << 1 << "trip.txt";
-        QTest::newRow("sdf type, dotted name") << "my.trip" << 1 << "my.trip";
+        QTest::addColumn<QByteArray>("start");
+        const QByteArray sdf = "[HEADER]\r\n";
+        const QByteArray gpx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx ";
+        const QByteArray kml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml ";
+        QTest::newRow("sdf type, no extension") << "trip" << int(SaveTypeSdf) << "trip.sdf" << sdf;
+        QTest::newRow("all files, no extension")
+            << "trip" << int(SaveTypeAllFiles) << "trip" << sdf;
+        QTest::newRow("sdf type, other extension")
+            << "trip.txt" << int(SaveTypeSdf) << "trip.txt" << sdf;
+        QTest::newRow("sdf type, dotted name") << "my.trip" << int(SaveTypeSdf) << "my.trip" << sdf;
+        QTest::newRow("gpx type, no extension") << "trip" << int(SaveTypeGpx) << "trip.gpx" << gpx;
+        QTest::newRow("gpx type, other extension")
+            << "trip.txt" << int(SaveTypeGpx) << "trip.txt" << gpx;
+        QTest::newRow("kml type, no extension") << "trip" << int(SaveTypeKml) << "trip.kml" << kml;
+        QTest::newRow("all files, gpx typed")
+            << "trip.gpx" << int(SaveTypeAllFiles) << "trip.gpx" << gpx;
+        QTest::newRow("all files, KML typed")
+            << "TRIP.KML" << int(SaveTypeAllFiles) << "TRIP.KML" << kml;
+        QTest::newRow("all files, other typed")
+            << "trip.txt" << int(SaveTypeAllFiles) << "trip.txt" << sdf;
     }
     void extensionRules() {
         QFETCH(QString, typed);
         QFETCH(int, fileType);
         QFETCH(QString, saved);
+        QFETCH(QByteArray, start);
         QTemporaryDir dir;
         TWindow w;
         fill(w, 2);
         w.prompts.saveAnswers = {{dir.filePath(typed), fileType}};
         w.form->saving().SaveSdfFile();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
-        QVERIFY(readAll(dir.filePath(saved)).startsWith("[HEADER]\r\n"));
+        QVERIFY(readAll(dir.filePath(saved)).startsWith(start));
         QVERIFY(w.prompts.replaceAsked.isEmpty());
         QVERIFY(w.prompts.asked.isEmpty());
     }
@@ -298,6 +372,48 @@ private Q_SLOTS:
         QCOMPARE(entriesIn(dir.path()), before);
         if (what == "full")
             QCOMPARE(readAll(target), QByteArray("old"));
+    }
+
+    // A GPX or KML save that fails says so with its own message, and the dialog comes back
+    // with the type the user chose, so the name it proposes is saved as that type again.
+    void failureOfEachType_data() {
+        QTest::addColumn<int>("fileType");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("SDF") << int(SaveTypeSdf) << "Error saving SUUNTO file."
+                             << ".sdf" << QByteArray("[HEADER]\r\n");
+        QTest::newRow("GPX") << int(SaveTypeGpx) << "Error saving GPX file."
+                             << ".gpx"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx ");
+        QTest::newRow("KML") << int(SaveTypeKml) << "Error saving KML file."
+                             << ".kml"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml ");
+    }
+    void failureOfEachType() {
+        QFETCH(int, fileType);
+        QFETCH(QString, text);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        TWindow w;
+        fill(w, 1);
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("missing/trip")), fileType},
+                                 {dir.filePath(QStringLiteral("trip")), fileType}};
+        w.form->saving().SaveSdfFile();
+        QCOMPARE(w.prompts.asked.size(), 1);
+        const TAsked& a = w.prompts.asked.first();
+        QCOMPARE(a.caption, MessageCaption());
+        QCOMPARE(a.text, text);
+        QCOMPARE(a.extra, QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing/trip")) +
+                                                   extension) +
+                              QStringLiteral(": ") + qt_error_string(ENOENT));
+        QCOMPARE(a.icon, int(IconError));
+        QCOMPARE(a.buttons, int(ButtonsOk));
+        QCOMPARE(w.prompts.saveTypes, (QList<int>{SaveTypeSdf, fileType}));
+        QVERIFY(readAll(dir.filePath(QStringLiteral("trip") + extension)).startsWith(start));
+        QVERIFY(w.form->saving().SaveBt->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // The dialog offered again saves where the user then chooses; a box closed without its
@@ -423,9 +539,21 @@ private Q_SLOTS:
                 qWarning("%s", p.readAllStandardError().constData());
             return readAll(dir.filePath(QStringLiteral("cli/") + name));
         };
+        // The track as GPX and as KML, too: the files trailbeam-convert writes for them.
+        w.prompts.saveAnswers = {{dir.filePath(QStringLiteral("track")), SaveTypeGpx},
+                                 {dir.filePath(QStringLiteral("track")), SaveTypeKml}};
+        w.form->saving().SaveSdfFile();
+        w.form->saving().SaveSdfFile();
+        QVERIFY(w.prompts.asked.isEmpty());
+
         const QByteArray cliTrack = convert(QStringLiteral("track.sdf"), true);
         QVERIFY(cliTrack.contains("TYPE=28\r\n"));
         QCOMPARE(readAll(dir.filePath(QStringLiteral("track.sdf"))), cliTrack);
+        for (const QString& name : {QStringLiteral("track.gpx"), QStringLiteral("track.kml")}) {
+            const QByteArray cli = convert(name, true);
+            QVERIFY(cli.startsWith("<?xml"));
+            QCOMPARE(readAll(dir.filePath(name)), cli);
+        }
         // The command-line tool makes no alarm points: its route holds P2 as a waypoint.
         QByteArray cliRoute = convert(QStringLiteral("route.sdf"), false);
         const QByteArray wp = "\"WP\",\"P2\",46.6,7.6,1300\r\n";

@@ -269,11 +269,13 @@ private Q_SLOTS:
 
         // The save dialog's types are German, and the type the dialog reports still counts.
         const QStringList types = SaveFileTypes();
-        QCOMPARE(types.value(1), QStringLiteral("Alle Dateien (*.*) (*)"));
-        QCOMPARE(SaveFileTypeOf(QStringLiteral("Alle Dateien (*.*)")), 2);
+        QCOMPARE(types.value(1), QStringLiteral("GPX-Dateien (*.gpx) (*.gpx)"));
+        QCOMPARE(types.value(3), QStringLiteral("Alle Dateien (*.*) (*)"));
+        QCOMPARE(SaveFileTypeOf(QStringLiteral("GPX-Dateien (*.gpx)")), int(SaveTypeGpx));
+        QCOMPARE(SaveFileTypeOf(QStringLiteral("Alle Dateien (*.*)")), int(SaveTypeAllFiles));
         QCOMPARE(OpenFileTypes().value(0),
-                 QStringLiteral("KMZ/KML/GPX-Dateien (Keyhole Markup Language, GPS Exchange "
-                                "Format) (*.kmz *.kml *.gpx)"));
+                 QStringLiteral("KMZ/KML/GPX/SDF-Dateien (Keyhole Markup Language, GPS Exchange "
+                                "Format, SUUNTO) (*.kmz *.kml *.gpx *.sdf)"));
         QCOMPARE(OpenFileTypes().value(3),
                  QStringLiteral("GPX-Dateien (GPS Exchange Format) (*.gpx)"));
 

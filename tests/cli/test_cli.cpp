@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -236,8 +237,9 @@ private Q_SLOTS:
         QTest::newRow("no file") << QStringList{"--tree"} << int(TCliMode::Invalid);
         QTest::newRow("gpx") << QStringList{"--tree", "a.GPX"} << int(TCliMode::Tree);
         QTest::newRow("other type") << QStringList{"--tree", "a.tcx"} << int(TCliMode::Invalid);
-        QTest::newRow("sdf is written, not read")
-            << QStringList{"a.kml", "b.sdf", "-o", "c.sdf"} << int(TCliMode::Invalid);
+        QTest::newRow("sdf is read too")
+            << QStringList{"a.kml", "b.sdf", "-o", "c.sdf"} << int(TCliMode::Convert);
+        QTest::newRow("sdf tree") << QStringList{"--tree", "b.Sdf"} << int(TCliMode::Tree);
         QTest::newRow("no extension") << QStringList{"a"} << int(TCliMode::Invalid);
         // The window would not open it either: only A-Z fold.
         QTest::newRow("Kelvin sign for k")
@@ -688,6 +690,103 @@ private Q_SLOTS:
         QCOMPARE(err, kml.toUtf8() + ": Selected file is not a valid GPX file.\n");
     }
 
+    // An SDF file in every mode: its tree, its JSON, converted again; the count of lines it
+    // skipped on stderr; and never written over by default.
+    void sdfInEveryMode() {
+        QTemporaryDir dir;
+        const QString sdf = dir.filePath(QStringLiteral("alps.sdf"));
+        const QByteArray route = "[HEADER]\r\nFILEVERSION=1\r\nTYPE=5\r\nSOURCE=File\r\n"
+                                 "NAME=alps\r\nDATUM=WGS84\r\nMINALT=1200\r\nMAXALT=1316\r\n"
+                                 "DISTANCE=1894.052734375\r\nTOTASC=116\r\nTOTDSC=0\r\n"
+                                 "MAXSPEED=0.00\r\nDURATION=0\r\n[POINTS]\r\n"
+                                 "\"WP\",\"Start\",46.5,7.25,1200\r\n"
+                                 "\"AP\",\"Hut\",46.51,7.27,1316,250\r\n";
+        writeFile(sdf, route);
+        int code = -1;
+        QByteArray err;
+        QCOMPARE(runConvert({"--tree", sdf}, &code, &err),
+                 QByteArray("1\t0\tKndDocument\talps\n"
+                            "1.1\t6\tKndRoutePoints\tRoute (2 points)\n"
+                            "1.1.1\t5\tKndRtePoint\tStart\n"
+                            "1.1.1.1\t8\t-\tLat: 46.5\n1.1.1.2\t8\t-\tLon: 7.25\n"
+                            "1.1.1.3\t9\t-\tAlt: 1200\n"
+                            "1.1.2\t5\tKndRtePoint\tHut\n"
+                            "1.1.2.1\t8\t-\tLat: 46.51\n1.1.2.2\t8\t-\tLon: 7.27\n"
+                            "1.1.2.3\t9\t-\tAlt: 1316\n"));
+        QCOMPARE(code, 0);
+        QCOMPARE(err, QByteArray());
+        const QJsonObject json =
+            QJsonDocument::fromJson(runConvert({"--json", sdf}, &code, &err)).object();
+        QCOMPARE(json.value(u"result").toInt(), 0);
+
+        // Saved again under its own name (asked for with -o): the same bytes.
+        runConvert({sdf, "-o", sdf}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(readFile(sdf), route);
+        // By default it would be written over: refused, nothing written.
+        const QByteArray before = readFile(sdf);
+        runConvert({sdf}, &code, &err);
+        QCOMPARE(code, 2);
+        QVERIFY(err.startsWith("trailbeam-convert: the output " + sdf.toUtf8() +
+                               " would replace an input; name the output with -o\n"));
+        QCOMPARE(readFile(sdf), before);
+
+        const QString bad = dir.filePath(QStringLiteral("bad.sdf"));
+        writeFile(bad, route + "\"WP\",\"Off\",95,7,0\r\n");
+        const QString out = dir.filePath(QStringLiteral("o.sdf"));
+        runConvert({bad, "-o", out}, &code, &err);
+        QCOMPARE(code, 0);
+        QCOMPARE(err, bad.toUtf8() + ": 1 line of the file could not be read and was skipped.\n");
+        QCOMPARE(readFile(out).count("\r\n\""), 2);
+        writeFile(bad, "hello");
+        runConvert({bad, "-o", out}, &code, &err);
+        QCOMPARE(code, 1);
+        QCOMPARE(err, bad.toUtf8() + ": Selected file is not a valid SUUNTO file.\n");
+    }
+
+    // -o OUT.gpx and OUT.kml pick those writers (any letter case), every other extension SDF.
+    void outputFormatByExtension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("gpx") << "o.gpx"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx ");
+        QTest::newRow("GPX") << "o.GPX"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx ");
+        QTest::newRow("kml") << "o.kml"
+                             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kml ");
+        QTest::newRow("sdf") << "o.sdf" << QByteArray("[HEADER]\r\n");
+        QTest::newRow("kmz") << "o.kmz" << QByteArray("[HEADER]\r\n");
+        QTest::newRow("none") << "o" << QByteArray("[HEADER]\r\n");
+    }
+    void outputFormatByExtension() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        const QString kml = dir.filePath(QStringLiteral("alps.kml"));
+        writeFile(kml, kAlps);
+        int code = -1;
+        QByteArray err;
+        for (const char* mode : {"--start", "--track"}) {
+            const QStringList args = QByteArray(mode) == "--track"
+                                         ? QStringList{"--track", "--start", "2026-12-14T10:15:38",
+                                                       kml,       "-o",      dir.filePath(name)}
+                                         : QStringList{kml, "-o", dir.filePath(name)};
+            runConvert(args, &code, &err);
+            QCOMPARE(code, 0);
+            QCOMPARE(err, QByteArray());
+            QVERIFY(readFile(dir.filePath(name)).startsWith(start));
+        }
+        const QString missing = dir.filePath(QStringLiteral("no/") + name);
+        runConvert({kml, "-o", missing}, &code, &err);
+        QCOMPARE(code, 1);
+        const QByteArray kind = name.endsWith(u"gpx", Qt::CaseInsensitive) ? "GPX"
+                                : name.endsWith(u"kml")                    ? "KML"
+                                                                           : "SUUNTO";
+        // The system's reason follows, for every writer alike.
+        QCOMPARE(err, missing.toUtf8() + ": Error saving " + kind + " file. (" +
+                          qt_error_string(ENOENT).toUtf8() + ")\n");
+    }
+
     // Recorded tracks (tests/data/kml/track.kml) work as paths in every mode; their points'
     // times show in the JSON.
     void tracksInEveryMode() {
@@ -739,7 +838,8 @@ private Q_SLOTS:
         runConvert({"--tree", "file.tcx"}, &code, &err);
         QCOMPARE(code, 2);
         // Usage errors are the tool's own, not about a file's content.
-        QVERIFY(err.startsWith("trailbeam-convert: not a .kml, .kmz or .gpx file: file.tcx\n"));
+        QVERIFY(
+            err.startsWith("trailbeam-convert: not a .kml, .kmz, .gpx or .sdf file: file.tcx\n"));
         QVERIFY(err.contains("Usage"));
         const QByteArray help = runConvert({"--help"}, &code);
         QCOMPARE(code, 0);

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void pointListKeepsLongTextsBeside();
     void makeRtePointItem();
     void pointListKeepsTimesNamesAndWideTexts();
+    void pointListKeepsAlarmPoints();
     void kindNames();
 };
 
@@ -125,6 +126,37 @@ void TestRecords::pointListKeepsTimesNamesAndWideTexts() {
     QVERIFY(third.Time.TimeWhen.Exists);
     QCOMPARE(third.Time.TimeWhen.DateTime, 45000.5);
     QVERIFY(!third.Time.TimeBegin.Exists && !third.Time.TimeEnd.Exists);
+}
+
+// Only the alarm points of a route are kept beside the buffer, set in any order; their items
+// carry the type and radius, every other point's item type 0 and no radius.
+void TestRecords::pointListKeepsAlarmPoints() {
+    TPointList points;
+    for (int i = 0; i < 5; ++i)
+        points.append(TCoord{QString::number(i), "7", "0"});
+    QVERIFY(!points.hasOwnTexts());
+    points.setPointType(3, 1, QStringLiteral("250"));
+    points.setPointType(1, 1);
+    QVERIFY(points.hasOwnTexts());
+    QCOMPARE(points.pointType(0), qint16(0));
+    QCOMPARE(points.pointType(1), qint16(1));
+    QCOMPARE(points.radius(1), QString());
+    QCOMPARE(points.pointType(3), qint16(1));
+    QCOMPARE(points.radius(3), QStringLiteral("250"));
+    QCOMPARE(points.pointType(4), qint16(0));
+    QCOMPARE(points.pointType(99), qint16(0));
+    QCOMPARE(MakeRtePointItem(points, 3).PointType, qint16(1));
+    QCOMPARE(MakeRtePointItem(points, 3).Radius, QStringLiteral("250"));
+    QCOMPARE(MakeRtePointItem(points, 2).PointType, qint16(0));
+    QVERIFY(MakeRtePointItem(points, 2).Radius.isEmpty());
+    // Set again: replaced; back to a plain waypoint: gone.
+    points.setPointType(3, 1, QStringLiteral("80"));
+    QCOMPARE(points.radius(3), QStringLiteral("80"));
+    points.setPointType(1, 0);
+    points.setPointType(3, 0);
+    QCOMPARE(points.pointType(1), qint16(0));
+    QCOMPARE(points.pointType(3), qint16(0));
+    QVERIFY(!points.hasOwnTexts());
 }
 
 void TestRecords::kindNames() {

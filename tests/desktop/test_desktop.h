@@ -25,6 +25,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    // The MIME type of Suunto files (mime_type_test.cpp).
+    void suuntoMimeType_data();
+    void suuntoMimeType();
+
     // Windows command lines of file associations.
     void expandEnvironmentText_data();
     void expandEnvironmentText();

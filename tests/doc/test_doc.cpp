@@ -45,7 +45,7 @@ void TestDoc::statusTexts() {
     QCOMPARE(StatusText(TLoadStatus(0)), QString());
     QCOMPARE(StatusText(TLoadStatus(-1)), QStringLiteral("Cannot open file"));
     QCOMPARE(StatusText(TLoadStatus(-2)), QStringLiteral("Text encoding not supported"));
-    for (const TFileType type : {TFileType::Kml, TFileType::Kmz, TFileType::Gpx}) {
+    for (const TFileType type : {TFileType::Kml, TFileType::Kmz, TFileType::Gpx, TFileType::Sdf}) {
         QCOMPARE(StatusText(TParseStatus(0), type), QString());
         QCOMPARE(StatusText(TParseStatus(1), type),
                  QStringLiteral("Selected file is not a valid XML file."));
@@ -57,6 +57,8 @@ void TestDoc::statusTexts() {
              QStringLiteral("Selected file is not a valid KMZ/KML file."));
     QCOMPARE(StatusText(TParseStatus(2), TFileType::Gpx),
              QStringLiteral("Selected file is not a valid GPX file."));
+    QCOMPARE(StatusText(TParseStatus(2), TFileType::Sdf),
+             QStringLiteral("Selected file is not a valid SUUNTO file."));
 }
 
 // The reason under a failed build's message: with its place when the parser gave one.

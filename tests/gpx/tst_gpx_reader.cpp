@@ -34,6 +34,7 @@ private Q_SLOTS:
     void documentFields_data();
     void documentFields();
     void routeAndTrackPoints();
+    void alarmPoints();
     void results_data();
     void results();
     void coordinates_data();
@@ -256,6 +257,44 @@ void TestGpxReader::routeAndTrackPoints() {
     QCOMPARE(p1.Point, (TCoord{"5", "6", "7"}));
     QCOMPARE(Clock(p1.Time.TimeWhen), QStringLiteral("2024-07-14T10:00:01.250 0"));
     QCOMPARE(Clock(ItemAt(tree, {0, 1, 0, 1}).Time.TimeWhen), QStringLiteral("none"));
+}
+
+// This program's mark of an alarm point, in its own namespace inside a rtept's extensions;
+// the same element in another namespace, or anywhere else, marks nothing.
+void TestGpxReader::alarmPoints() {
+    TKmlTree tree;
+    const QByteArray mark = "<extensions><tb:alarm radius=\"250\"/></extensions>";
+    QCOMPARE(
+        ParseGpxBytes(
+            Gpx11("<wpt lat=\"1\" lon=\"2\"><name>W</name>" + mark +
+                  "</wpt>"
+                  "<rte xmlns:tb=\"https://trailbeam.github.io/xmlns/gpx/1\">"
+                  "<rtept lat=\"1\" lon=\"2\"><name>A</name>" +
+                  mark +
+                  "</rtept>"
+                  "<rtept lat=\"1\" lon=\"2\"><name>B</name><extensions><other/>"
+                  "<tb:alarm radius=\"\"/></extensions></rtept>"
+                  "<rtept lat=\"1\" lon=\"2\"><name>C</name><extensions>"
+                  "<x:alarm xmlns:x=\"urn:other\" radius=\"9\"/></extensions></rtept>"
+                  "<rtept lat=\"1\" lon=\"2\"><name>D</name>"
+                  "<tb:alarm radius=\"5\"/></rtept>"
+                  "<rtept lat=\"1\" lon=\"2\"><name>E</name><extensions>"
+                  "<tb:alarm radius=\"1 &amp; 2\"/></extensions></rtept>"
+                  "</rte>")
+                .replace("<wpt ", "<wpt xmlns:tb=\"https://trailbeam.github.io/xmlns/gpx/1\" "),
+            tree)
+            .status,
+        TParseStatus::Ok);
+    QCOMPARE(ItemAt(tree, {0, 0}).PointType, qint16(0)); // a wpt is a place, not a route's
+    const auto alarm = [&](int row) {
+        const TKmlItem item = ItemAt(tree, {0, 1, row});
+        return item.Name + u'|' + QString::number(item.PointType) + u'|' + item.Radius;
+    };
+    QCOMPARE(alarm(0), QStringLiteral("A|1|250"));
+    QCOMPARE(alarm(1), QStringLiteral("B|1|"));
+    QCOMPARE(alarm(2), QStringLiteral("C|0|"));
+    QCOMPARE(alarm(3), QStringLiteral("D|0|"));
+    QCOMPARE(alarm(4), QStringLiteral("E|1|1 & 2"));
 }
 
 void TestGpxReader::results_data() {

@@ -239,6 +239,9 @@ private Q_SLOTS:
     void hugeGpxTokens_data();
     void hugeGpxTokens();
     void truncatedGpx();
+    void hugeSdfTrack();
+    void hostileSdf_data();
+    void hostileSdf();
     void fuzzFindings_data();
     void fuzzFindings();
 };
@@ -857,6 +860,91 @@ void TestHostile::truncatedGpx() {
         QCOMPARE(Outline(tree).size(), complete ? 6 : 1);
         QFile::remove(path);
     }
+}
+
+// A Suunto track of a million points: every point, with its time, in time linear in the file.
+void TestHostile::hugeSdfTrack() {
+    constexpr qint64 points = 1000000;
+    QByteArray file = "[HEADER]\r\nFILEVERSION=1\r\nTYPE=28\r\nNAME=Big\r\n[POINTS]\r\n";
+    file.reserve(points * 60);
+    char line[128];
+    for (qint64 i = 0; i < points; ++i) {
+        const int n = std::snprintf(
+            line, sizeof line, "\"TP\",%02d.07.24,%02d:%02d.%02d,%d.%07d,%d.%07d,%d,3.0,%d\r\n",
+            int(1 + i / 86400 % 28), int(i / 3600 % 24), int(i / 60 % 60), int(i % 60),
+            int(i % 179) - 89, int((i * 7) % 10000000), int(i % 359) - 179, int(i % 10000000),
+            int(i % 9000), int(i % 360));
+        file.append(line, n);
+    }
+    const QString path = put(QStringLiteral("big.sdf"), file);
+    file = QByteArray();
+    const qint64 cpu = CpuMs();
+    TKmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    qInfo("a million track points: %lld ms CPU", CpuMs() - cpu);
+    QFile::remove(path);
+    QCOMPARE(Shown(outcome.messages), Shown(QList<TMessage>()));
+    QCOMPARE(Outline(tree), (QStringList{"Big", QStringLiteral("  Track (%1 points)").arg(points),
+                                         QStringLiteral("nodes=%1").arg(2 + 4 * points)}));
+    const TKmlNode* path0 = tree.topLevel().front()->children().front().get();
+    const TKmlItem last = tree.item(TKmlNodeRef{path0, points - 1});
+    QCOMPARE(last.Name, QStringLiteral("Point %1").arg(points));
+    QCOMPARE(last.Point.Alt, QString::number((points - 1) % 9000));
+    QVERIFY(last.Time.TimeWhen.Exists);
+}
+
+void TestHostile::hostileSdf_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<TMessage>>("messages");
+    QTest::addColumn<QStringList>("outline");
+    const QByteArray head = "[HEADER]\r\nNAME=H\r\n[POINTS]\r\n";
+    const QByteArray point = "\"WP\",\"P\",1,2,3\r\n";
+    const QList<TMessage> notSdf =
+        Errors({QStringLiteral("Selected file is not a valid SUUNTO file.")});
+    const QStringList one{"H", "  Route (1 points)", "nodes=6"};
+    const auto skipped = [](int n) {
+        return QList<TMessage>{InformationMessage(
+            n == 1 ? QStringLiteral("1 line of the file could not be read and was skipped.")
+                   : QStringLiteral("%1 lines of the file could not be read and were skipped.")
+                         .arg(n))};
+    };
+    QTest::newRow("only a header")
+        << QByteArray("[HEADER]\r\nNAME=H\r\n") << notSdf << QStringList{"nodes=0"};
+    QTest::newRow("10 MB name") << head + "\"WP\",\"" + QByteArray(10 << 20, 'n') + "\",1,2,3\r\n"
+                                << QList<TMessage>()
+                                << QStringList{"H", "  Route (1 points)", "nodes=6"};
+    QTest::newRow("10 MB of one field")
+        << head + QByteArray(10 << 20, '7') + "\r\n" + point << skipped(1) << one;
+    QTest::newRow("10 MB of commas")
+        << head + "\"TP\"" + QByteArray(10 << 20, ',') + "\r\n" + point << skipped(1) << one;
+    QTest::newRow("quote never closes")
+        << head + "\"WP\",\"" + QByteArray(10 << 20, ',') + "\r\n" + point << skipped(1) << one;
+    QTest::newRow("UTF-32") << QByteArray("\xff\xfe\0\0[\0\0\0H\0\0\0", 12) << notSdf
+                            << QStringList{"nodes=0"};
+    QByteArray binary(1 << 20, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 2654435761u) >> 24);
+    QTest::newRow("binary") << binary << notSdf << QStringList{"nodes=0"};
+    QTest::newRow("binary points") << head + binary + "\r\n" + point << QList<TMessage>{} << one;
+}
+
+// Hostile Suunto files through the open module: a clear message or the readable points.
+void TestHostile::hostileSdf() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<TMessage>, messages);
+    QFETCH(QStringList, outline);
+    const QString path = put(QStringLiteral("hostile.sdf"), bytes);
+    TKmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    QFile::remove(path);
+    if (QByteArray(QTest::currentDataTag()) == "binary points") {
+        // Whatever lines the noise makes are skipped and counted; the good point is read.
+        QCOMPARE(outcome.messages.size(), 1);
+        QVERIFY(outcome.messages[0].text.endsWith(u"could not be read and were skipped."));
+    } else {
+        QCOMPARE(Shown(outcome.messages), Shown(messages));
+    }
+    QCOMPARE(Outline(tree), outline);
 }
 
 void TestHostile::fuzzFindings_data() {

@@ -1,7 +1,10 @@
 #include "open/file_readers.h"
 #include "open/file_writers.h"
 #include "open/open_file.h"
+#include "sdf/gpx_writer.h"
+#include "sdf/kml_writer.h"
 #include "sdf/sdf_writer.h"
+#include "sdfread/sdf_reader.h"
 #include "support/special_files.h"
 #include "zip_builder.h"
 
@@ -28,6 +31,9 @@ QByteArray gpx(const QByteArray& body) {
 
 const QByteArray kWaypoint =
     gpx("<metadata><name>A</name></metadata><wpt lat=\"46\" lon=\"7\"><name>P</name></wpt>");
+
+const QByteArray kSdfRoute = "[HEADER]\r\nFILEVERSION=1\r\nTYPE=5\r\nNAME=A\r\n[POINTS]\r\n"
+                             "\"WP\",\"P\",46,7,500\r\n";
 
 QList<TMessage> errors(std::initializer_list<const char*> texts) {
     QList<TMessage> out;
@@ -202,6 +208,31 @@ private Q_SLOTS:
             << QList<TMessage>{InformationMessage("No items found.")} << 3 << 0;
         QTest::newRow("gpx utf-32 be") << "s.gpx" << QByteArray("\0\0\0<\0\0\0g", 8)
                                        << errors({"Text encoding not supported"}) << -1 << 0;
+        QTest::newRow("sdf") << "u.sdf" << kSdfRoute << QList<TMessage>() << 0 << 1;
+        QTest::newRow("sdf in capitals") << "v.SDF" << kSdfRoute << QList<TMessage>() << 0 << 1;
+        QTest::newRow("sdf lines skipped")
+            << "w.sdf" << kSdfRoute + "\"WP\",\"Q\",91,7,500\r\nnot a point\r\n"
+            << QList<TMessage>{InformationMessage(
+                   "2 lines of the file could not be read and were skipped.")}
+            << 0 << 1;
+        QTest::newRow("sdf no points")
+            << "x.sdf" << QByteArray("[HEADER]\r\n[POINTS]\r\nnone\r\n")
+            << QList<TMessage>{InformationMessage("No items found."),
+                               InformationMessage(
+                                   "1 line of the file could not be read and was skipped.")}
+            << 3 << 0;
+        QTest::newRow("kml named sdf")
+            << "y.sdf" << kPoint << errors({"Selected file is not a valid SUUNTO file."}) << 2 << 0;
+        QTest::newRow("sdf in utf-16")
+            << "z.sdf"
+            << QByteArray("\xff\xfe") +
+                   QByteArray::fromRawData(
+                       reinterpret_cast<const char*>(QString::fromLatin1(kSdfRoute).utf16()),
+                       kSdfRoute.size() * 2)
+            << QList<TMessage>() << 0 << 1;
+        QTest::newRow("binary named sdf")
+            << "za.sdf" << QByteArray("\x00\x01\x02\xff\x00[\x00", 7)
+            << errors({"Selected file is not a valid SUUNTO file."}) << 2 << 0;
         QTest::newRow("gpx inside a kmz is not looked for")
             << "t.kmz" << ZipBuilder().add("doc.gpx", kWaypoint).build().bytes
             << errors({"KML file not found."}) << -1 << 0;
@@ -298,6 +329,11 @@ private Q_SLOTS:
         QTest::newRow("gpx named pipe")
             << "pipe.gpx"
             << "pipe" << cannotOpen("Is a named pipe, not a regular file");
+        QTest::newRow("sdf named pipe")
+            << "pipe.sdf"
+            << "pipe" << cannotOpen("Is a named pipe, not a regular file");
+        QTest::newRow("sdf device") << "null.sdf"
+                                    << "device" << cannotOpen("Is a device, not a regular file");
         QTest::newRow("kmz folder") << "folder.kmz"
                                     << "folder" << noArchive("Is a folder, not a regular file");
         QTest::newRow("kmz named pipe")
@@ -343,11 +379,17 @@ private Q_SLOTS:
     // There is no limit on a file's size (tracks of a million points are a hundred megabytes
     // and more); a file larger than the memory is refused with that reason, instead of ending
     // the program.
+    void fileLargerThanTheMemoryIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("kml") << "huge.kml";
+        QTest::newRow("sdf") << "huge.sdf";
+    }
     void fileLargerThanTheMemoryIsRefused() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer maps more than any limit on the address space allows");
 #endif
-        const QString path = m_files.filePath("huge.kml");
+        QFETCH(QString, name);
+        const QString path = m_files.filePath(name);
         {
             QFile f(path);
             // Sparse: no disk space is taken.
@@ -387,6 +429,24 @@ private Q_SLOTS:
         QCOMPARE(tree.text(tree.child({}, 0)), top);
     }
 
+    // An SDF file without NAME= is named after its file too; one that is a folder (saying so),
+    // or cannot be read, cannot be opened.
+    void sdfWithoutNameTakesTheFilesName() {
+        TKmlTree tree;
+        QVERIFY(
+            OpenInputFile(write("alps.2024.sdf", "[HEADER]\n[POINTS]\n\"WP\",\"P\",1,2,3\n"), tree)
+                .built());
+        QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("alps.2024"));
+        QVERIFY(QDir(m_files.path()).mkdir("folder.sdf"));
+        const TOpenOutcome folder = OpenInputFile(m_files.filePath("folder.sdf"), tree);
+        QVERIFY(folder.recognised);
+        QCOMPARE(folder.messages, (QList<TMessage>{withReason("Cannot open file",
+                                                              "Is a folder, not a regular file")}));
+        QVERIFY(tree.isEmpty());
+        QCOMPARE(OpenInputFile(m_files.filePath("none.sdf"), tree).messages,
+                 errors({"Cannot open file"}));
+    }
+
     void otherExtensionsEmptyTheTreeSilently() {
         TKmlTree tree;
         tree.addNode(nullptr, QStringLiteral("left over"), TNodeImage::Document, nullptr);
@@ -417,19 +477,40 @@ private Q_SLOTS:
         QVERIFY(read.parse && read.parse->status == TParseStatus::Ok);
         QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("trip"));
         FreeKmlItems(tree);
+        // The SDF reader likewise, and what it left out comes as its notice.
+        const TReadResult sdf =
+            ReaderFor(TFileType::Sdf)
+                ->read(
+                    {QStringLiteral("/somewhere/walk.sdf"),
+                     write("text.txt", "[HEADER]\n[POINTS]\n\"WP\",\"P\",46,7,500\nnot a point\n")},
+                    tree);
+        QCOMPARE(sdf.load, TLoadStatus::Ok);
+        QVERIFY(sdf.parse && sdf.parse->status == TParseStatus::Ok);
+        QCOMPARE(tree.text(tree.child({}, 0)), QStringLiteral("walk"));
+        QCOMPARE(sdf.notice,
+                 QStringLiteral("1 line of the file could not be read and was skipped."));
+        FreeKmlItems(tree);
         const TReadResult missing =
             kml->read({m_files.filePath("none.kml"), m_files.filePath("none.kml")}, tree);
         QCOMPARE(missing.load, TLoadStatus::CannotOpen);
         QVERIFY(!missing.parse);
     }
 
-    // The list is saved as SDF only, so far.
+    // The list is saved as SDF, GPX or KML, each by its own writer; every other name is saved
+    // as SDF.
     void writersByType() {
         QVERIFY(dynamic_cast<const TSdfWriter*>(WriterFor(TFileType::Sdf)));
-        for (const TFileType type :
-             {TFileType::Kml, TFileType::Kmz, TFileType::Gpx, TFileType::Other})
+        QVERIFY(dynamic_cast<const TGpxWriter*>(WriterFor(TFileType::Gpx)));
+        QVERIFY(dynamic_cast<const TKmlWriter*>(WriterFor(TFileType::Kml)));
+        for (const TFileType type : {TFileType::Kmz, TFileType::Other})
             QCOMPARE(WriterFor(type), nullptr);
-        QCOMPARE(ReaderFor(TFileType::Sdf), nullptr);
+        QVERIFY(dynamic_cast<const TSdfFileReader*>(ReaderFor(TFileType::Sdf)));
+        const QList<std::pair<const char*, TFileType>> names{
+            {"a.gpx", TFileType::Gpx}, {"a.GPX", TFileType::Gpx}, {"a.kml", TFileType::Kml},
+            {"a.sdf", TFileType::Sdf}, {"a.kmz", TFileType::Sdf}, {"a.tcx", TFileType::Sdf},
+            {"a", TFileType::Sdf},     {"gpx", TFileType::Sdf}};
+        for (const auto& [name, type] : names)
+            QCOMPARE(SaveTypeOf(QString::fromLatin1(name)), type);
     }
 
     void workFileRemovedAfterArchiveCutShort() {

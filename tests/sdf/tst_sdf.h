@@ -55,4 +55,23 @@ private Q_SLOTS:
     void refusesATargetThatChangesWhileWriting();
     void savesThroughAnyWriter();
     void saveStatusTexts();
+
+    // tst_gpx_writer.cpp
+    void gpxBytes_data();
+    void gpxBytes();
+    void gpxRefusesWhatSdfRefuses();
+    void gpxFile();
+
+    // tst_kml_writer.cpp
+    void kmlBytes_data();
+    void kmlBytes();
+    void kmlFile();
+
+    // tst_round_trip.cpp
+    void sdfRoundTrip_data();
+    void sdfRoundTrip();
+    void gpxReadsBack_data();
+    void gpxReadsBack();
+    void kmlReadsBack();
+    void corpusRouteReadsBack();
 };

@@ -1,5 +1,8 @@
 #include "tst_sdf.h"
 
+#include "sdf_read_back.h"
+#include "writer_test_util.h"
+
 #include "sdf/sdf_summary.h"
 #include "sdf/sdf_writer.h"
 #include "support/special_files.h"
@@ -20,31 +23,7 @@
 
 namespace {
 
-using TPoints = QList<TWpt>;
-
 const QDateTime kStart(QDate(2026, 12, 14), QTime(10, 15, 38));
-
-TWpt wpt(const QString& name, const QString& lat, const QString& lon, const QString& ele,
-         qint16 type = 0, const QString& radius = {}) {
-    TWpt w;
-    w.Name = name;
-    w.Lat = lat;
-    w.Lon = lon;
-    w.Ele = ele;
-    w.PointType = type;
-    w.Radius = radius;
-    return w;
-}
-
-// The worked example: a waypoint and an alarm point without a radius.
-TPoints alps() {
-    return {wpt("Start", "46.5", "7.25", "1200.4"), wpt("Hut", "46.51", "7.27", "1315.6", 1)};
-}
-
-void fill(TWaypointList& list, const TPoints& points) {
-    for (const TWpt& w : points)
-        list.append(w);
-}
 
 QByteArray crlf(const QList<QByteArray>& lines) {
     QByteArray out;
@@ -53,29 +32,23 @@ QByteArray crlf(const QList<QByteArray>& lines) {
     return out;
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 const QByteArray kOldFile = "previous route\r\n";
-
-bool putFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden);
 }
 
 // Writes list into memory and gives the bytes (empty on failure, which writes nothing).
+// Every file written opens again, through the SDF reader, with the list it states.
 QByteArray write(const TWaypointList& list, TSdfMode mode, const QString& title = "t",
                  const QDateTime& start = kStart) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!WriteSdf(list, mode, start, title, buffer).ok())
         return buffer.data().isEmpty() ? QByteArray() : QByteArray("<bytes after a failure>");
+    const QString mismatch = SdfReadBackMismatch(list, mode, buffer.data());
+    if (!mismatch.isEmpty())
+        return "<does not read back: " + mismatch.toUtf8() + ">";
     return buffer.data();
 }
 
@@ -156,44 +129,44 @@ private:
 void fillLong(TWaypointList& list, int count) {
     for (int i = 0; i < count; ++i)
         list.append(
-            wpt(QStringLiteral("P%1 ").arg(i) + QString(100, QLatin1Char('x')), "1", "2", "3"));
+            MakeWpt(QStringLiteral("P%1 ").arg(i) + QString(100, QLatin1Char('x')), "1", "2", "3"));
 }
 
 } // namespace
 
 // Whole files, byte for byte.
 void TestSdf::bytes_data() {
-    QTest::addColumn<TPoints>("points");
+    QTest::addColumn<TWptList>("points");
     QTest::addColumn<TSdfMode>("mode");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("worked example, route")
-        << alps() << TSdfMode::Route << "alps" << kStart
+        << AlpsPoints() << TSdfMode::Route << "alps" << kStart
         << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=5", "SOURCE=File", "NAME=alps", "DATUM=WGS84",
                  "MINALT=1200", "MAXALT=1316", "DISTANCE=1894.052734375", "TOTASC=115", "TOTDSC=0",
                  "MAXSPEED=0.00", "DURATION=0", "[POINTS]", "\"WP\",\"Start\",46.5,7.25,1200",
                  "\"AP\",\"Hut\",46.51,7.27,1316,100"});
     QTest::newRow("worked example, track")
-        << alps() << TSdfMode::Track << "alps" << kStart
+        << AlpsPoints() << TSdfMode::Track << "alps" << kStart
         << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=alps", "DATUM=WGS84",
                  "MINALT=1200", "MAXALT=1316", "DISTANCE=1894.052734375", "TOTASC=115", "TOTDSC=0",
                  "MAXSPEED=3.00", "DURATION=631", "[POINTS]",
                  "\"TP\",14.12.26,10:15.38,46.5,7.25,1200,3.0,0",
                  "\"TP\",14.12.26,10:26.09,46.51,7.27,1316,3.0,54"});
     QTest::newRow("empty list, track")
-        << TPoints{} << TSdfMode::Track << "none" << kStart
+        << TWptList{} << TSdfMode::Track << "none" << kStart
         << crlf({"[HEADER]", "FILEVERSION=1", "TYPE=28", "SOURCE=File", "NAME=none", "DATUM=WGS84",
                  "MINALT=0", "MAXALT=0", "DISTANCE=0", "TOTASC=0", "TOTDSC=0", "MAXSPEED=3.00",
                  "DURATION=0", "[POINTS]"});
 
     // Texts as held; halves to even; an alarm point's radius unchanged, or 100 when empty;
     // a waypoint's radius unused. The points coincide: no distance, ascent 1 + 1000.5.
-    const TPoints forms{wpt("A \"quoted\", name", "+46.500", "7.25", "2.5"),
-                        wpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
-                        wpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
-                        wpt("Same", "46.500", "7.25", "1e3", 0, "250")};
+    const TWptList forms{MakeWpt("A \"quoted\", name", "+46.500", "7.25", "2.5"),
+                         MakeWpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
+                         MakeWpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
+                         MakeWpt("Same", "46.500", "7.25", "1e3", 0, "250")};
     const QList<QByteArray> formsTotals{"MINALT=0", "MAXALT=1000", "DISTANCE=0", "TOTASC=1002",
                                         "TOTDSC=4"};
     QTest::newRow("line forms, route")
@@ -217,13 +190,13 @@ void TestSdf::bytes_data() {
 }
 
 void TestSdf::bytes() {
-    QFETCH(TPoints, points);
+    QFETCH(TWptList, points);
     QFETCH(TSdfMode, mode);
     QFETCH(QString, title);
     QFETCH(QDateTime, start);
     QFETCH(QByteArray, expected);
     TWaypointList list;
-    fill(list, points);
+    FillList(list, points);
     QCOMPARE(write(list, mode, title, start), expected);
     // Saved again: the same bytes.
     QCOMPARE(write(list, mode, title, start), expected);
@@ -252,7 +225,7 @@ void TestSdf::headerSummaries() {
     QFETCH(QByteArrayList, expected);
     TWaypointList list;
     for (const QString& e : elevations)
-        list.append(wpt("P", "46.5", "7.25", e));
+        list.append(MakeWpt("P", "46.5", "7.25", e));
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         const QByteArray file = write(list, mode);
         QCOMPARE(header(file, "MINALT"), expected[0]);
@@ -267,7 +240,7 @@ void TestSdf::headerSummaries() {
 // The totals as a view of the list reads them, before any rounding.
 void TestSdf::summaryTotals() {
     TWaypointList list;
-    fill(list, alps());
+    FillList(list, AlpsPoints());
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         const std::optional<TSdfSummary> s = SummariseSdf(list, mode);
         QVERIFY(s);
@@ -283,7 +256,7 @@ void TestSdf::summaryTotals() {
     // The lowest and highest are the narrowed extremes, wherever they lie in the list.
     TWaypointList wavy;
     for (const char* e : {"0.3", "0.1", "0.7", "0.2"})
-        wavy.append(wpt("P", "1", "2", e));
+        wavy.append(MakeWpt("P", "1", "2", e));
     const std::optional<TSdfSummary> w = SummariseSdf(wavy, TSdfMode::Route);
     QVERIFY(w);
     QCOMPARE(exact(w->minAltitude), exact(0.1f));
@@ -303,10 +276,10 @@ void TestSdf::summaryTotals() {
 // record holds; the list itself is only read.
 void TestSdf::summaryRows() {
     TWaypointList list;
-    TWpt first = wpt("Start", "46.5", "7.25", "0");
+    TWpt first = MakeWpt("Start", "46.5", "7.25", "0");
     first.Dist = 99.0f;
     first.Head = 99.0f;
-    TWpt second = wpt("Hut", "46.51", "7.27", "0");
+    TWpt second = MakeWpt("Hut", "46.51", "7.27", "0");
     second.Head = 77.0f;
     list.append(first);
     list.append(second);
@@ -341,8 +314,8 @@ void TestSdf::longFile() {
     TWaypointList list;
     fillLong(list, 3000);
     const QString huge = QString(70000, QChar(0x00E9)) + QStringLiteral("end");
-    list.append(wpt(huge, "1", "2", "3"));
-    list.append(wpt("Last", "1", "2", "3"));
+    list.append(MakeWpt(huge, "1", "2", "3"));
+    list.append(MakeWpt("Last", "1", "2", "3"));
     const QList<QByteArray> l = lines(write(list, TSdfMode::Route));
     QCOMPARE(l.size(), 14 + 3002);
     QCOMPARE(l[14 + 1234], "\"WP\",\"P1234 " + QByteArray(100, 'x') + "\",1,2,3");
@@ -352,11 +325,11 @@ void TestSdf::longFile() {
 
 void TestSdf::textsInCodePage() {
     TWaypointList list;
-    list.append(wpt(QString::fromUtf8("Zürich – 東京 🏔"), "1", "2", "3"));
-    list.append(wpt(QString::fromUtf8("Café €"), "1", "2", "3"));
+    list.append(MakeWpt(QString::fromUtf8("Zürich – 東京 🏔"), "1", "2", "3"));
+    list.append(MakeWpt(QString::fromUtf8("Café €"), "1", "2", "3"));
     // Stored one byte per character: C1 controls are not Windows-1252 characters, but the
     // five bytes the code page leaves undefined map to themselves.
-    list.append(wpt(QString(QChar(0x85)) + QChar(0x81) + QChar(0xFF), "1", "2", "3"));
+    list.append(MakeWpt(QString(QChar(0x85)) + QChar(0x81) + QChar(0xFF), "1", "2", "3"));
     const QByteArray file = write(list, TSdfMode::Route, QString::fromUtf8("Übersicht 東"));
     QCOMPARE(header(file, "NAME"), QByteArray("\xDC"
                                               "bersicht ?"));
@@ -373,9 +346,9 @@ void TestSdf::trackTimesAreClockArithmetic() {
     if (!berlin.isValid())
         QSKIP("no time-zone data");
     TWaypointList list;
-    list.append(wpt("A", "0", "0", "0"));
-    list.append(wpt("B", "0", "0.003234", "0")); // about 360 m east: 120 s
-    list.append(wpt("C", "0", "0.003234", "0"));
+    list.append(MakeWpt("A", "0", "0", "0"));
+    list.append(MakeWpt("B", "0", "0.003234", "0")); // about 360 m east: 120 s
+    list.append(MakeWpt("C", "0", "0.003234", "0"));
     const QDateTime start(QDate(2026, 3, 29), QTime(1, 59, 0, 700), berlin);
     const QList<QByteArray> l = lines(write(list, TSdfMode::Track, "t", start));
     QCOMPARE(qRound(SummariseSdf(list, TSdfMode::Track)->rowDistances[1] / 3), 120);
@@ -399,8 +372,8 @@ void TestSdf::refusesNonNumbers_data() {
 namespace {
 
 void fillWithBadPoint(TWaypointList& list, int field, const QString& text) {
-    fill(list, alps());
-    TWpt bad = wpt("Bad", "46.6", "7.3", "100");
+    FillList(list, AlpsPoints());
+    TWpt bad = MakeWpt("Bad", "46.6", "7.3", "100");
     (field == 0 ? bad.Lat : field == 1 ? bad.Lon : bad.Ele) = text;
     list.append(bad);
 }
@@ -465,23 +438,23 @@ void TestSdf::fileName() {
     QFETCH(QString, name);
     QFETCH(QByteArray, expected);
     TWaypointList list;
-    fill(list, alps());
+    FillList(list, AlpsPoints());
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     QCOMPARE(WriteSdf(list, TSdfMode::Route, kStart, path), TSaveResult());
-    QCOMPARE(header(readAll(path), "NAME"), expected);
+    QCOMPARE(header(ReadFileBytes(path), "NAME"), expected);
 }
 
 // A successful save replaces the old file whole and leaves nothing beside it.
 void TestSdf::replacesOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    QVERIFY(putFile(path, QByteArray(100000, 'o')));
+    QVERIFY(PutFileBytes(path, QByteArray(100000, 'o')));
     TWaypointList list;
-    fill(list, alps());
+    FillList(list, AlpsPoints());
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         QCOMPARE(WriteSdf(list, mode, kStart, path), TSaveResult());
-        QCOMPARE(readAll(path), write(list, mode, "alps"));
+        QCOMPARE(ReadFileBytes(path), write(list, mode, "alps"));
         QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
     }
 }
@@ -495,13 +468,13 @@ void TestSdf::failedSaveKeepsOldFile() {
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    QVERIFY(putFile(path, kOldFile));
+    QVERIFY(PutFileBytes(path, kOldFile));
     TWaypointList list;
     fillWithBadPoint(list, field, text);
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         QCOMPARE(WriteSdf(list, mode, QDateTime::currentDateTime(), path),
                  (TSaveResult{TSaveStatus::BadNumbers, {}}));
-        QCOMPARE(readAll(path), kOldFile);
+        QCOMPARE(ReadFileBytes(path), kOldFile);
         QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
     }
 }
@@ -520,7 +493,7 @@ void TestSdf::fullDiskKeepsOldFile() {
     QFETCH(int, room);
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    QVERIFY(putFile(path, kOldFile));
+    QVERIFY(PutFileBytes(path, kOldFile));
     TWaypointList list;
     fillLong(list, waypoints);
     TSaveResult saved;
@@ -531,7 +504,7 @@ void TestSdf::fullDiskKeepsOldFile() {
     }
     // The system's reason comes with the status.
     QCOMPARE(saved, (TSaveResult{TSaveStatus::WriteFailed, qt_error_string(EFBIG)}));
-    QCOMPARE(readAll(path), kOldFile);
+    QCOMPARE(ReadFileBytes(path), kOldFile);
     QCOMPARE(filesIn(dir.path()), QStringList{"alps.sdf"});
 }
 
@@ -548,7 +521,7 @@ void TestSdf::unwritableTarget() {
         QSKIP("permissions do not bind the superuser");
     QTemporaryDir dir;
     TWaypointList list;
-    fill(list, alps());
+    FillList(list, AlpsPoints());
     QString path;
     QByteArray before;
     if (which == "missing") {
@@ -560,7 +533,7 @@ void TestSdf::unwritableTarget() {
         QVERIFY(QDir(dir.path()).mkdir("ro"));
         path = dir.filePath("ro/alps.sdf");
         before = "previous";
-        QVERIFY(putFile(path, before));
+        QVERIFY(PutFileBytes(path, before));
         QVERIFY(QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner));
     }
     const TSaveResult saved = WriteSdf(list, TSdfMode::Route, QDateTime::currentDateTime(), path);
@@ -577,7 +550,7 @@ void TestSdf::unwritableTarget() {
     if (which == "folder")
         QVERIFY(QFileInfo(path).isDir());
     if (which == "readonly") {
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(ReadFileBytes(path), before);
         QFile::setPermissions(dir.filePath("ro"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(filesIn(dir.filePath("ro")), QStringList{"alps.sdf"});
@@ -662,7 +635,7 @@ void TestSdf::refusesWhatIsNoRegularFile() {
                 QFile::link("alps.sdf", dir.filePath("other.sdf")));
     const QStringList before = entriesIn(dir.path());
     TWaypointList list;
-    fill(list, alps());
+    FillList(list, AlpsPoints());
     for (TSdfMode mode : {TSdfMode::Route, TSdfMode::Track}) {
         QCOMPARE(WriteSdf(list, mode, kStart, path),
                  (TSaveResult{TSaveStatus::CannotCreate, reason}));
@@ -677,16 +650,16 @@ void TestSdf::writesThroughALinkToAFile() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("routes"));
     const QString target = dir.filePath("routes/alps.sdf");
-    QVERIFY(putFile(target, kOldFile));
+    QVERIFY(PutFileBytes(target, kOldFile));
     const QString link = dir.filePath("current.sdf");
     QVERIFY(QFile::link("routes/alps.sdf", link));
     TWaypointList list;
-    fill(list, alps());
+    FillList(list, AlpsPoints());
     QCOMPARE(WriteSdf(list, TSdfMode::Route, kStart, link), TSaveResult());
     QCOMPARE(entriesIn(dir.path()), (QStringList{"current.sdf l routes/alps.sdf", "routes d"}));
     QCOMPARE(QFile::symLinkTarget(link), target);
     // Titled by the name the user saved as.
-    QCOMPARE(readAll(target), write(list, TSdfMode::Route, "current"));
+    QCOMPARE(ReadFileBytes(target), write(list, TSdfMode::Route, "current"));
     QCOMPARE(entriesIn(dir.filePath("routes")), QStringList{"alps.sdf f"});
 }
 
@@ -715,7 +688,7 @@ private:
 void TestSdf::refusesATargetThatChangesWhileWriting() {
     QTemporaryDir dir;
     const QString path = dir.filePath("alps.sdf");
-    QVERIFY(putFile(path, kOldFile));
+    QVERIFY(PutFileBytes(path, kOldFile));
     const TSlowWriter writer([&] { QVERIFY(QFile::remove(path) && MakeNamedPipe(path)); });
     QCOMPARE(SaveListFile(writer, TWaypointList(), {}, path),
              (TSaveResult{TSaveStatus::CannotReplace, "Is a named pipe, not a regular file"}));
@@ -746,24 +719,31 @@ private:
 void TestSdf::savesThroughAnyWriter() {
     QTemporaryDir dir;
     const QString path = dir.filePath("trip.v2.gpx");
-    QVERIFY(putFile(path, kOldFile));
+    QVERIFY(PutFileBytes(path, kOldFile));
     TWaypointList list;
     const TWriteSettings settings{TSdfMode::Track, kStart, QStringLiteral("not this")};
     QCOMPARE(SaveListFile(TTitleWriter(true), list, settings, path),
              (TSaveResult{TSaveStatus::WriteFailed, QStringLiteral("refused")}));
-    QCOMPARE(readAll(path), kOldFile);
+    QCOMPARE(ReadFileBytes(path), kOldFile);
     QCOMPARE(filesIn(dir.path()), QStringList{"trip.v2.gpx"});
     QCOMPARE(SaveListFile(TTitleWriter(false), list, settings, path), TSaveResult());
-    QCOMPARE(readAll(path), QByteArray("trip.v2"));
+    QCOMPARE(ReadFileBytes(path), QByteArray("trip.v2"));
     QCOMPARE(filesIn(dir.path()), QStringList{"trip.v2.gpx"});
 }
 
-// Every failure of a save shows the one message.
+// Every failure of a save shows the one message of the file's type.
 void TestSdf::saveStatusTexts() {
-    QCOMPARE(StatusText(TSaveStatus::Ok), QString());
-    for (const TSaveStatus status : {TSaveStatus::BadNumbers, TSaveStatus::WriteFailed,
-                                     TSaveStatus::CannotCreate, TSaveStatus::CannotReplace})
-        QCOMPARE(StatusText(status), QStringLiteral("Error saving SUUNTO file."));
+    const QList<std::pair<TFileType, QString>> types{
+        {TFileType::Sdf, QStringLiteral("Error saving SUUNTO file.")},
+        {TFileType::Gpx, QStringLiteral("Error saving GPX file.")},
+        {TFileType::Kml, QStringLiteral("Error saving KML file.")},
+        {TFileType::Other, QStringLiteral("Error saving SUUNTO file.")}};
+    for (const auto& [type, text] : types) {
+        QCOMPARE(StatusText(TSaveStatus::Ok, type), QString());
+        for (const TSaveStatus status : {TSaveStatus::BadNumbers, TSaveStatus::WriteFailed,
+                                         TSaveStatus::CannotCreate, TSaveStatus::CannotReplace})
+            QCOMPARE(StatusText(status, type), text);
+    }
     // The reason shown with it: the system's, or what is wrong with the list.
     QCOMPARE(ReasonText({}), QString());
     QCOMPARE(ReasonText({TSaveStatus::WriteFailed, QStringLiteral("No space left on device")}),

@@ -163,6 +163,42 @@ void TestWaypoints::pathPointsWithOwnNamesAndTexts() {
     QCOMPARE(names(all), names(list));
 }
 
+// A route file's alarm points come into the list as alarm points with their radius, by
+// every add command; the other points stay plain waypoints.
+void TestWaypoints::alarmPointsKeepTypeAndRadius() {
+    TKmlTree tree;
+    TKmlNode* t = track(tree, nullptr, "Route");
+    TKmlNode* p = path(tree, t, 3);
+    member(t, p);
+    TPointList& points = p->item->DataSet->Points;
+    points.setName(0, QStringLiteral("Hut"));
+    points.setPointType(0, 1, QStringLiteral("250"));
+    points.setPointType(2, 1);
+    const auto check = [](const TWaypointList& list, qsizetype first) {
+        QCOMPARE(list.at(first).Name, QStringLiteral("Hut"));
+        QCOMPARE(list.at(first).PointType, qint16(1));
+        QCOMPARE(list.at(first).Radius, QStringLiteral("250"));
+        QCOMPARE(list.at(first).Lat, QStringLiteral("46.1"));
+        QCOMPARE(list.at(first + 1).PointType, qint16(0));
+        QCOMPARE(list.at(first + 1).Name, QStringLiteral("Point 2"));
+        QCOMPARE(list.at(first + 2).PointType, qint16(1));
+        QVERIFY(list.at(first + 2).Radius.isEmpty());
+    };
+    TWaypointList list;
+    QCOMPARE(AddFolderPoints(list, tree, ref(p)).added, 3);
+    check(list, 0);
+    QCOMPARE(AddTrackPoints(list, tree, ref(t)).added, 3);
+    QCOMPARE(list.at(3).Name, QStringLiteral("Hut (1)"));
+    QCOMPARE(list.at(3).PointType, qint16(1));
+    TWaypointList all;
+    AddAllTreePoints(all, tree);
+    check(all, 0);
+    TWaypointList single;
+    for (int i = 0; i < 3; ++i)
+        AddPointNode(single, tree, tree.child(ref(p), i));
+    check(single, 0);
+}
+
 void TestWaypoints::trackOfPointMembersGivesMessage() {
     TKmlTree tree;
     TKmlNode* t = track(tree, nullptr, "Peaks");

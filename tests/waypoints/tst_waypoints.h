@@ -25,6 +25,7 @@ private Q_SLOTS:
     void trackAddsPathMembers();
     void namesOfAPathIntoAnEmptyListStayUnique();
     void pathPointsWithOwnNamesAndTexts();
+    void alarmPointsKeepTypeAndRadius();
     void trackOfPointMembersGivesMessage();
     void singlePoints();
     void drops_data();
