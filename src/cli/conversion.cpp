@@ -59,7 +59,9 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
             continue;
         }
         if (opts.addPaths.isEmpty()) {
-            AddAllTreePoints(list, tree);
+            const TAddResult result = AddAllTreePoints(list, tree);
+            if (result.offGlobeMessage)
+                PrintFileMessage(file, result.offGlobeMessage->text);
             continue;
         }
         for (const QString& path : opts.addPaths) {
@@ -72,6 +74,8 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
             const TAddResult result = AddDroppedItem(list, tree, node);
             if (result.message)
                 PrintFileMessage(file, result.message->text);
+            if (result.offGlobeMessage)
+                PrintFileMessage(file, result.offGlobeMessage->text);
         }
     }
     if (failed)
