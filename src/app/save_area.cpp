@@ -4,6 +4,8 @@
 #include "app/prompts.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_area.h"
+#include "open/carried_texts.h"
+#include "route/route_texts.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>
@@ -79,11 +81,16 @@ void TSaveArea::SaveSdfFile() {
     const TSdfMode mode = m_list.mode();
     const TWaypointList& list = m_list.waypoints();
     TSaveResult saved;
+    TCarriedTexts carried;
     {
         TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
         const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-        saved = WriteSdf(list, mode, start, path);
+        // The names the watch file carries otherwise than the list holds them.
+        carried = CarriedTextsFor(TFileType::Sdf, mode, list);
+        saved = WriteSdf(list, mode, start, path, &carried);
     }
     if (!saved.ok())
         m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status)));
+    else if (!carried.names.empty())
+        m_prompts.ShowMessageBox(InformationMessage(WatchNamesText(carried.names)));
 }

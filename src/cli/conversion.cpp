@@ -1,8 +1,10 @@
 #include "cli/conversion.h"
 
 #include "cli/cli_options.h"
+#include "cli/list_steps.h"
 #include "cli/tree_output.h"
 #include "core/file_type.h"
+#include "open/carried_texts.h"
 #include "sdf/sdf_writer.h"
 #include "waypoints/waypoint_add.h"
 
@@ -83,6 +85,10 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     // Every point the list needs is in it now: the tree goes before the summary and the
     // writer take their memory, which keeps the conversion's peak at the load's.
     tree.clear();
+    // Thinning first: the terrain then reads only the waypoints that stay.
+    ThinCliList(opts, list);
+    if (!FillCliElevations(opts, list))
+        return 1;
     const TSdfMode mode = opts.track ? TSdfMode::Track : TSdfMode::Route;
     if (!opts.plot.isEmpty()) {
         if (list.isEmpty()) {
@@ -102,10 +108,12 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     }
     const QString out = opts.output.isEmpty() ? DefaultSdfPath(opts.files.last()) : opts.output;
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
-    const TSaveResult saved = WriteSdf(list, mode, start, out);
+    const TCarriedTexts carried = CarriedTextsFor(TFileType::Sdf, mode, list);
+    const TSaveResult saved = WriteSdf(list, mode, start, out, &carried);
     if (!saved.ok()) {
         PrintFileMessage(out, StatusText(saved.status));
         return 1;
     }
+    PrintWatchNames(out, carried.names);
     return 0;
 }

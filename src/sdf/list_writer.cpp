@@ -15,7 +15,9 @@ QString fileTitle(const QString& path) {
 } // namespace
 
 QString StatusText(TSaveStatus status) {
-    return status == TSaveStatus::Ok ? QString() : QCoreApplication::translate("TSaveArea", "Error saving SUUNTO file.");
+    return status == TSaveStatus::Ok
+               ? QString()
+               : QCoreApplication::translate("TSaveArea", "Error saving SUUNTO file.");
 }
 
 TSaveResult SaveListFile(const TListWriter& writer, const TWaypointList& list,
