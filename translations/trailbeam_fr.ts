@@ -152,6 +152,73 @@
     </message>
 </context>
 <context>
+    <name>Route</name>
+    <message>
+        <source>1 waypoint remains, largest distance from the original line: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints remain, largest distance from the original line: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n waypoints that must stay (the first and the last, alarm points, renamed waypoints and those of point placemarks) are more than %1: all of them stay, and nothing else.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” → “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 name was changed for the watch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names were changed for the watch: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 waypoint got an elevation from the terrain model; %1 lay outside the tiles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints got an elevation from the terrain model; %1 lay outside the tiles.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>On a void of their tile, keeping their elevation: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a place on the globe: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no height tiles (such as N46E013.hgt or N46E013.hgt.zip).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles that could not be used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About...</source>
@@ -382,6 +449,74 @@
     </message>
 </context>
 <context>
+    <name>TTerrainCommand</name>
+    <message>
+        <source>Folder of height tiles (N46E013.hgt, N46E013.hgt.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TThinDialog</name>
+    <message>
+        <source>Thin waypoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Thinning the %n selected waypoints.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Thinning the %n waypoints of the list.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;At most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waypoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m from the thinned line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first and the last waypoint, alarm points, renamed waypoints and those of point placemarks always stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the number of waypoints to keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the distance in metres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number must not be negative.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TWaitPanel</name>
     <message>
         <source>Please wait...</source>
@@ -479,6 +614,17 @@
     <message>
         <source>Track &quot;%1&quot; does not have waypoints.</source>
         <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
+    </message>
+    <message>
+        <source>1 point lies off the globe and was left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lie off the globe and were left out: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

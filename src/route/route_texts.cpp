@@ -26,18 +26,23 @@ QString ThinAnswerText(const TThinAnswer& answer) {
     // English has its own sentence for one; the translations' plural forms take %n.
     const QString text =
         answer.remaining == 1
-            ? Translated("1 waypoint remains, largest distance from the original line: %1")
-            : Translated("%n waypoints remain, largest distance from the original line: %1",
-                         answer.remaining);
+            ? Translated(QT_TRANSLATE_NOOP(
+                  "Route", "1 waypoint remains, largest distance from the original line: %1"))
+            : Translated(
+                  QT_TRANSLATE_N_NOOP(
+                      "Route", "%n waypoints remain, largest distance from the original line: %1"),
+                  answer.remaining);
     return text.arg(MetresText(answer.maxDeviation));
 }
 
 QString ThinKeptText(const TThinAnswer& answer, qint64 maxPoints) {
     if (answer.status != TThinStatus::KeptExceedLimit)
         return {};
-    return Translated("The %n waypoints that must stay (the first and the last, alarm points, "
-                      "renamed waypoints and those of point placemarks) are more than %1: all "
-                      "of them stay, and nothing else.",
+    return Translated(QT_TRANSLATE_N_NOOP(
+                          "Route",
+                          "The %n waypoints that must stay (the first and the last, alarm points, "
+                          "renamed waypoints and those of point placemarks) are more than %1: all "
+                          "of them stay, and nothing else."),
                       answer.remaining)
         .arg(maxPoints);
 }
@@ -66,13 +71,16 @@ QString WatchNamesText(const std::vector<TWatchNameChange>& changes) {
         return {};
     QStringList shown;
     for (size_t i = 0; i < changes.size() && i < size_t(kWatchNamesShown); ++i)
-        shown << Translated("“%1” → “%2”").arg(VisibleName(changes[i].from), changes[i].to);
+        shown << Translated(QT_TRANSLATE_NOOP("Route", "“%1” → “%2”"))
+                     .arg(VisibleName(changes[i].from), changes[i].to);
     QString list = shown.join(QStringLiteral("; "));
     if (changes.size() > size_t(kWatchNamesShown))
         list += QStringLiteral("; ...");
-    const QString text = changes.size() == 1 ? Translated("1 name was changed for the watch: %1")
-                                             : Translated("%n names were changed for the watch: %1",
-                                                          qsizetype(changes.size()));
+    const QString text =
+        changes.size() == 1
+            ? Translated(QT_TRANSLATE_NOOP("Route", "1 name was changed for the watch: %1"))
+            : Translated(QT_TRANSLATE_N_NOOP("Route", "%n names were changed for the watch: %1"),
+                         qsizetype(changes.size()));
     return text.arg(list);
 }
 
@@ -82,23 +90,32 @@ QString TileProblemText(const TTileProblem& problem) {
 
 TMessage TerrainFillMessage(const TTerrainFill& fill, const QString& folder, qsizetype tileFiles) {
     if (!fill.folderReadable)
-        return ErrorMessage(Translated("The folder %1 cannot be read.").arg(folder));
+        return ErrorMessage(
+            Translated(QT_TRANSLATE_NOOP("Route", "The folder %1 cannot be read.")).arg(folder));
     QStringList sentences;
     sentences << (fill.filled == 1
-                      ? Translated("1 waypoint got an elevation from the terrain model; %1 lay "
-                                   "outside the tiles.")
-                      : Translated("%n waypoints got an elevation from the terrain model; %1 "
-                                   "lay outside the tiles.",
+                      ? Translated(QT_TRANSLATE_NOOP(
+                            "Route", "1 waypoint got an elevation from the terrain model; %1 lay "
+                                     "outside the tiles."))
+                      : Translated(QT_TRANSLATE_N_NOOP(
+                                       "Route",
+                                       "%n waypoints got an elevation from the terrain model; %1 "
+                                       "lay outside the tiles."),
                                    fill.filled))
                      .arg(fill.outside);
     if (fill.onVoid > 0)
-        sentences
-            << Translated("On a void of their tile, keeping their elevation: %1.").arg(fill.onVoid);
+        sentences << Translated(
+                         QT_TRANSLATE_NOOP("Route",
+                                           "On a void of their tile, keeping their elevation: %1."))
+                         .arg(fill.onVoid);
     if (fill.unreadable > 0)
-        sentences << Translated("Without a place on the globe: %1.").arg(fill.unreadable);
+        sentences << Translated(QT_TRANSLATE_NOOP("Route", "Without a place on the globe: %1."))
+                         .arg(fill.unreadable);
     if (tileFiles == 0)
-        sentences << Translated("The folder %1 holds no height tiles (such as N46E013.hgt or "
-                                "N46E013.hgt.zip).")
+        sentences << Translated(QT_TRANSLATE_NOOP(
+                                    "Route",
+                                    "The folder %1 holds no height tiles (such as N46E013.hgt or "
+                                    "N46E013.hgt.zip)."))
                          .arg(folder);
     TMessage m = InformationMessage(sentences.join(u' '));
     if (fill.filled == 0 || !fill.problems.empty())
@@ -109,8 +126,8 @@ TMessage TerrainFillMessage(const TTerrainFill& fill, const QString& folder, qsi
             tiles << TileProblemText(fill.problems[i]);
         if (fill.problems.size() > size_t(kTileProblemsShown))
             tiles << QStringLiteral("...");
-        m.extra =
-            Translated("Tiles that could not be used: %1").arg(tiles.join(QStringLiteral("; ")));
+        m.extra = Translated(QT_TRANSLATE_NOOP("Route", "Tiles that could not be used: %1"))
+                      .arg(tiles.join(QStringLiteral("; ")));
     }
     return m;
 }

@@ -48,14 +48,16 @@ std::optional<TMessage> TOffGlobePoints::message() const {
     QString list = m_named.join(QStringLiteral("; "));
     if (m_count > m_named.size())
         list += QStringLiteral("; ...");
-    // English has its own sentence for one point; the translations' plural forms take %n.
+    // English has its own sentence for one point; the translations' plural forms take %n
+    // (counted in int by Qt).
+    const int count = int(qMin<qsizetype>(m_count, std::numeric_limits<int>::max()));
     const QString text =
-        m_count == 1 ? QCoreApplication::translate(
-                           "Waypoints", "1 point lies off the globe and was left out: %1")
-                           .arg(list)
-                     : QCoreApplication::translate(
-                           "Waypoints", "%n points lie off the globe and were left out: %1",
-                           nullptr, int(qMin<qsizetype>(m_count, std::numeric_limits<int>::max())))
-                           .arg(list);
+        count == 1
+            ? QCoreApplication::translate("Waypoints",
+                                          "1 point lies off the globe and was left out: %1")
+                  .arg(list)
+            : QCoreApplication::translate(
+                  "Waypoints", "%n points lie off the globe and were left out: %1", nullptr, count)
+                  .arg(list);
     return InformationMessage(text);
 }

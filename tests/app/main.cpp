@@ -1,5 +1,7 @@
 // test_app: the window's test classes in one executable, run offscreen.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int RunMessageBoxTests(int argc, char** argv);
 int RunKmlTreeModelTests(int argc, char** argv);
@@ -19,6 +21,11 @@ int RunCatalogueTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // What the window remembers goes to a folder of the run's own, never the user's settings.
+    QTemporaryDir settings;
+    QApplication::setOrganizationName(QStringLiteral("trailbeam"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     int failed = 0;
     for (auto run :
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,

@@ -625,5 +625,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+int RunCliTests(int argc, char** argv) {
+    TestCli t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "test_cli.moc"

@@ -1,0 +1,13 @@
+// test_cli: trailbeam-convert's test classes in one executable.
+#include <QCoreApplication>
+
+int RunCliTests(int argc, char** argv);
+int RunCliRouteTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int failed = 0;
+    for (auto run : {RunCliTests, RunCliRouteTests})
+        failed += run(argc, argv) != 0;
+    return failed;
+}
