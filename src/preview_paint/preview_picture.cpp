@@ -386,7 +386,7 @@ void TPreviewPicture::paintProfile(QPainter& p) const {
     StrokeInPieces(p, curve);
     const QPolygonF overlay = overlayLine(false);
     if (!overlay.isEmpty()) {
-        p.setPen(QPen(kPreviewOverlayColour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(kPreviewOverlayColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         StrokeInPieces(p, overlay);
     }
 

@@ -18,6 +18,7 @@ int RunPreviewPanelTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
 int RunWindowLanguageTests(int argc, char** argv);
 int RunCatalogueTests(int argc, char** argv);
+int RunRouteCommandsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
          {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
           RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
           RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
-          RunAboutFormTests, RunWindowLanguageTests, RunCatalogueTests})
+          RunRouteCommandsTests, RunAboutFormTests, RunWindowLanguageTests, RunCatalogueTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
