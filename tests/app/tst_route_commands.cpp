@@ -11,8 +11,10 @@
 #include "app/terrain_command.h"
 #include "app/thin_dialog.h"
 #include "app/waypoint_list_area.h"
+#include "app/window_translations.h"
 #include "app_test_util.h"
 #include "open/open_file.h"
+#include "route/route_texts.h"
 #include "route/thin_list.h"
 #include "waypoints/list_operations.h"
 #include "waypoints/waypoint_add.h"
@@ -344,6 +346,46 @@ private Q_SLOTS:
         w.prompts.saveAnswers = {{dir.filePath("track.sdf"), 1}};
         w.form->saving().SaveSdfFile();
         QCOMPARE(w.prompts.asked.size(), 1);
+    }
+
+    // The window's texts of the route operations in German and French: plural forms, the
+    // languages' quotation marks around the names, the dialog's fields.
+    void textsInTheWindowsLanguages() {
+        std::vector<TWatchNameChange> changes{{0, QStringLiteral("A, B"), QStringLiteral("A; B")},
+                                              {3, QStringLiteral("C\"D"), QStringLiteral("C'D")}};
+        TThinAnswer answer;
+        answer.remaining = 12;
+        answer.maxDeviation = 3.24;
+        const struct {
+            const char* language;
+            const char* names;
+            const char* count;
+            const char* atMost;
+        } rows[] = {
+            {"de", "2 Namen wurden für die Uhr geändert: „A, B“ → „A; B“; „C\"D“ → „C'D“",
+             "12 Wegpunkte bleiben, größter Abstand von der ursprünglichen Linie: 3.2 m",
+             "&Höchstens"},
+            {"fr",
+             "2 noms ont été modifiés pour la montre\u00a0: «\u00a0A, B\u00a0» → «\u00a0A; "
+             "B\u00a0»; «\u00a0C\"D\u00a0» → «\u00a0C'D\u00a0»",
+             "12 waypoints restent, plus grand écart à la ligne d’origine\u00a0: 3.2 m",
+             "&Au plus"},
+        };
+        for (const auto& row : rows) {
+            TWindowTranslations translations;
+            QVERIFY(translations.install(QLatin1String(row.language),
+                                         QStringLiteral(TRAILBEAM_TRANSLATIONS_BUILD_DIR)));
+            QCOMPARE(WatchNamesText(changes), QString::fromUtf8(row.names));
+            QCOMPARE(ThinAnswerText(answer), QString::fromUtf8(row.count));
+            TWaypointList list;
+            FillZigzag(list, 10);
+            TThinDialog d(list, {}, nullptr, {});
+            QCOMPARE(d.MaxPointsRadio->text(), QString::fromUtf8(row.atMost));
+        }
+        // English again once they are gone.
+        QCOMPARE(ThinAnswerText(answer),
+                 QStringLiteral("12 waypoints remain, largest distance from the original line: "
+                                "3.2 m"));
     }
 
     // A point off the globe never reaches the list, nor a file: the add says so once.
