@@ -44,6 +44,8 @@ TWaitNotice TWaypointAddArea::waitNotice() {
 void TWaypointAddArea::AddDone(const TAddResult& result, qsizetype countBefore) {
     if (result.message)
         m_prompts.ShowMessageBox(*result.message);
+    if (result.offGlobeMessage)
+        m_prompts.ShowMessageBox(*result.offGlobeMessage);
     const TWaypointList& list = m_list.waypoints();
     if (list.count() > countBefore)
         m_list.SuuntoTree->scrollTo(m_list.model()->waypointIndex(list.count() - 1));

@@ -13,6 +13,7 @@ int RunSaveFlowTests(int argc, char** argv);
 int RunDesktopCommandsTests(int argc, char** argv);
 int RunProgramStartTests(int argc, char** argv);
 int RunPreviewPanelTests(int argc, char** argv);
+int RunRouteCommandsTests(int argc, char** argv);
 int RunAboutFormTests(int argc, char** argv);
 int RunWindowLanguageTests(int argc, char** argv);
 int RunCatalogueTests(int argc, char** argv);

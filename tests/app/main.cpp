@@ -2,16 +2,24 @@
 #include "app_tests.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // What the window remembers goes to a folder of the run's own, never the user's settings.
+    QTemporaryDir settings;
+    QApplication::setOrganizationName(QStringLiteral("trailbeam"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     int failed = 0;
-    for (auto run :
-         {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
-          RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
-          RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
-          RunAboutFormTests, RunEditRadiusTests, RunWindowKeysTests, RunWindowLooksTests,
-          RunAddBelowTests, RunWindowLanguageTests, RunCatalogueTests})
+    for (auto run : {RunMessageBoxTests,        RunKmlTreeModelTests, RunOpenFlowTests,
+                     RunKmlTreeCommandsTests,   RunMainFormTests,     RunWaypointListTests,
+                     RunWaypointListModelTests, RunEditAreaTests,     RunSaveFlowTests,
+                     RunDesktopCommandsTests,   RunProgramStartTests, RunPreviewPanelTests,
+                     RunRouteCommandsTests,     RunAboutFormTests,    RunEditRadiusTests,
+                     RunWindowKeysTests,        RunWindowLooksTests,  RunAddBelowTests,
+                     RunWindowLanguageTests,    RunCatalogueTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
