@@ -106,6 +106,124 @@
     </message>
 </context>
 <context>
+    <name>ListSteps</name>
+    <message>
+        <source>add of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>add of %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>delete of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of all %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>move up of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>move up of %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>move down of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>move down of %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>move of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>move of %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>reversal of %n waypoints</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>reversal of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete of the waypoint after &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %n waypoints after &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>delete of the waypoint before &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %n waypoints before &quot;%1&quot;</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>changes to &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Open</name>
     <message>
         <source>KML file not found.</source>
@@ -380,6 +498,34 @@
         <source>Delete all items</source>
         <translation>Supprimer tous les éléments</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep up to here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep from here</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TWaitPanel</name>
@@ -434,6 +580,13 @@
         <source>Are you sure you want to delete all items from this list?</source>
         <translation>Voulez-vous vraiment supprimer tous les éléments de cette liste&#xa0;?</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %n waypoints?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TWaypointListModel</name>
@@ -479,6 +632,70 @@
     <message>
         <source>Track &quot;%1&quot; does not have waypoints.</source>
         <translation>La trace «&#xa0;%1&#xa0;» ne contient aucun waypoint.</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a recovery file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header is altered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bytes after its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its contents are altered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header does not fit its contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a waypoint in it does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the waypoint list of the last session (1 waypoint)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the waypoint list of the last session (%1 waypoints)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file %1 is damaged (%2) and cannot be set aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file %1 is damaged (%2); it was set aside as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file %1 was written by a newer version of Trailbeam; it is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery file %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lock file can be made there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes of the waypoint list cannot be kept for recovery in %1 (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

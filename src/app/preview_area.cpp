@@ -26,8 +26,17 @@ TPreviewArea::TPreviewArea(TWaypointListArea& list, QMenu* menu, QBoxLayout* row
     connect(list.RouteRadio, &QRadioButton::toggled, PreviewPanel, [this](bool route) {
         PreviewPanel->setMode(route ? TSdfMode::Route : TSdfMode::Track);
     });
+    const auto mark = [this, &list] { PreviewPanel->setSelectedRow(list.selectedRow()); };
     connect(list.SuuntoTree->selectionModel(), &QItemSelectionModel::selectionChanged, PreviewPanel,
-            [this, &list] { PreviewPanel->setSelectedRow(list.selectedRow()); });
+            mark);
+    // A move, a reverse or an undo takes the selected waypoint to another row, where its
+    // selection goes with it without being changed.
+    QAbstractItemModel* model = list.SuuntoTree->model();
+    connect(model, &QAbstractItemModel::layoutChanged, PreviewPanel, mark);
+    connect(model, &QAbstractItemModel::rowsMoved, PreviewPanel, mark);
+    connect(model, &QAbstractItemModel::rowsInserted, PreviewPanel, mark);
+    connect(model, &QAbstractItemModel::rowsRemoved, PreviewPanel, mark);
+    connect(model, &QAbstractItemModel::modelReset, PreviewPanel, mark);
     connect(PreviewPanel, &TPreviewPanel::rowClicked, this,
             [&list](qsizetype row) { list.selectWaypoint(row); });
 }

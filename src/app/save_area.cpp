@@ -86,4 +86,6 @@ void TSaveArea::SaveSdfFile() {
     }
     if (!saved.ok())
         m_prompts.ShowMessageBox(ErrorMessage(StatusText(saved.status)));
+    else
+        Q_EMIT listSaved();
 }

@@ -31,6 +31,10 @@ public:
 
     void SaveSdfFile();
 
+Q_SIGNALS:
+    // The list was written as it is now.
+    void listSaved();
+
 private:
     TWaypointListArea& m_list;
     TPrompts& m_prompts;

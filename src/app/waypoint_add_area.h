@@ -1,6 +1,7 @@
 // Adding to the output list: the add commands of the KML tree's popup menu and drops of KML
 // tree nodes onto the list. Its controls are the popup's add commands and the list's drop
-// target; the list's counter and its view follow every addition.
+// target; the list's counter and its view follow every addition. Each add is one step of the
+// list's undo history, however many waypoints it adds.
 #pragma once
 
 #include "doc/kml_tree.h"
@@ -29,13 +30,15 @@ public:
     void UtilsAddAllWayOnTrkBtClick();
     void UtilsAddAllWayOnSegBtClick();
     // A drag over the list from source: accepted exactly when it comes from the KML tree and
-    // the list takes the KML tree's selected node.
+    // the list takes the KML tree's selected node. Its drop inserts before the waypoint at
+    // row, in order, or appends (kAtEnd).
     bool SuuntoTreeDragOver(QObject* source, const QMimeData* data);
-    void SuuntoTreeDragDrop(QObject* source, const QMimeData* data);
+    void SuuntoTreeDragDrop(QObject* source, const QMimeData* data, qsizetype row = kAtEnd);
 
 private:
-    // Shows an add operation's message and scrolls its last new waypoint into view.
-    void AddDone(const TAddResult& result, qsizetype countBefore);
+    // Runs an add operation as one step of the list's history, shows its message and scrolls
+    // its last new waypoint into view.
+    void AddDone(const std::function<TAddResult()>& add);
     TWaitNotice waitNotice();
 
     TWaypointListArea& m_list;
