@@ -1,12 +1,16 @@
 // The waypoint list in the window with a million-point path, offscreen: "Add all Waypoints
-// on this Segment", saving the list as a track, "Delete all items"; each step's time next to
-// the command-line conversion of the same file to a track (trailbeam-convert --track, which
-// loads the file, adds every point and writes the SDF file), as a ratio.
+// on this Segment", saving the list as a track, "Delete all items" with its undo and redo,
+// moving 1,000 selected rows spread over the list and its undo, reversing it, and the
+// recovery file (the window's part: the snapshot; the worker's: the write); each step's time
+// next to the command-line conversion of the same file to a track (trailbeam-convert --track,
+// which loads the file, adds every point and writes the SDF file), as a ratio.
 //   app_list_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
 // The conversion runs in fresh processes, best of three; the window's steps in this process.
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
+#include "app/list_recovery.h"
+#include "app/list_undo.h"
 #include "app/main_form.h"
 #include "app/prompts.h"
 #include "app/save_area.h"
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
         convert = qMin(convert, double(t.nsecsElapsed()) / 1e6);
     }
 
+    KeepStateIn(dir.filePath(QStringLiteral("state")));
     TBenchPrompts prompts;
     prompts.save = {windowOut, 2};
     prompts.replace = true;
@@ -117,9 +122,47 @@ int main(int argc, char** argv) {
                         area.DelAllItemsBtClick();
                         painted();
                     })});
-    if (!prompts.lastText.startsWith(QLatin1String("Are you sure")) || !same) {
-        std::fprintf(stderr, "unexpected: %s; files %s\n", qPrintable(prompts.lastText),
-                     same ? "equal" : "differ");
+    const QString deleted = prompts.lastText;
+    rows.push_back({"undo delete all", timeMs([&] {
+                        area.undo().undo();
+                        painted();
+                    })});
+    rows.push_back({"redo delete all", timeMs([&] {
+                        area.undo().redo();
+                        painted();
+                    })});
+    area.undo().undo();
+    painted();
+    const qsizetype restored = area.waypoints().count();
+    // Every thousandth waypoint selected, then moved down a row.
+    QItemSelection spread;
+    for (int row = 0; row < list->model()->rowCount(); row += 1000) {
+        const QModelIndex at = list->model()->index(row, 0);
+        spread.select(at, at);
+    }
+    list->selectionModel()->select(spread, QItemSelectionModel::ClearAndSelect);
+    const qsizetype selected = qsizetype(area.selectedRows().size());
+    rows.push_back({"move 1,000 selected down", timeMs([&] {
+                        area.MoveDownCmdClick();
+                        painted();
+                    })});
+    rows.push_back({"undo the move", timeMs([&] {
+                        area.undo().undo();
+                        painted();
+                    })});
+    list->selectionModel()->clear();
+    rows.push_back({"reverse the list", timeMs([&] {
+                        area.ReverseCmdClick();
+                        painted();
+                    })});
+    rows.push_back({"recovery: snapshot", timeMs([&] { form.recovery().tick(); })});
+    const std::optional<TRecoveryWriteOutcome> wrote = form.recovery().store().wait();
+    rows.push_back({"recovery: write (worker)", wrote ? wrote->milliseconds : -1.0});
+    if (!deleted.startsWith(QLatin1String("Are you sure")) || !same || restored != added ||
+        selected != (added + 999) / 1000 || !wrote || !wrote->ok) {
+        std::fprintf(stderr, "unexpected: %s; files %s; %lld restored, %lld selected\n",
+                     qPrintable(deleted), same ? "equal" : "differ",
+                     static_cast<long long>(restored), static_cast<long long>(selected));
         return 1;
     }
     std::printf("%s: %lld waypoints added; the window's track file equals the tool's\n",

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         nodes = out.value(1).toLongLong();
     }
 
+    QTemporaryDir state;
+    KeepStateIn(state.path());
     TBenchPrompts prompts;
     prompts.answer = TMessageAnswer::Ok;
     TMainForm form(prompts);

@@ -3,7 +3,9 @@
 
 #include "app/prompts.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +20,12 @@ inline double bestOf(int runs, const std::function<void()>& step) {
         best = std::min(best, double(t.nsecsElapsed()) / 1e6);
     }
     return best;
+}
+
+// The window's recovery files in folder ($XDG_STATE_HOME, read when a window is made): a
+// benchmark's window neither offers the user's files nor leaves its own among them.
+inline void KeepStateIn(const QString& folder) {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QDir(folder).absolutePath()));
 }
 
 // One run of step, in milliseconds.
