@@ -21,7 +21,7 @@ public:
     TListRecovery(TWaypointListArea& list, TPrompts& prompts, TWaitPanel& wait,
                   const QString& folder = RecoveryFolder(), QObject* parent = nullptr);
 
-    // At the first showing of the window: the messages about files that can't be offered
+    // Once the window is first shown: the messages about files that can't be offered
     // (set aside when damaged), then "Restore the waypoint list of the last session (N
     // waypoints)?" for the newest one that reads. Yes restores the list and its mode, No
     // deletes the file, Cancel leaves it for a later start. Then the writes begin.

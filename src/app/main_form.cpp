@@ -184,8 +184,8 @@ void TMainForm::FormShow() {
     FInitialized = true;
     m_kml->TreeSelected = {};
     m_kml->memo()->ShowPlaceholder();
-    // Once the window is on the screen, for the questions to have their owner.
-    m_recovery->offer();
+    // Once the window is on the screen and its events run, for the questions to come over it.
+    QMetaObject::invokeMethod(m_recovery, &TListRecovery::offer, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -116,6 +116,8 @@ TWindow::TWindow(const QString& stateHome, const QList<TMessageAnswer>& startAns
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
+    // The start's own work, which waits for the event loop (the recovery offer).
+    QCoreApplication::processEvents();
 }
 
 QString TWindow::recoveryFolder() const {

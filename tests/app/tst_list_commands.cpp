@@ -157,7 +157,6 @@ private Q_SLOTS:
         m_rich = WriteFixture(m_dir.path(), QStringLiteral("rich.kml"), RichKml());
     }
 
-
     // A press on the selection and a move start a drag of all of it (which this platform
     // ends at once), where the view alone would select the rows passed over; a press on
     // another waypoint drags that one.
@@ -227,7 +226,7 @@ private Q_SLOTS:
     void stepsAndTheirNames_data() {
         QTest::addColumn<QList<int>>("selection");
         QTest::addColumn<TCommand>("command");
-        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("step");
         const auto menu = [](QAction* TSuuntoTreeView::*cmd) {
             return TCommand([cmd](TWindow& w) { (w.list().SuuntoTree->*cmd)->trigger(); });
@@ -235,57 +234,54 @@ private Q_SLOTS:
         const auto keyed = [](Qt::Key k) {
             return TCommand([k](TWindow& w) { key(w, k, Qt::ControlModifier); });
         };
-        QTest::newRow("move up one")
-            << QList<int>{2} << menu(&TSuuntoTreeView::MoveUpCmd) << "ACBDE"
-            << "move up of \"C\"";
-        QTest::newRow("Ctrl+Up") << QList<int>{1, 3} << keyed(Qt::Key_Up) << "BADCE"
+        QTest::newRow("move up one") << QList<int>{2} << menu(&TSuuntoTreeView::MoveUpCmd)
+                                     << letters("ACBDE") << "move up of \"C\"";
+        QTest::newRow("Ctrl+Up") << QList<int>{1, 3} << keyed(Qt::Key_Up) << letters("BADCE")
                                  << "move up of 2 waypoints";
         QTest::newRow("move down several")
-            << QList<int>{0, 1} << menu(&TSuuntoTreeView::MoveDownCmd) << "CABDE"
+            << QList<int>{0, 1} << menu(&TSuuntoTreeView::MoveDownCmd) << letters("CABDE")
             << "move down of 2 waypoints";
-        QTest::newRow("Ctrl+Down") << QList<int>{3} << keyed(Qt::Key_Down) << "ABCED"
-                                   << "move down of \"D\"";
+        QTest::newRow("Ctrl+Down")
+            << QList<int>{3} << keyed(Qt::Key_Down) << letters("ABCED") << "move down of \"D\"";
         QTest::newRow("reverse the selection")
-            << QList<int>{1, 2, 4} << menu(&TSuuntoTreeView::ReverseCmd) << "AECDB"
+            << QList<int>{1, 2, 4} << menu(&TSuuntoTreeView::ReverseCmd) << letters("AECDB")
             << "reversal of 3 waypoints";
         QTest::newRow("reverse one: the list")
-            << QList<int>{2} << menu(&TSuuntoTreeView::ReverseCmd) << "EDCBA"
+            << QList<int>{2} << menu(&TSuuntoTreeView::ReverseCmd) << letters("EDCBA")
             << "reversal of the list";
         QTest::newRow("reverse none: the list")
-            << QList<int>{} << menu(&TSuuntoTreeView::ReverseCmd) << "EDCBA"
+            << QList<int>{} << menu(&TSuuntoTreeView::ReverseCmd) << letters("EDCBA")
             << "reversal of the list";
         QTest::newRow("keep up to here")
-            << QList<int>{1} << menu(&TSuuntoTreeView::KeepUpToCmd) << "AB"
+            << QList<int>{1} << menu(&TSuuntoTreeView::KeepUpToCmd) << letters("AB")
             << "delete of the 3 waypoints after \"B\"";
         QTest::newRow("keep up to the one before the last")
-            << QList<int>{3} << menu(&TSuuntoTreeView::KeepUpToCmd) << "ABCD"
+            << QList<int>{3} << menu(&TSuuntoTreeView::KeepUpToCmd) << letters("ABCD")
             << "delete of the waypoint after \"D\"";
         QTest::newRow("keep from here")
-            << QList<int>{3} << menu(&TSuuntoTreeView::KeepFromCmd) << "DE"
+            << QList<int>{3} << menu(&TSuuntoTreeView::KeepFromCmd) << letters("DE")
             << "delete of the 3 waypoints before \"D\"";
-        QTest::newRow("delete one") << QList<int>{1} << menu(&TSuuntoTreeView::DelItemCmd) << "ACDE"
-                                    << "delete of \"B\"";
-        QTest::newRow("delete several")
-            << QList<int>{1, 3} << menu(&TSuuntoTreeView::DelItemCmd) << "ACE"
-            << "delete of 2 waypoints";
-        QTest::newRow("delete all") << QList<int>{} << menu(&TSuuntoTreeView::DelAllItemsCmd) << ""
-                                    << "delete of all 5 waypoints";
+        QTest::newRow("delete one") << QList<int>{1} << menu(&TSuuntoTreeView::DelItemCmd)
+                                    << letters("ACDE") << "delete of \"B\"";
+        QTest::newRow("delete several") << QList<int>{1, 3} << menu(&TSuuntoTreeView::DelItemCmd)
+                                        << letters("ACE") << "delete of 2 waypoints";
+        QTest::newRow("delete all") << QList<int>{} << menu(&TSuuntoTreeView::DelAllItemsCmd)
+                                    << letters("") << "delete of all 5 waypoints";
         QTest::newRow("drag to the top") << QList<int>{3, 4} << TCommand([](TWindow& w) {
             QVERIFY(dropOwnRows(w, at(w, listNode(w, 0), TAt::Upper)));
-        }) << "DEABC"
-                                         << "move of 2 waypoints";
+        }) << letters("DEABC") << "move of 2 waypoints";
         QTest::newRow("apply changes") << QList<int>{1} << TCommand([](TWindow& w) {
             w.list().NameEdit->setText(QStringLiteral("Bee"));
             w.list().AlarmRadio->click();
             w.list().RadiusEdit->setText(QStringLiteral("250"));
             w.list().ApplyItemBt->click();
-        }) << "ABeeCDE"
+        }) << QStringList{"A", "Bee", "C", "D", "E"}
                                        << "changes to \"Bee\"";
     }
     void stepsAndTheirNames() {
         QFETCH(QList<int>, selection);
         QFETCH(TCommand, command);
-        QFETCH(QString, after);
+        QFETCH(QStringList, expected);
         QFETCH(QString, step);
         TWindow w;
         QVERIFY(activate(w));
@@ -293,9 +289,6 @@ private Q_SLOTS:
         selectRows(w, selection);
         w.prompts.messageAnswers = {TMessageAnswer::Yes};
         command(w);
-        QStringList expected = letters(after);
-        if (after == u"ABeeCDE")
-            expected = {"A", "Bee", "C", "D", "E"};
         QCOMPARE(names(w), expected);
         TSuuntoTreeView* v = w.list().SuuntoTree;
         QCOMPARE(w.list().undo().stack().count(), 1);
@@ -692,6 +685,25 @@ private Q_SLOTS:
         QCOMPARE(w.list().undo().stack().count(), 0);
         QVERIFY(!w.list().SuuntoTree->UndoCmd->isEnabled());
         QCOMPARE(w.list().SuuntoTree->UndoCmd->text(), QStringLiteral("Undo"));
+    }
+
+    // The history keeps the last 100 steps; the oldest go first.
+    void historyKeepsTheLastHundredSteps() {
+        TWindow w;
+        fill(w, letters("ABC"));
+        selectRows(w, {0});
+        // 101 moves of A: down, down, up, up, down, down, ...
+        for (int i = 0; i < 101; ++i) {
+            if (i % 4 < 2)
+                w.list().MoveDownCmdClick();
+            else
+                w.list().MoveUpCmdClick();
+        }
+        QCOMPARE(w.list().undo().stack().count(), kUndoLimit);
+        while (w.list().undo().stack().canUndo())
+            w.list().undo().undo();
+        // Back to where the first step left it.
+        QCOMPARE(names(w), letters("BAC"));
     }
 
     // "Delete all items" on a long list goes into one step and comes back whole.
