@@ -19,6 +19,8 @@ int RunAboutFormTests(int argc, char** argv);
 int RunWindowLanguageTests(int argc, char** argv);
 int RunCatalogueTests(int argc, char** argv);
 int RunListCommandsTests(int argc, char** argv);
+int RunListDropsTests(int argc, char** argv);
+int RunListUndoTests(int argc, char** argv);
 int RunListRecoveryTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
           RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
           RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
           RunAboutFormTests, RunWindowLanguageTests, RunCatalogueTests, RunListCommandsTests,
-          RunListRecoveryTests})
+          RunListDropsTests, RunListUndoTests, RunListRecoveryTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
