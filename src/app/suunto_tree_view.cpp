@@ -122,9 +122,9 @@ QString TSuuntoTreeView::rowsMimeType() {
 }
 
 QMimeData* TSuuntoTreeView::rowsMimeData() const {
-    auto* data = new QMimeData;
-    data->setData(rowsMimeType(), QByteArrayLiteral("rows"));
-    return data;
+    auto* mime = new QMimeData;
+    mime->setData(rowsMimeType(), QByteArrayLiteral("rows"));
+    return mime;
 }
 
 void TSuuntoTreeView::startDrag(Qt::DropActions) {
@@ -136,13 +136,13 @@ void TSuuntoTreeView::startDrag(Qt::DropActions) {
     setDropLine({});
 }
 
-bool TSuuntoTreeView::ownRows(QObject* source, const QMimeData* data) const {
-    return source == this && data && data->hasFormat(rowsMimeType()) && selectionModel() &&
+bool TSuuntoTreeView::ownRows(QObject* source, const QMimeData* mime) const {
+    return source == this && mime && mime->hasFormat(rowsMimeType()) && selectionModel() &&
            selectionModel()->hasSelection();
 }
 
-bool TSuuntoTreeView::accepts(QObject* source, const QMimeData* data) const {
-    return ownRows(source, data) || (source != this && dragOver && dragOver(source, data));
+bool TSuuntoTreeView::accepts(QObject* source, const QMimeData* mime) const {
+    return ownRows(source, mime) || (source != this && dragOver && dragOver(source, mime));
 }
 
 QRect TSuuntoTreeView::blockRect(const QModelIndex& waypoint) const {
@@ -181,8 +181,8 @@ QRect TSuuntoTreeView::lineFor(qsizetype row) const {
     return QRect(block.left(), block.bottom() + 1, viewport()->width() - block.left(), 0);
 }
 
-bool TSuuntoTreeView::dragMoveAt(QObject* source, const QMimeData* data, const QPoint& pos) {
-    if (!model() || !accepts(source, data)) {
+bool TSuuntoTreeView::dragMoveAt(QObject* source, const QMimeData* mime, const QPoint& pos) {
+    if (!model() || !accepts(source, mime)) {
         setDropLine({});
         return false;
     }
@@ -201,9 +201,9 @@ void TSuuntoTreeView::scrollContentsBy(int dx, int dy) {
         setDropLine(lineFor(dropRowAt(viewport()->mapFromGlobal(QCursor::pos()))));
 }
 
-bool TSuuntoTreeView::dropAt(QObject* source, const QMimeData* data, const QPoint& pos) {
-    const bool own = ownRows(source, data);
-    const bool taken = accepts(source, data);
+bool TSuuntoTreeView::dropAt(QObject* source, const QMimeData* mime, const QPoint& pos) {
+    const bool own = ownRows(source, mime);
+    const bool taken = accepts(source, mime);
     const qsizetype row = taken ? dropRowAt(pos) : -1;
     setDropLine({});
     stopAutoScroll();
@@ -212,7 +212,7 @@ bool TSuuntoTreeView::dropAt(QObject* source, const QMimeData* data, const QPoin
     if (own)
         Q_EMIT rowsDropped(row);
     else if (dropped)
-        dropped(source, data, row);
+        dropped(source, mime, row);
     return true;
 }
 

@@ -23,8 +23,8 @@ public:
 
     // A drag from elsewhere. source: the widget the drag started from (none for drags from
     // other programs). row: the waypoint the drop goes before, -1 for the end.
-    std::function<bool(QObject* source, const QMimeData* data)> dragOver;
-    std::function<void(QObject* source, const QMimeData* data, qsizetype row)> dropped;
+    std::function<bool(QObject* source, const QMimeData* mime)> dragOver;
+    std::function<void(QObject* source, const QMimeData* mime, qsizetype row)> dropped;
 
     // The drag of the list's own selected waypoints carries this type (and no rows: the
     // selection can't change while it runs).
@@ -37,8 +37,8 @@ public:
     qsizetype dropRowAt(const QPoint& pos) const;
     // What the drag events do, for a drag at pos: whether the view takes it (showing the line
     // where it goes), and the drop itself (the line goes).
-    bool dragMoveAt(QObject* source, const QMimeData* data, const QPoint& pos);
-    bool dropAt(QObject* source, const QMimeData* data, const QPoint& pos);
+    bool dragMoveAt(QObject* source, const QMimeData* mime, const QPoint& pos);
+    bool dropAt(QObject* source, const QMimeData* mime, const QPoint& pos);
     // The drop line as it is painted (viewport coordinates, no height); null when none.
     QRect dropLine() const { return m_dropLine; }
 
@@ -82,8 +82,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    bool ownRows(QObject* source, const QMimeData* data) const;
-    bool accepts(QObject* source, const QMimeData* data) const;
+    bool ownRows(QObject* source, const QMimeData* mime) const;
+    bool accepts(QObject* source, const QMimeData* mime) const;
     // The rows of the waypoint at index (a detail line's: its parent's) with its open lines.
     QRect blockRect(const QModelIndex& waypoint) const;
     // The drop line for a drop before row (-1: the end).
