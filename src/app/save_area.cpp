@@ -75,8 +75,10 @@ void TSaveArea::SaveSdfFile() {
         if (!askPath(folder, name, path))
             return;
         const TSaveResult saved = writeList(path);
-        if (saved.ok())
+        if (saved.ok()) {
+            Q_EMIT listSaved();
             return;
+        }
         TMessage message = ErrorMessage(StatusText(saved.status));
         // Numbers that do not fit the file fail wherever it goes: that reason comes alone
         // and the flow ends.

@@ -35,6 +35,10 @@ public:
     // with the path and the reason, then the dialog again at that path.
     void SaveSdfFile();
 
+Q_SIGNALS:
+    // The list was written as it is now.
+    void listSaved();
+
 private:
     // The dialog and the extension rules: false when the user cancelled or declined to
     // replace the file the appended extension names.
