@@ -145,70 +145,21 @@
         <source>add of &quot;%1&quot;</source>
         <translation>Hinzufügen von „%1“</translation>
     </message>
-    <message numerus="yes">
-        <source>add of %n waypoints</source>
-        <translation>
-            <numerusform>Hinzufügen von %n Wegpunkt</numerusform>
-            <numerusform>Hinzufügen von %n Wegpunkten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>delete of &quot;%1&quot;</source>
         <translation>Löschen von „%1“</translation>
-    </message>
-    <message numerus="yes">
-        <source>delete of %n waypoints</source>
-        <translation>
-            <numerusform>Löschen von %n Wegpunkt</numerusform>
-            <numerusform>Löschen von %n Wegpunkten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>delete of all %n waypoints</source>
-        <translation>
-            <numerusform>Löschen von %n Wegpunkt</numerusform>
-            <numerusform>Löschen aller %n Wegpunkte</numerusform>
-        </translation>
     </message>
     <message>
         <source>move up of &quot;%1&quot;</source>
         <translation>Verschieben von „%1“ nach oben</translation>
     </message>
-    <message numerus="yes">
-        <source>move up of %n waypoints</source>
-        <translation>
-            <numerusform>Verschieben von %n Wegpunkt nach oben</numerusform>
-            <numerusform>Verschieben von %n Wegpunkten nach oben</numerusform>
-        </translation>
-    </message>
     <message>
         <source>move down of &quot;%1&quot;</source>
         <translation>Verschieben von „%1“ nach unten</translation>
     </message>
-    <message numerus="yes">
-        <source>move down of %n waypoints</source>
-        <translation>
-            <numerusform>Verschieben von %n Wegpunkt nach unten</numerusform>
-            <numerusform>Verschieben von %n Wegpunkten nach unten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>move of &quot;%1&quot;</source>
         <translation>Verschieben von „%1“</translation>
-    </message>
-    <message numerus="yes">
-        <source>move of %n waypoints</source>
-        <translation>
-            <numerusform>Verschieben von %n Wegpunkt</numerusform>
-            <numerusform>Verschieben von %n Wegpunkten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>reversal of %n waypoints</source>
-        <translation>
-            <numerusform>Umkehren von %n Wegpunkt</numerusform>
-            <numerusform>Umkehren von %n Wegpunkten</numerusform>
-        </translation>
     </message>
     <message>
         <source>reversal of the list</source>
@@ -218,23 +169,9 @@
         <source>delete of the waypoint after &quot;%1&quot;</source>
         <translation>Löschen des Wegpunkts nach „%1“</translation>
     </message>
-    <message numerus="yes">
-        <source>delete of the %n waypoints after &quot;%1&quot;</source>
-        <translation>
-            <numerusform>Löschen von %n Wegpunkt nach „%1“</numerusform>
-            <numerusform>Löschen der %n Wegpunkte nach „%1“</numerusform>
-        </translation>
-    </message>
     <message>
         <source>delete of the waypoint before &quot;%1&quot;</source>
         <translation>Löschen des Wegpunkts vor „%1“</translation>
-    </message>
-    <message numerus="yes">
-        <source>delete of the %n waypoints before &quot;%1&quot;</source>
-        <translation>
-            <numerusform>Löschen von %n Wegpunkt vor „%1“</numerusform>
-            <numerusform>Löschen der %n Wegpunkte vor „%1“</numerusform>
-        </translation>
     </message>
     <message>
         <source>changes to &quot;%1&quot;</source>
@@ -255,6 +192,69 @@
     <message>
         <source>Redo %1</source>
         <translation>Wiederholen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>add of %Ln waypoints</source>
+        <translation>
+            <numerusform>Hinzufügen von %Ln Wegpunkt</numerusform>
+            <numerusform>Hinzufügen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %Ln waypoints</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt</numerusform>
+            <numerusform>Löschen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of all %Ln waypoints</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt</numerusform>
+            <numerusform>Löschen aller %Ln Wegpunkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move up of %Ln waypoints</source>
+        <translation>
+            <numerusform>Verschieben von %Ln Wegpunkt nach oben</numerusform>
+            <numerusform>Verschieben von %Ln Wegpunkten nach oben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move down of %Ln waypoints</source>
+        <translation>
+            <numerusform>Verschieben von %Ln Wegpunkt nach unten</numerusform>
+            <numerusform>Verschieben von %Ln Wegpunkten nach unten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move of %Ln waypoints</source>
+        <translation>
+            <numerusform>Verschieben von %Ln Wegpunkt</numerusform>
+            <numerusform>Verschieben von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>reversal of %Ln waypoints</source>
+        <translation>
+            <numerusform>Umkehren von %Ln Wegpunkt</numerusform>
+            <numerusform>Umkehren von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints after &quot;%1&quot;</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt nach „%1“</numerusform>
+            <numerusform>Löschen der %Ln Wegpunkte nach „%1“</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints before &quot;%1&quot;</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt vor „%1“</numerusform>
+            <numerusform>Löschen der %Ln Wegpunkte vor „%1“</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -636,10 +636,10 @@
         <translation>Alle &amp;löschen</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n waypoints?</source>
+        <source>Delete %Ln waypoints?</source>
         <translation>
-            <numerusform>%n Wegpunkt löschen?</numerusform>
-            <numerusform>%n Wegpunkte löschen?</numerusform>
+            <numerusform>%Ln Wegpunkt löschen?</numerusform>
+            <numerusform>%Ln Wegpunkte löschen?</numerusform>
         </translation>
     </message>
 </context>

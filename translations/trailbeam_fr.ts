@@ -145,70 +145,21 @@
         <source>add of &quot;%1&quot;</source>
         <translation>ajout de «&#xa0;%1&#xa0;»</translation>
     </message>
-    <message numerus="yes">
-        <source>add of %n waypoints</source>
-        <translation>
-            <numerusform>ajout de %n waypoint</numerusform>
-            <numerusform>ajout de %n waypoints</numerusform>
-        </translation>
-    </message>
     <message>
         <source>delete of &quot;%1&quot;</source>
         <translation>suppression de «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message numerus="yes">
-        <source>delete of %n waypoints</source>
-        <translation>
-            <numerusform>suppression de %n waypoint</numerusform>
-            <numerusform>suppression de %n waypoints</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>delete of all %n waypoints</source>
-        <translation>
-            <numerusform>suppression de %n waypoint</numerusform>
-            <numerusform>suppression des %n waypoints</numerusform>
-        </translation>
     </message>
     <message>
         <source>move up of &quot;%1&quot;</source>
         <translation>déplacement vers le haut de «&#xa0;%1&#xa0;»</translation>
     </message>
-    <message numerus="yes">
-        <source>move up of %n waypoints</source>
-        <translation>
-            <numerusform>déplacement vers le haut de %n waypoint</numerusform>
-            <numerusform>déplacement vers le haut de %n waypoints</numerusform>
-        </translation>
-    </message>
     <message>
         <source>move down of &quot;%1&quot;</source>
         <translation>déplacement vers le bas de «&#xa0;%1&#xa0;»</translation>
     </message>
-    <message numerus="yes">
-        <source>move down of %n waypoints</source>
-        <translation>
-            <numerusform>déplacement vers le bas de %n waypoint</numerusform>
-            <numerusform>déplacement vers le bas de %n waypoints</numerusform>
-        </translation>
-    </message>
     <message>
         <source>move of &quot;%1&quot;</source>
         <translation>déplacement de «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message numerus="yes">
-        <source>move of %n waypoints</source>
-        <translation>
-            <numerusform>déplacement de %n waypoint</numerusform>
-            <numerusform>déplacement de %n waypoints</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>reversal of %n waypoints</source>
-        <translation>
-            <numerusform>inversion de %n waypoint</numerusform>
-            <numerusform>inversion de %n waypoints</numerusform>
-        </translation>
     </message>
     <message>
         <source>reversal of the list</source>
@@ -218,23 +169,9 @@
         <source>delete of the waypoint after &quot;%1&quot;</source>
         <translation>suppression du waypoint après «&#xa0;%1&#xa0;»</translation>
     </message>
-    <message numerus="yes">
-        <source>delete of the %n waypoints after &quot;%1&quot;</source>
-        <translation>
-            <numerusform>suppression de %n waypoint après «&#xa0;%1&#xa0;»</numerusform>
-            <numerusform>suppression des %n waypoints après «&#xa0;%1&#xa0;»</numerusform>
-        </translation>
-    </message>
     <message>
         <source>delete of the waypoint before &quot;%1&quot;</source>
         <translation>suppression du waypoint avant «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message numerus="yes">
-        <source>delete of the %n waypoints before &quot;%1&quot;</source>
-        <translation>
-            <numerusform>suppression de %n waypoint avant «&#xa0;%1&#xa0;»</numerusform>
-            <numerusform>suppression des %n waypoints avant «&#xa0;%1&#xa0;»</numerusform>
-        </translation>
     </message>
     <message>
         <source>changes to &quot;%1&quot;</source>
@@ -255,6 +192,69 @@
     <message>
         <source>Redo %1</source>
         <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>add of %Ln waypoints</source>
+        <translation>
+            <numerusform>ajout de %Ln waypoint</numerusform>
+            <numerusform>ajout de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %Ln waypoints</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint</numerusform>
+            <numerusform>suppression de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of all %Ln waypoints</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint</numerusform>
+            <numerusform>suppression des %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move up of %Ln waypoints</source>
+        <translation>
+            <numerusform>déplacement vers le haut de %Ln waypoint</numerusform>
+            <numerusform>déplacement vers le haut de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move down of %Ln waypoints</source>
+        <translation>
+            <numerusform>déplacement vers le bas de %Ln waypoint</numerusform>
+            <numerusform>déplacement vers le bas de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move of %Ln waypoints</source>
+        <translation>
+            <numerusform>déplacement de %Ln waypoint</numerusform>
+            <numerusform>déplacement de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>reversal of %Ln waypoints</source>
+        <translation>
+            <numerusform>inversion de %Ln waypoint</numerusform>
+            <numerusform>inversion de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints after &quot;%1&quot;</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint après «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>suppression des %Ln waypoints après «&#xa0;%1&#xa0;»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints before &quot;%1&quot;</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint avant «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>suppression des %Ln waypoints avant «&#xa0;%1&#xa0;»</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -636,10 +636,10 @@
         <translation>To&amp;ut supprimer</translation>
     </message>
     <message numerus="yes">
-        <source>Delete %n waypoints?</source>
+        <source>Delete %Ln waypoints?</source>
         <translation>
-            <numerusform>Supprimer %n waypoint&#xa0;?</numerusform>
-            <numerusform>Supprimer %n waypoints&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln waypoint&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln waypoints&#xa0;?</numerusform>
         </translation>
     </message>
 </context>

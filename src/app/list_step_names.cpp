@@ -34,41 +34,42 @@ QString ListStepName(TListStepKind kind, qsizetype count, const QString& wholeNa
     switch (kind) {
     case TListStepKind::Add:
         return one ? QCoreApplication::translate("ListSteps", "add of \"%1\"").arg(name)
-                   : QCoreApplication::translate("ListSteps", "add of %n waypoints", nullptr, n);
+                   : QCoreApplication::translate("ListSteps", "add of %Ln waypoints", nullptr, n);
     case TListStepKind::Delete:
         return one ? QCoreApplication::translate("ListSteps", "delete of \"%1\"").arg(name)
-                   : QCoreApplication::translate("ListSteps", "delete of %n waypoints", nullptr, n);
+                   : QCoreApplication::translate("ListSteps", "delete of %Ln waypoints", nullptr,
+                                                 n);
     case TListStepKind::DeleteAll:
         return one ? QCoreApplication::translate("ListSteps", "delete of \"%1\"").arg(name)
-                   : QCoreApplication::translate("ListSteps", "delete of all %n waypoints", nullptr,
-                                                 n);
+                   : QCoreApplication::translate("ListSteps", "delete of all %Ln waypoints",
+                                                 nullptr, n);
     case TListStepKind::MoveUp:
         return one ? QCoreApplication::translate("ListSteps", "move up of \"%1\"").arg(name)
-                   : QCoreApplication::translate("ListSteps", "move up of %n waypoints", nullptr,
+                   : QCoreApplication::translate("ListSteps", "move up of %Ln waypoints", nullptr,
                                                  n);
     case TListStepKind::MoveDown:
         return one ? QCoreApplication::translate("ListSteps", "move down of \"%1\"").arg(name)
-                   : QCoreApplication::translate("ListSteps", "move down of %n waypoints", nullptr,
+                   : QCoreApplication::translate("ListSteps", "move down of %Ln waypoints", nullptr,
                                                  n);
     case TListStepKind::Move:
         return one ? QCoreApplication::translate("ListSteps", "move of \"%1\"").arg(name)
-                   : QCoreApplication::translate("ListSteps", "move of %n waypoints", nullptr, n);
+                   : QCoreApplication::translate("ListSteps", "move of %Ln waypoints", nullptr, n);
     case TListStepKind::Reverse:
-        return QCoreApplication::translate("ListSteps", "reversal of %n waypoints", nullptr, n);
+        return QCoreApplication::translate("ListSteps", "reversal of %Ln waypoints", nullptr, n);
     case TListStepKind::ReverseList:
         return QCoreApplication::translate("ListSteps", "reversal of the list");
     case TListStepKind::KeepUpTo:
         return one ? QCoreApplication::translate("ListSteps", "delete of the waypoint after \"%1\"")
                          .arg(name)
                    : QCoreApplication::translate(
-                         "ListSteps", "delete of the %n waypoints after \"%1\"", nullptr, n)
+                         "ListSteps", "delete of the %Ln waypoints after \"%1\"", nullptr, n)
                          .arg(name);
     case TListStepKind::KeepFrom:
         return one ? QCoreApplication::translate("ListSteps",
                                                  "delete of the waypoint before \"%1\"")
                          .arg(name)
                    : QCoreApplication::translate(
-                         "ListSteps", "delete of the %n waypoints before \"%1\"", nullptr, n)
+                         "ListSteps", "delete of the %Ln waypoints before \"%1\"", nullptr, n)
                          .arg(name);
     case TListStepKind::Changes:
         return QCoreApplication::translate("ListSteps", "changes to \"%1\"").arg(name);

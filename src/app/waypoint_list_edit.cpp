@@ -153,7 +153,7 @@ void TWaypointListArea::DelItemBtClick() {
     const TRowSet rows = selectedRows();
     const qsizetype n = qsizetype(rows.size());
     const TMessageAnswer answer = m_prompts.ShowMessageBox(
-        QuestionMessage(n > 1 ? tr("Delete %n waypoints?", nullptr, int(n))
+        QuestionMessage(n > 1 ? tr("Delete %Ln waypoints?", nullptr, int(n))
                               : tr("Are you sure you want to delete this item from the list?")));
     if (answer == TMessageAnswer::No || answer == TMessageAnswer::Cancel)
         return;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -61,7 +62,7 @@ TMessage RecoveryQuestion(qsizetype count) {
                    : QCoreApplication::translate("Waypoints",
                                                  "Restore the waypoint list of the last session "
                                                  "(%1 waypoints)?")
-                         .arg(count));
+                         .arg(QLocale().toString(count)));
 }
 
 void DiscardRecoveryFile(TRecoveryCandidate& candidate) {

@@ -53,8 +53,10 @@ void leaveAList(const QString& home) {
     QVERIFY(!w.form->isVisible());
 }
 
+// The count as the window's other counts show it, in the locale's digit grouping.
 QString restoreQuestion(int n) {
-    return QStringLiteral("Restore the waypoint list of the last session (%1 waypoints)?").arg(n);
+    return QStringLiteral("Restore the waypoint list of the last session (%1 waypoints)?")
+        .arg(QLocale().toString(n));
 }
 
 } // namespace

@@ -169,13 +169,14 @@ private Q_SLOTS:
         w.prompts.messageAnswers = {TMessageAnswer::Yes};
         w.list().DelAllItemsBt->click();
         QCOMPARE(list.count(), 0);
+        // The count as the counter shows it, in the locale's digit grouping.
+        const QString shown = QLocale().toString(n);
         QCOMPARE(w.list().SuuntoTree->UndoCmd->text(),
-                 QStringLiteral("Undo delete of all 50000 waypoints"));
+                 QStringLiteral("Undo delete of all %1 waypoints").arg(shown));
         ListKey(w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(list.count(), qsizetype(n));
         QCOMPARE(list.name(n - 1), QStringLiteral("P49999"));
-        // The counter in the locale's digit grouping.
-        QCOMPARE(w.list().CountLabel->text(), QLocale().toString(n));
+        QCOMPARE(w.list().CountLabel->text(), shown);
         QCOMPARE(w.list().model()->rowCount(), n);
     }
 
