@@ -2,16 +2,23 @@
 #include "app_tests.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // No window of the suite ever reads or writes the user's recovery files.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     QApplication app(argc, argv);
     int failed = 0;
-    for (auto run :
-         {RunMessageBoxTests, RunKmlTreeModelTests, RunOpenFlowTests, RunKmlTreeCommandsTests,
-          RunMainFormTests, RunWaypointListTests, RunWaypointListModelTests, RunEditAreaTests,
-          RunSaveFlowTests, RunDesktopCommandsTests, RunProgramStartTests, RunPreviewPanelTests,
-          RunAboutFormTests, RunEditRadiusTests, RunWindowKeysTests, RunWindowLooksTests,
-          RunAddBelowTests, RunWindowLanguageTests, RunCatalogueTests})
+    for (auto run : {RunMessageBoxTests,        RunKmlTreeModelTests, RunOpenFlowTests,
+                     RunKmlTreeCommandsTests,   RunMainFormTests,     RunWaypointListTests,
+                     RunWaypointListModelTests, RunEditAreaTests,     RunSaveFlowTests,
+                     RunDesktopCommandsTests,   RunProgramStartTests, RunPreviewPanelTests,
+                     RunAboutFormTests,         RunEditRadiusTests,   RunWindowKeysTests,
+                     RunWindowLooksTests,       RunAddBelowTests,     RunWindowLanguageTests,
+                     RunCatalogueTests,         RunListCommandsTests, RunListDropsTests,
+                     RunListUndoTests,          RunListRecoveryTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
