@@ -1,13 +1,17 @@
 // The waypoint list in the window with a million-point path, offscreen: "Add all Waypoints
-// on this Segment", saving the list as a track, "Delete all items", "Add all Waypoints below
-// this node" on the document; each step's time next to
-// the command-line conversion of the same file to a track (trailbeam-convert --track, which
-// loads the file, adds every point and writes the SDF file), as a ratio.
+// on this Segment", saving the list as a track, "Delete all items" with its undo and redo,
+// moving 1,000 selected rows spread over the list and its undo, reversing it, the recovery
+// file (the window's part: the snapshot; the worker's: the write), "Add all Waypoints below
+// this node" on the document; each step's time next to the command-line conversion of the
+// same file to a track (trailbeam-convert --track, which loads the file, adds every point and
+// writes the SDF file), as a ratio.
 //   app_list_bench [FILE.kml]      (default bench/out/line_1m.kml, from make_inputs.py)
 // The conversion runs in fresh processes, best of three; the window's steps in this process.
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
+#include "app/list_recovery.h"
+#include "app/list_undo.h"
 #include "app/main_form.h"
 #include "app/prompts.h"
 #include "app/save_area.h"
@@ -64,6 +68,7 @@ int main(int argc, char** argv) {
         convert = qMin(convert, double(t.nsecsElapsed()) / 1e6);
     }
 
+    KeepStateIn(dir.filePath(QStringLiteral("state")));
     TBenchPrompts prompts;
     prompts.save = {windowOut, 2};
     prompts.replace = true;
@@ -119,18 +124,58 @@ int main(int argc, char** argv) {
                         area.DelAllItemsBtClick();
                         painted();
                     })});
-    const bool asked = prompts.lastText.startsWith(QLatin1String("Are you sure"));
-    // Every point below the document: the same path, found by walking the tree below it.
+    const QString deleted = prompts.lastText;
+    rows.push_back({"undo delete all", timeMs([&] {
+                        area.undo().undo();
+                        painted();
+                    })});
+    rows.push_back({"redo delete all", timeMs([&] {
+                        area.undo().redo();
+                        painted();
+                    })});
+    area.undo().undo();
+    painted();
+    const qsizetype restored = area.waypoints().count();
+    // Every thousandth waypoint selected, then moved down a row.
+    QItemSelection spread;
+    for (int row = 0; row < list->model()->rowCount(); row += 1000) {
+        const QModelIndex at = list->model()->index(row, 0);
+        spread.select(at, at);
+    }
+    list->selectionModel()->select(spread, QItemSelectionModel::ClearAndSelect);
+    const qsizetype selected = qsizetype(area.selectedRows().size());
+    rows.push_back({"move 1,000 selected down", timeMs([&] {
+                        area.MoveDownCmdClick();
+                        painted();
+                    })});
+    rows.push_back({"undo the move", timeMs([&] {
+                        area.undo().undo();
+                        painted();
+                    })});
+    list->selectionModel()->clear();
+    rows.push_back({"reverse the list", timeMs([&] {
+                        area.ReverseCmdClick();
+                        painted();
+                    })});
+    rows.push_back({"recovery: snapshot", timeMs([&] { form.recovery().tick(); })});
+    const std::optional<TRecoveryWriteOutcome> wrote = form.recovery().store().wait();
+    rows.push_back({"recovery: write (worker)", wrote ? wrote->milliseconds : -1.0});
+    // Every point below the document, into the emptied list: the same path, found by walking
+    // the tree below it.
+    area.DelAllItemsBtClick();
+    painted();
     view->setCurrentIndex(view->firstNode());
     rows.push_back({"add all below (document)", timeMs([&] {
                         form.adding().UtilsAddAllWayBelowBtClick();
                         painted();
                     })});
-    const bool allBelow = area.waypoints().count() == added;
-    if (!asked || !same || !allBelow) {
-        std::fprintf(stderr, "unexpected: %s; files %s; %lld added below\n",
-                     qPrintable(prompts.lastText), same ? "equal" : "differ",
-                     static_cast<long long>(area.waypoints().count()));
+    const qsizetype below = area.waypoints().count();
+    if (!deleted.startsWith(QLatin1String("Are you sure")) || !same || restored != added ||
+        selected != (added + 999) / 1000 || !wrote || !wrote->ok || below != added) {
+        std::fprintf(
+            stderr, "unexpected: %s; files %s; %lld restored, %lld selected, %lld added below\n",
+            qPrintable(deleted), same ? "equal" : "differ", static_cast<long long>(restored),
+            static_cast<long long>(selected), static_cast<long long>(below));
         return 1;
     }
     std::printf("%s: %lld waypoints added; the window's track file equals the tool's\n",

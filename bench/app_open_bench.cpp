@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         nodes = out.value(1).toLongLong();
     }
 
+    QTemporaryDir state;
+    KeepStateIn(state.path());
     TBenchPrompts prompts;
     prompts.answer = TMessageAnswer::Ok;
     TMainForm form(prompts);

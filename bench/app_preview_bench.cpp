@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s is missing: run bench/make_inputs.py first\n", qPrintable(file));
         return 1;
     }
+    QTemporaryDir state;
+    KeepStateIn(state.path());
     TBenchPrompts prompts;
     TMainForm form(prompts);
     form.show();

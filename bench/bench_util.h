@@ -1,7 +1,9 @@
-// What the benchmarks share: timing a step.
+// What the benchmarks share: timing a step, and the window's recovery files kept apart.
 #pragma once
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +18,12 @@ inline double bestOf(int runs, const std::function<void()>& step) {
         best = std::min(best, double(t.nsecsElapsed()) / 1e6);
     }
     return best;
+}
+
+// The window's recovery files in folder ($XDG_STATE_HOME, read when a window is made): a
+// benchmark's window neither offers the user's files nor leaves its own among them.
+inline void KeepStateIn(const QString& folder) {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QDir(folder).absolutePath()));
 }
 
 // One run of step, in milliseconds.

@@ -2,7 +2,8 @@
 # Makes docs/screenshot.png: starts Trailbeam under a virtual X server (Debian `xvfb`) with a
 # small sample file to open, and saves a picture of the window. The environment variable
 # TRAILBEAM_SCREENSHOT=<png>, read by the program's main() for this script only, saves the
-# picture once the file is open and ends the program.
+# picture once the file is open and ends the program. The program's recovery files go to the
+# script's own folder (XDG_STATE_HOME): the user's are neither offered nor added to.
 #
 # With --preview it makes docs/screenshot-preview.png instead: a walk of some thirty points,
 # every point added to the list (TRAILBEAM_SCREENSHOT_PREVIEW), the third one selected and
@@ -92,12 +93,13 @@ KML
         picture="docs/screenshot-$lang.png"
         locale="${lang}_$(tr a-z A-Z <<<"$lang").UTF-8"
     fi
-    LANG="$locale" LC_ALL="" LANGUAGE="" \
+    LANG="$locale" LC_ALL="" LANGUAGE="" XDG_STATE_HOME="$work/state" \
         TRAILBEAM_SCREENSHOT="$PWD/$picture" TRAILBEAM_SCREENSHOT_PREVIEW=1 \
         xvfb-run -a -s "-screen 0 1280x800x24" "$program" "$work/Pass walk.kml"
     echo "wrote $picture"
     exit 0
 fi
-LANG=C.UTF-8 LC_ALL="" LANGUAGE="" TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
+LANG=C.UTF-8 LC_ALL="" LANGUAGE="" XDG_STATE_HOME="$work/state" \
+    TRAILBEAM_SCREENSHOT="$PWD/docs/screenshot.png" \
     xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$work/Alpine tour.kml"
 echo "wrote docs/screenshot.png"

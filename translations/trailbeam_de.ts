@@ -140,6 +140,124 @@
     </message>
 </context>
 <context>
+    <name>ListSteps</name>
+    <message>
+        <source>add of &quot;%1&quot;</source>
+        <translation>Hinzufügen von „%1“</translation>
+    </message>
+    <message>
+        <source>delete of &quot;%1&quot;</source>
+        <translation>Löschen von „%1“</translation>
+    </message>
+    <message>
+        <source>move up of &quot;%1&quot;</source>
+        <translation>Verschieben von „%1“ nach oben</translation>
+    </message>
+    <message>
+        <source>move down of &quot;%1&quot;</source>
+        <translation>Verschieben von „%1“ nach unten</translation>
+    </message>
+    <message>
+        <source>move of &quot;%1&quot;</source>
+        <translation>Verschieben von „%1“</translation>
+    </message>
+    <message>
+        <source>reversal of the list</source>
+        <translation>Umkehren der Liste</translation>
+    </message>
+    <message>
+        <source>delete of the waypoint after &quot;%1&quot;</source>
+        <translation>Löschen des Wegpunkts nach „%1“</translation>
+    </message>
+    <message>
+        <source>delete of the waypoint before &quot;%1&quot;</source>
+        <translation>Löschen des Wegpunkts vor „%1“</translation>
+    </message>
+    <message>
+        <source>changes to &quot;%1&quot;</source>
+        <translation>Änderungen an „%1“</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>add of %Ln waypoints</source>
+        <translation>
+            <numerusform>Hinzufügen von %Ln Wegpunkt</numerusform>
+            <numerusform>Hinzufügen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %Ln waypoints</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt</numerusform>
+            <numerusform>Löschen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of all %Ln waypoints</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt</numerusform>
+            <numerusform>Löschen aller %Ln Wegpunkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move up of %Ln waypoints</source>
+        <translation>
+            <numerusform>Verschieben von %Ln Wegpunkt nach oben</numerusform>
+            <numerusform>Verschieben von %Ln Wegpunkten nach oben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move down of %Ln waypoints</source>
+        <translation>
+            <numerusform>Verschieben von %Ln Wegpunkt nach unten</numerusform>
+            <numerusform>Verschieben von %Ln Wegpunkten nach unten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move of %Ln waypoints</source>
+        <translation>
+            <numerusform>Verschieben von %Ln Wegpunkt</numerusform>
+            <numerusform>Verschieben von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>reversal of %Ln waypoints</source>
+        <translation>
+            <numerusform>Umkehren von %Ln Wegpunkt</numerusform>
+            <numerusform>Umkehren von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints after &quot;%1&quot;</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt nach „%1“</numerusform>
+            <numerusform>Löschen der %Ln Wegpunkte nach „%1“</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints before &quot;%1&quot;</source>
+        <translation>
+            <numerusform>Löschen von %Ln Wegpunkt vor „%1“</numerusform>
+            <numerusform>Löschen der %Ln Wegpunkte vor „%1“</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Open</name>
     <message>
         <source>KML file not found.</source>
@@ -557,6 +675,34 @@
         <source>Delete all items</source>
         <translation>Alle Einträge löschen</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Keep up to here</source>
+        <translation>Bis hier behalten</translation>
+    </message>
+    <message>
+        <source>Keep from here</source>
+        <translation>Ab hier behalten</translation>
+    </message>
 </context>
 <context>
     <name>TTerrainCommand</name>
@@ -679,6 +825,13 @@
         <source>Delete a&amp;ll items</source>
         <translation>Alle &amp;löschen</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln waypoints?</source>
+        <translation>
+            <numerusform>%Ln Wegpunkt löschen?</numerusform>
+            <numerusform>%Ln Wegpunkte löschen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TWaypointListModel</name>
@@ -750,6 +903,70 @@
             <numerusform>%n Punkt liegt außerhalb der Erdkugel und wurde ausgelassen: %1</numerusform>
             <numerusform>%n Punkte liegen außerhalb der Erdkugel und wurden ausgelassen: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not a recovery file</source>
+        <translation>keine Wiederherstellungsdatei</translation>
+    </message>
+    <message>
+        <source>its header is altered</source>
+        <translation>ihr Kopf ist verändert</translation>
+    </message>
+    <message>
+        <source>bytes after its end</source>
+        <translation>Bytes nach ihrem Ende</translation>
+    </message>
+    <message>
+        <source>its contents are altered</source>
+        <translation>ihr Inhalt ist verändert</translation>
+    </message>
+    <message>
+        <source>its header does not fit its contents</source>
+        <translation>ihr Kopf passt nicht zu ihrem Inhalt</translation>
+    </message>
+    <message>
+        <source>a waypoint in it does not read</source>
+        <translation>ein Wegpunkt darin ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Restore the waypoint list of the last session (1 waypoint)?</source>
+        <translation>Die Wegpunktliste der letzten Sitzung wiederherstellen (1 Wegpunkt)?</translation>
+    </message>
+    <message>
+        <source>Restore the waypoint list of the last session (%1 waypoints)?</source>
+        <translation>Die Wegpunktliste der letzten Sitzung wiederherstellen (%1 Wegpunkte)?</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 is damaged (%2) and cannot be set aside.</source>
+        <translation>Die Wiederherstellungsdatei %1 ist beschädigt (%2) und kann nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 is damaged (%2); it was set aside as %3.</source>
+        <translation>Die Wiederherstellungsdatei %1 ist beschädigt (%2); sie wurde als %3 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 was written by a newer version of Trailbeam; it is left as it is.</source>
+        <translation>Die Wiederherstellungsdatei %1 stammt von einer neueren Version von Trailbeam; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 cannot be read (%2).</source>
+        <translation>Die Wiederherstellungsdatei %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no lock file can be made there</source>
+        <translation>dort kann keine Sperrdatei angelegt werden</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of the waypoint list cannot be kept for recovery in %1 (%2).</source>
+        <translation>Nicht gespeicherte Änderungen der Wegpunktliste können nicht zur Wiederherstellung in %1 aufbewahrt werden (%2).</translation>
     </message>
 </context>
 </TS>

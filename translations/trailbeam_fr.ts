@@ -140,6 +140,124 @@
     </message>
 </context>
 <context>
+    <name>ListSteps</name>
+    <message>
+        <source>add of &quot;%1&quot;</source>
+        <translation>ajout de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>delete of &quot;%1&quot;</source>
+        <translation>suppression de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>move up of &quot;%1&quot;</source>
+        <translation>déplacement vers le haut de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>move down of &quot;%1&quot;</source>
+        <translation>déplacement vers le bas de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>move of &quot;%1&quot;</source>
+        <translation>déplacement de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>reversal of the list</source>
+        <translation>inversion de la liste</translation>
+    </message>
+    <message>
+        <source>delete of the waypoint after &quot;%1&quot;</source>
+        <translation>suppression du waypoint après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>delete of the waypoint before &quot;%1&quot;</source>
+        <translation>suppression du waypoint avant «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>changes to &quot;%1&quot;</source>
+        <translation>modifications de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>add of %Ln waypoints</source>
+        <translation>
+            <numerusform>ajout de %Ln waypoint</numerusform>
+            <numerusform>ajout de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of %Ln waypoints</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint</numerusform>
+            <numerusform>suppression de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of all %Ln waypoints</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint</numerusform>
+            <numerusform>suppression des %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move up of %Ln waypoints</source>
+        <translation>
+            <numerusform>déplacement vers le haut de %Ln waypoint</numerusform>
+            <numerusform>déplacement vers le haut de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move down of %Ln waypoints</source>
+        <translation>
+            <numerusform>déplacement vers le bas de %Ln waypoint</numerusform>
+            <numerusform>déplacement vers le bas de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move of %Ln waypoints</source>
+        <translation>
+            <numerusform>déplacement de %Ln waypoint</numerusform>
+            <numerusform>déplacement de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>reversal of %Ln waypoints</source>
+        <translation>
+            <numerusform>inversion de %Ln waypoint</numerusform>
+            <numerusform>inversion de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints after &quot;%1&quot;</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint après «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>suppression des %Ln waypoints après «&#xa0;%1&#xa0;»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>delete of the %Ln waypoints before &quot;%1&quot;</source>
+        <translation>
+            <numerusform>suppression de %Ln waypoint avant «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>suppression des %Ln waypoints avant «&#xa0;%1&#xa0;»</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Open</name>
     <message>
         <source>KML file not found.</source>
@@ -557,6 +675,34 @@
         <source>Delete all items</source>
         <translation>Supprimer tous les éléments</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Keep up to here</source>
+        <translation>Garder jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Keep from here</source>
+        <translation>Garder à partir d’ici</translation>
+    </message>
 </context>
 <context>
     <name>TTerrainCommand</name>
@@ -679,6 +825,13 @@
         <source>Delete a&amp;ll items</source>
         <translation>To&amp;ut supprimer</translation>
     </message>
+    <message numerus="yes">
+        <source>Delete %Ln waypoints?</source>
+        <translation>
+            <numerusform>Supprimer %Ln waypoint&#xa0;?</numerusform>
+            <numerusform>Supprimer %Ln waypoints&#xa0;?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TWaypointListModel</name>
@@ -750,6 +903,70 @@
             <numerusform>%n point se trouve hors du globe et a été écarté&#xa0;: %1</numerusform>
             <numerusform>%n points se trouvent hors du globe et ont été écartés&#xa0;: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>not a recovery file</source>
+        <translation>ce n’est pas un fichier de récupération</translation>
+    </message>
+    <message>
+        <source>its header is altered</source>
+        <translation>son en-tête est altéré</translation>
+    </message>
+    <message>
+        <source>bytes after its end</source>
+        <translation>des octets après sa fin</translation>
+    </message>
+    <message>
+        <source>its contents are altered</source>
+        <translation>son contenu est altéré</translation>
+    </message>
+    <message>
+        <source>its header does not fit its contents</source>
+        <translation>son en-tête ne correspond pas à son contenu</translation>
+    </message>
+    <message>
+        <source>a waypoint in it does not read</source>
+        <translation>un waypoint y est illisible</translation>
+    </message>
+    <message>
+        <source>Restore the waypoint list of the last session (1 waypoint)?</source>
+        <translation>Restaurer la liste de waypoints de la dernière session (1 waypoint)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore the waypoint list of the last session (%1 waypoints)?</source>
+        <translation>Restaurer la liste de waypoints de la dernière session (%1 waypoints)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 is damaged (%2) and cannot be set aside.</source>
+        <translation>Le fichier de récupération %1 est endommagé (%2) et ne peut pas être mis de côté.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 is damaged (%2); it was set aside as %3.</source>
+        <translation>Le fichier de récupération %1 est endommagé (%2)&#xa0;; il a été mis de côté sous le nom %3.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 was written by a newer version of Trailbeam; it is left as it is.</source>
+        <translation>Le fichier de récupération %1 a été écrit par une version plus récente de Trailbeam&#xa0;; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 cannot be read (%2).</source>
+        <translation>Le fichier de récupération %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>no lock file can be made there</source>
+        <translation>aucun fichier de verrou ne peut y être créé</translation>
+    </message>
+    <message>
+        <source>Unsaved changes of the waypoint list cannot be kept for recovery in %1 (%2).</source>
+        <translation>Les modifications non enregistrées de la liste de waypoints ne peuvent pas être conservées pour la récupération dans %1 (%2).</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include "app/item_images.h"
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_view.h"
+#include "app/list_recovery.h"
+#include "app/list_undo.h"
 #include "app/preview_area.h"
 #include "app/prompts.h"
 #include "app/save_area.h"
@@ -63,6 +65,7 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     row->addWidget(backPanel, 1);
     row->addWidget(m_list->RightPanel);
     m_preview = new TPreviewArea(*m_list, m_desktop->GeOptionPopup, row, backPanel);
+    m_recovery = new TListRecovery(*m_list, m_prompts, *m_waitPanel, RecoveryFolder(), &m_client);
     setDesignedTabOrder(parts.optionsButton);
     FormCreate();
 }
@@ -153,6 +156,11 @@ void TMainForm::FormCreate() {
     connect(m_kml->view(), &TKmlTreeView::filesDropped, this, &TMainForm::KmlTreeWndProc);
     connect(m_desktop, &TDesktopArea::openRequested, this,
             [this](const QString& path) { OpenKmlFile(path); });
+    // Saved, the list needs no recovery file, and its history knows the state saved.
+    connect(m_saving, &TSaveArea::listSaved, this, [this] {
+        m_recovery->saved();
+        m_list->undo().setClean();
+    });
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TMainForm::AppIdle);
     // F1 wherever the focus is: the window sees the keys of its controls before they do.
@@ -186,6 +194,8 @@ void TMainForm::FormShow() {
     FInitialized = true;
     m_kml->TreeSelected = {};
     m_kml->memo()->ShowPlaceholder();
+    // Once the window is on the screen and its events run, for the questions to come over it.
+    QMetaObject::invokeMethod(m_recovery, &TListRecovery::offer, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -194,9 +204,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose() {
-    // Hidden first: the user sees no notice while a large tree is released.
+    // Hidden first: the user sees no notice while a large tree is released, nor waits for
+    // the recovery file.
     hide();
+    m_recovery->close();
     m_kml->FreeKmlItems();
+    m_list->undo().clear();
     m_waypoints.clear();
 }
 

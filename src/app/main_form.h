@@ -2,7 +2,7 @@
 // right. It builds the window's areas, each a class with its controls and its handlers (the
 // KML tree, the output list with its edit area, adding, saving, the desktop commands, the
 // preview), and keeps what none of them owns: the open flow, the help panel with its F1 key,
-// the wait notice and the window's own start and close.
+// the wait notice, the recovery file of the list and the window's own start and close.
 #pragma once
 
 #include "waypoints/waypoint_list.h"
@@ -16,6 +16,7 @@ class TDesktopArea;
 class THelpPanel;
 class TKmlTreeCommands;
 struct TKmlTreeParts;
+class TListRecovery;
 class TPreviewArea;
 class TPrompts;
 class TSaveArea;
@@ -26,7 +27,8 @@ class TWaypointListArea;
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    // prompts answers every question the window asks; it must outlive the window.
+    // prompts answers every question the window asks; it must outlive the window. The list's
+    // recovery files live in the user's state folder (RecoveryFolder()).
     explicit TMainForm(TPrompts& prompts, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -37,6 +39,7 @@ public:
     TSaveArea& saving() const { return *m_saving; }
     TDesktopArea& desktopCommands() const { return *m_desktop; }
     TPreviewArea& preview() const { return *m_preview; }
+    TListRecovery& recovery() const { return *m_recovery; }
 
     // The file name the open dialog last returned or a drop last gave it (the save flow
     // proposes its name); empty until then.
@@ -92,4 +95,5 @@ private:
     TSaveArea* m_saving = nullptr;
     TDesktopArea* m_desktop = nullptr;
     TPreviewArea* m_preview = nullptr;
+    TListRecovery* m_recovery = nullptr;
 };

@@ -51,8 +51,9 @@ TPreviewArea::TPreviewArea(TWaypointListArea& list, QMenu* menu, QBoxLayout* row
             &TPreviewArea::showSelection);
     // A deletion selects the next waypoint while the deleted one is still there (the view
     // takes its old row); rows coming or going before it, moves and reorders (a reverse, a
-    // move of many runs, told as a layout change) carry the selected waypoint to another row
-    // without a new selection: the selection is read again once the list has changed.
+    // move of many runs, told as a layout change), and the undo or redo of any of them carry
+    // the selected waypoint to another row without a new selection: the selection is read
+    // again once the list has changed.
     const TWaypointListModel* model = list.model();
     connect(model, &QAbstractItemModel::rowsRemoved, this, &TPreviewArea::showSelection);
     connect(model, &QAbstractItemModel::rowsInserted, this, &TPreviewArea::showSelection);

@@ -81,8 +81,10 @@ void TSaveArea::SaveSdfFile() {
         if (!askPath(folder, name, fileType, path, type))
             return;
         const TSaveResult saved = writeList(path, type);
-        if (saved.ok())
+        if (saved.ok()) {
+            Q_EMIT listSaved();
             return;
+        }
         TMessage message = ErrorMessage(StatusText(saved.status, type));
         // Numbers that do not fit the file fail wherever it goes: that reason comes alone
         // and the flow ends.

@@ -37,6 +37,10 @@ public:
     // with the path and the reason, then the dialog again at that path.
     void SaveSdfFile();
 
+Q_SIGNALS:
+    // The list was written as it is now.
+    void listSaved();
+
 private:
     // The dialog (fileType chosen in it, then the one the user chose) and the extension
     // rules: the path and the type of file it is saved as; false when the user cancelled or

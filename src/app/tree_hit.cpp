@@ -45,8 +45,14 @@ void TPickingTreeView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex hit = nodeAtPictureOrText(pos);
     if (hit.isValid()) {
         m_besideHeld = false;
-        if (event->button() != Qt::LeftButton)
-            setCurrentIndex(hit);
+        // Another button selects the node, or keeps the selection of several it is in (for
+        // the popup menu's commands on all of them).
+        if (event->button() != Qt::LeftButton) {
+            if (selectionModel() && selectionModel()->isSelected(hit))
+                selectionModel()->setCurrentIndex(hit, QItemSelectionModel::NoUpdate);
+            else
+                setCurrentIndex(hit);
+        }
         QTreeView::mousePressEvent(event); // selects and arms a drag
         return;
     }

@@ -7,7 +7,8 @@
 #include <QTreeView>
 
 // A tree view whose mouse selects only a node's picture or text: a press with any button
-// there selects the node (and may start a drag); a press anywhere else clears the selection,
+// there selects the node (and may start a drag; a right-click keeps a selection of several
+// that holds the node); a press anywhere else clears the selection,
 // and neither dragging on from it nor its release selects a row (an expand button still opens
 // or closes its node). With the focus but no current node (empty, or its selection cleared),
 // where a tree view shows no focus at all, it frames its rows in the highlight colour.

@@ -3,6 +3,7 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
+#include "app/list_step_names.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
@@ -19,10 +20,8 @@ TWaypointAddArea::TWaypointAddArea(TWaypointListArea& list, TKmlTreeCommands& km
                             Qt::KeyboardModifiers modifiers) {
         return SuuntoTreeDragOver(source, data, modifiers);
     };
-    view->dropped = [this](QObject* source, const QMimeData* data,
-                           Qt::KeyboardModifiers modifiers) {
-        SuuntoTreeDragDrop(source, data, modifiers);
-    };
+    view->dropped = [this](QObject* source, const QMimeData* data, Qt::KeyboardModifiers modifiers,
+                           qsizetype row) { SuuntoTreeDragDrop(source, data, modifiers, row); };
     const TKmlTreePopup* popup = m_kml.popup();
     connect(popup->UtilsAddWayBt, &QAction::triggered, this, &TWaypointAddArea::UtilsAddWayBtClick);
     connect(popup->UtilsAddAllWayBt, &QAction::triggered, this,
@@ -41,33 +40,35 @@ TWaitNotice TWaypointAddArea::waitNotice() {
     return [this] { m_wait.ShowWait(); };
 }
 
-void TWaypointAddArea::AddDone(const TAddResult& result, qsizetype countBefore) {
+void TWaypointAddArea::AddDone(const std::function<TAddResult()>& add) {
+    TWaypointList& list = m_list.waypoints();
+    TAddStep step = AddStep(list, add);
+    const TAddResult& result = step.result;
+    const QString name = result.added == 1 ? list.name(result.firstRow) : QString();
+    m_list.pushStep(std::move(step.edit), ListStepName(TListStepKind::Add, result.added, name));
     if (result.message)
         m_prompts.ShowMessageBox(*result.message);
     if (result.offGlobeMessage)
         m_prompts.ShowMessageBox(*result.offGlobeMessage);
-    const TWaypointList& list = m_list.waypoints();
-    if (list.count() > countBefore)
-        m_list.SuuntoTree->scrollTo(m_list.model()->waypointIndex(list.count() - 1));
+    if (result.added > 0)
+        m_list.SuuntoTree->scrollTo(
+            m_list.model()->waypointIndex(result.firstRow + result.added - 1));
     m_list.UpdateWaypointCount();
 }
 
 void TWaypointAddArea::AddWaypoint(const TKmlNodeRef& node) {
     TWaypointList& list = m_list.waypoints();
-    const qsizetype before = list.count();
-    AddDone(AddPointNode(list, m_kml.tree(), node), before);
+    AddDone([&] { return AddPointNode(list, m_kml.tree(), node); });
 }
 
 void TWaypointAddArea::AddFolderWaypoints(const TKmlNodeRef& folderNode) {
     TWaypointList& list = m_list.waypoints();
-    const qsizetype before = list.count();
-    AddDone(AddFolderPoints(list, m_kml.tree(), folderNode, waitNotice()), before);
+    AddDone([&] { return AddFolderPoints(list, m_kml.tree(), folderNode, waitNotice()); });
 }
 
 void TWaypointAddArea::AddTrkSegAllWays(const TKmlNodeRef& nodeSelected) {
     TWaypointList& list = m_list.waypoints();
-    const qsizetype before = list.count();
-    AddDone(AddTrackPoints(list, m_kml.tree(), nodeSelected, waitNotice()), before);
+    AddDone([&] { return AddTrackPoints(list, m_kml.tree(), nodeSelected, waitNotice()); });
 }
 
 void TWaypointAddArea::UtilsAddWayBtClick() {
@@ -94,8 +95,8 @@ void TWaypointAddArea::UtilsAddAllWayOnSegBtClick() {
 
 void TWaypointAddArea::UtilsAddAllWayBelowBtClick() {
     TWaypointList& list = m_list.waypoints();
-    const qsizetype before = list.count();
-    AddDone(AddPointsBelow(list, m_kml.tree(), m_kml.TreeSelected, waitNotice()), before);
+    const TKmlNodeRef node = m_kml.TreeSelected;
+    AddDone([&] { return AddPointsBelow(list, m_kml.tree(), node, waitNotice()); });
 }
 
 bool TWaypointAddArea::dropsBelow(const TKmlNodeRef& node, Qt::KeyboardModifiers modifiers) const {
@@ -114,13 +115,13 @@ bool TWaypointAddArea::SuuntoTreeDragOver(QObject* source, const QMimeData*,
 }
 
 void TWaypointAddArea::SuuntoTreeDragDrop(QObject* source, const QMimeData*,
-                                          Qt::KeyboardModifiers modifiers) {
+                                          Qt::KeyboardModifiers modifiers, qsizetype row) {
     if (source != m_kml.view())
         return;
     TWaypointList& list = m_list.waypoints();
-    const qsizetype before = list.count();
     const TKmlNodeRef node = m_kml.TreeSelected;
-    AddDone(dropsBelow(node, modifiers) ? AddPointsBelow(list, m_kml.tree(), node, waitNotice())
-                                        : AddDroppedItem(list, m_kml.tree(), node, waitNotice()),
-            before);
+    if (dropsBelow(node, modifiers))
+        AddDone([&] { return AddPointsBelow(list, m_kml.tree(), node, waitNotice(), row); });
+    else
+        AddDone([&] { return AddDroppedItem(list, m_kml.tree(), node, waitNotice(), row); });
 }

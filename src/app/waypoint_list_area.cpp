@@ -2,6 +2,7 @@
 
 #include "app/cmt_memo.h"
 #include "app/form_controls.h"
+#include "app/list_undo.h"
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_model.h"
 #include "waypoints/waypoint_list.h"
@@ -24,7 +25,9 @@ TWaypointListArea::TWaypointListArea(TWaypointList& list, TPrompts& prompts, TCm
     build(parent);
     m_model = new TWaypointListModel(m_list, this);
     SuuntoTree->setModel(m_model);
+    m_undo = new TListUndo(m_list, SuuntoTree->UndoCmd, SuuntoTree->RedoCmd, RightPanel, this);
     connectControls();
+    connectCommands();
 }
 
 void TWaypointListArea::build(QWidget* parent) {
@@ -94,17 +97,21 @@ void TWaypointListArea::build(QWidget* parent) {
 }
 
 void TWaypointListArea::connectControls() {
-    connect(SuuntoTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList selected = SuuntoTree->selectionModel()->selectedIndexes();
-        SuuntoTreeChange(selected.isEmpty() ? QModelIndex() : selected.first());
-    });
+    connect(SuuntoTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TWaypointListArea::showSelection);
+    // The counter and what depends on it follow every change of the list's length, an undo's
+    // too.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, [this](const QModelIndex& parent) {
+            if (!parent.isValid())
+                UpdateWaypointCount();
+        });
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            &TWaypointListArea::UpdateWaypointCount);
     connect(ApplyItemBt, &QPushButton::clicked, this, &TWaypointListArea::ApplyItemBtClick);
     connect(DelItemBt, &QPushButton::clicked, this, &TWaypointListArea::DelItemBtClick);
     connect(DelAllItemsBt, &QPushButton::clicked, this, &TWaypointListArea::DelAllItemsBtClick);
-    connect(SuuntoTree->popup(), &QMenu::aboutToShow, this, [this] {
-        SuuntoTree->DelItemCmd->setEnabled(DelItemBt->isEnabled());
-        SuuntoTree->DelAllItemsCmd->setEnabled(DelAllItemsBt->isEnabled());
-    });
+    connect(SuuntoTree->popup(), &QMenu::aboutToShow, this, &TWaypointListArea::enableCommands);
     connect(SuuntoTree->DelItemCmd, &QAction::triggered, this, &TWaypointListArea::DelItemBtClick);
     connect(SuuntoTree->DelAllItemsCmd, &QAction::triggered, this,
             &TWaypointListArea::DelAllItemsBtClick);
@@ -170,8 +177,7 @@ TSdfMode TWaypointListArea::mode() const {
 }
 
 qsizetype TWaypointListArea::selectedRow() const {
-    const QModelIndexList s = SuuntoTree->selectionModel()->selectedIndexes();
-    return s.isEmpty() ? -1 : m_model->waypointRow(s.first());
+    return m_model->waypointRow(selectedNode());
 }
 
 void TWaypointListArea::selectWaypoint(qsizetype row) {

@@ -1,10 +1,13 @@
 // The output list and its edit area, the right side of the window: RightPanel with the
 // route/track choice and the counter (SelPanel), the list view SuuntoTree over its model, and
 // the edit area under it (ItemsPanel: renaming, the waypoint/alarm point type with its radius,
-// deleting one or all waypoints).
+// deleting one, several or all waypoints). The list's commands (the popup menu, the keys and
+// the drags within it: moving, reversing, splitting) and its undo history are here too: every
+// change of the list is one step of the history (undo()).
 #pragma once
 
 #include "sdf/sdf_format.h"
+#include "waypoints/list_operations.h"
 
 #include <QModelIndex>
 #include <QObject>
@@ -17,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TCmtMemo;
+class TListUndo;
 class TPrompts;
 class TSuuntoTreeView;
 class TWaitPanel;
@@ -36,8 +40,14 @@ public:
     TWaypointListModel* model() const { return m_model; }
     // Route mode is RouteRadio checked, track mode TrackRadio.
     TSdfMode mode() const;
-    // The waypoint whose picture or detail line is selected in the list, -1 for none.
+    // The waypoint whose picture or detail line is selected in the list (the current one of
+    // several), -1 for none.
     qsizetype selectedRow() const;
+    // Every selected waypoint's row (a selected detail line counts as its waypoint), ascending.
+    TRowSet selectedRows() const;
+    // "Here" for the split commands: the current waypoint when it is selected, else -1.
+    qsizetype currentRow() const;
+    TListUndo& undo() const { return *m_undo; }
     // Selects the waypoint at row as a click on it does, and scrolls it into view.
     void selectWaypoint(qsizetype row);
     // The room SelPanel leaves beside the route/track choice for the preview's check box.
@@ -79,6 +89,17 @@ public:
     void RouteRadioClick();
     void TrackRadioClick();
 
+    // The list's commands (waypoint_list_commands.cpp).
+    void MoveUpCmdClick();
+    void MoveDownCmdClick();
+    void ReverseCmdClick();
+    void KeepUpToCmdClick();
+    void KeepFromCmdClick();
+    // The selected waypoints dragged before the waypoint at row (-1: to the end).
+    void SuuntoTreeRowsDrop(qsizetype row);
+    // A change of the list the window made, as a step of the history named text.
+    void pushStep(TListEditPtr edit, const QString& text);
+
 Q_SIGNALS:
     void waypointCountChanged(qint64 count);
 
@@ -90,8 +111,17 @@ private:
     void connectControls();
     // F2 goes to NameEdit; Delete and Shift+Delete in the list do what the delete buttons do.
     void connectKeys();
+    void connectCommands();
+    // The popup's commands enabled for the selection.
+    void enableCommands();
+    // The edit area for the selection: one waypoint's, or none (several, or none selected).
+    void showSelection();
+    // The list's selected node: the current one when it is selected, else the first.
+    QModelIndex selectedNode() const;
     // The list's selected node, its waypoint's node when a detail line is selected.
     QModelIndex selectedWaypointNode() const;
+    // Selects the waypoint at row (or the last one when row is past the end) after a delete.
+    void selectAfterDelete(qsizetype row);
     void clearListSelection();
     void resetTypeControls();
 
@@ -100,4 +130,5 @@ private:
     TCmtMemo& m_memo;
     TWaitPanel& m_wait;
     TWaypointListModel* m_model;
+    TListUndo* m_undo;
 };

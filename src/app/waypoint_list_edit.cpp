@@ -1,13 +1,17 @@
 // The edit area under the waypoint list: selecting, renaming, the waypoint/alarm point
-// type with its radius, deleting one or all waypoints, and the route/track choice.
+// type with its radius, deleting one, several or all waypoints, and the route/track choice.
+// Each change is one step of the list's undo history.
 #include "app/waypoint_list_area.h"
 
+#include "app/list_step_names.h"
+#include "app/list_undo.h"
 #include "app/prompts.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_model.h"
 #include "core/wait_notice.h"
 #include "waypoints/alarm_radius.h"
+#include "waypoints/list_operations.h"
 #include "waypoints/waypoint_list.h"
 
 #include <QLineEdit>
@@ -38,12 +42,30 @@ QString trimmedName(const QString& text) {
 
 } // namespace
 
+QModelIndex TWaypointListArea::selectedNode() const {
+    // The selection's ranges, not its indexes: a million selected rows are one range.
+    const QItemSelectionModel* s = SuuntoTree->selectionModel();
+    const QModelIndex current = s->currentIndex();
+    if (current.isValid() && s->isSelected(current))
+        return current;
+    const QItemSelection selection = s->selection();
+    return selection.isEmpty() ? QModelIndex() : QModelIndex(selection.first().topLeft());
+}
+
 QModelIndex TWaypointListArea::selectedWaypointNode() const {
-    const QModelIndexList selected = SuuntoTree->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return {};
-    const QModelIndex node = selected.first();
+    const QModelIndex node = selectedNode();
     return m_model->isDetailLine(node) ? node.parent() : node;
+}
+
+void TWaypointListArea::showSelection() {
+    const TRowSet rows = selectedRows();
+    if (rows.size() == 1) {
+        SuuntoTreeChange(selectedNode());
+        return;
+    }
+    // Several waypoints: the edit area edits one, so it stays off; they can be deleted.
+    SuuntoTreeChange({});
+    DelItemBt->setEnabled(!rows.empty());
 }
 
 void TWaypointListArea::clearListSelection() {
@@ -88,10 +110,9 @@ void TWaypointListArea::SuuntoTreeChange(const QModelIndex& node) {
 }
 
 void TWaypointListArea::ApplyItemBtClick() {
-    const QModelIndexList selected = SuuntoTree->selectionModel()->selectedIndexes();
-    const bool detailSelected = !selected.isEmpty() && m_model->isDetailLine(selected.first());
+    const bool detailSelected = m_model->isDetailLine(selectedNode());
     const QModelIndex node = selectedWaypointNode();
-    const qsizetype row = m_model->waypointRow(node);
+    const qsizetype row = selectedRows().size() == 1 ? m_model->waypointRow(node) : -1;
     if (row >= 0) {
         // The radius first: a file must never get one the watch cannot read, and the edits go
         // together or not at all.
@@ -107,15 +128,18 @@ void TWaypointListArea::ApplyItemBtClick() {
                 return;
             }
         }
-        const QString name = trimmedName(NameEdit->text());
-        NameEdit->setText(m_list.rename(row, name));
+        TWaypointChanges changes;
+        changes.name = trimmedName(NameEdit->text());
         if (WayRadio->isChecked()) {
-            m_list.setPointType(row, 0);
+            changes.pointType = 0;
         } else if (radius) {
-            m_list.setPointType(row, 1);
-            m_list.setRadius(row, *radius);
+            changes.pointType = 1;
+            changes.radius = radius;
             RadiusEdit->setText(*radius);
         }
+        TApplyResult applied = ApplyWaypointChanges(m_list, row, changes);
+        NameEdit->setText(applied.name);
+        pushStep(std::move(applied.edit), ListStepName(TListStepKind::Changes, 1, applied.name));
         SuuntoTree->expand(node);
         if (detailSelected)
             SuuntoTree->selectionModel()->setCurrentIndex(node,
@@ -126,24 +150,33 @@ void TWaypointListArea::ApplyItemBtClick() {
 }
 
 void TWaypointListArea::DelItemBtClick() {
+    const TRowSet rows = selectedRows();
+    const qsizetype n = qsizetype(rows.size());
     const TMessageAnswer answer = m_prompts.ShowMessageBox(
-        QuestionMessage(tr("Are you sure you want to delete this item from the list?")));
+        QuestionMessage(n > 1 ? tr("Delete %Ln waypoints?", nullptr, int(n))
+                              : tr("Are you sure you want to delete this item from the list?")));
     if (answer == TMessageAnswer::No || answer == TMessageAnswer::Cancel)
         return;
-    const qsizetype row = m_model->waypointRow(selectedWaypointNode());
-    if (row >= 0) {
-        m_list.removeAt(row);
-        // The list selects the waypoint that took the deleted one's place, or the one before
-        // when the last went; with the list empty nothing is selected.
-        const qsizetype next = row < m_list.count() ? row : row - 1;
-        if (next >= 0)
-            SuuntoTree->selectionModel()->setCurrentIndex(m_model->waypointIndex(next),
-                                                          QItemSelectionModel::ClearAndSelect);
-        else
-            clearListSelection();
-        SuuntoTreeChange(next >= 0 ? m_model->waypointIndex(next) : QModelIndex());
+    if (n > 0) {
+        if (WaitNoticeNeeded(qint64(n) * (1 + TWaypointList::kDetailLines)))
+            m_wait.ShowWait();
+        const QString name = n == 1 ? m_list.name(rows.front()) : QString();
+        pushStep(DeleteRows(m_list, rows), ListStepName(TListStepKind::Delete, n, name));
+        selectAfterDelete(rows.front());
     }
     UpdateWaypointCount();
+}
+
+void TWaypointListArea::selectAfterDelete(qsizetype row) {
+    // The list selects the waypoint that took the (first) deleted one's place, or the last
+    // one when the deleted ones were at the end; with the list empty nothing is selected.
+    const qsizetype next = qMin(row, m_list.count() - 1);
+    if (next >= 0)
+        SuuntoTree->selectionModel()->setCurrentIndex(m_model->waypointIndex(next),
+                                                      QItemSelectionModel::ClearAndSelect);
+    else
+        clearListSelection();
+    SuuntoTreeChange(next >= 0 ? m_model->waypointIndex(next) : QModelIndex());
 }
 
 void TWaypointListArea::DelAllItemsBtClick() {
@@ -154,7 +187,9 @@ void TWaypointListArea::DelAllItemsBtClick() {
     if (WaitNoticeNeeded(m_list.nodeCount()))
         m_wait.ShowWait();
     clearListSelection();
-    m_list.clear();
+    const qsizetype n = m_list.count();
+    const QString name = n == 1 ? m_list.name(0) : QString();
+    pushStep(DeleteAll(m_list), ListStepName(TListStepKind::DeleteAll, n, name));
     UpdateWaypointCount();
 }
 
@@ -165,10 +200,10 @@ void TWaypointListArea::EditKeyDown() {
 void TWaypointListArea::WayTypeRadioClick() {
     ApplyItemBt->setEnabled(true);
     if (AlarmRadio->isChecked()) {
-        const QModelIndexList selected = SuuntoTree->selectionModel()->selectedIndexes();
-        if (selected.isEmpty() || m_model->isDetailLine(selected.first()))
+        const QModelIndex selected = selectedNode();
+        if (!selected.isValid() || m_model->isDetailLine(selected))
             return;
-        const qsizetype row = m_model->waypointRow(selected.first());
+        const qsizetype row = m_model->waypointRow(selected);
         if (row < 0)
             return;
         RadiusEdit->setText(m_list.view(row).Radius.toString());

@@ -2,6 +2,7 @@
 
 #include "kmz/crc32_stream.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSysInfo>
 #include <QtEndian>
@@ -107,8 +108,8 @@ TRecoveryContents ReadRecoveryBytes(const QByteArray& bytes, TWaypointList& list
     if (size < 12 || std::memcmp(p, kMagic, 8) != 0)
         return Damaged(size < 12 &&
                                std::memcmp(p, kMagic, size_t(std::min<qsizetype>(size, 8))) == 0
-                           ? QStringLiteral("the file is cut short")
-                           : QStringLiteral("not a recovery file"));
+                           ? QCoreApplication::translate("Waypoints", "the file is cut short")
+                           : QCoreApplication::translate("Waypoints", "not a recovery file"));
     const quint32 version = qFromLittleEndian<quint32>(p + 8);
     if (version > kRecoveryVersion) {
         TRecoveryContents c;
@@ -119,20 +120,21 @@ TRecoveryContents ReadRecoveryBytes(const QByteArray& bytes, TWaypointList& list
     if (version == 0)
         return Damaged(QStringLiteral("version 0"));
     if (size < kHeaderSize)
-        return Damaged(QStringLiteral("the file is cut short"));
+        return Damaged(QCoreApplication::translate("Waypoints", "the file is cut short"));
     if (qFromLittleEndian<quint32>(p + 36) != ~Crc32(p, 36))
-        return Damaged(QStringLiteral("its header is altered"));
+        return Damaged(QCoreApplication::translate("Waypoints", "its header is altered"));
     const quint32 mode = qFromLittleEndian<quint32>(p + 12);
     const quint64 count = qFromLittleEndian<quint64>(p + 16);
     const quint64 length = qFromLittleEndian<quint64>(p + 24);
     if (length != quint64(size - kHeaderSize))
         return Damaged(length > quint64(size - kHeaderSize)
-                           ? QStringLiteral("the file is cut short")
-                           : QStringLiteral("bytes after its end"));
+                           ? QCoreApplication::translate("Waypoints", "the file is cut short")
+                           : QCoreApplication::translate("Waypoints", "bytes after its end"));
     if (qFromLittleEndian<quint32>(p + 32) != ~Crc32(p + kHeaderSize, qint64(length)))
-        return Damaged(QStringLiteral("its contents are altered"));
+        return Damaged(QCoreApplication::translate("Waypoints", "its contents are altered"));
     if (mode > quint32(TListMode::Track) || count > length / kRecordMin)
-        return Damaged(QStringLiteral("its header does not fit its contents"));
+        return Damaged(
+            QCoreApplication::translate("Waypoints", "its header does not fit its contents"));
 
     // The checks above make a damaged file unlikely to come this far; the records are read
     // with every bound checked all the same.
@@ -167,7 +169,7 @@ TRecoveryContents ReadRecoveryBytes(const QByteArray& bytes, TWaypointList& list
     }
     read.endAppend();
     if (!sound || at != size)
-        return Damaged(QStringLiteral("a waypoint in it does not read"));
+        return Damaged(QCoreApplication::translate("Waypoints", "a waypoint in it does not read"));
     list.takeFrom(read);
     TRecoveryContents c;
     c.status = TRecoveryReadStatus::Ok;

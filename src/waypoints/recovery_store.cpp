@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -55,7 +56,13 @@ std::vector<TRecoveryCandidate> FindRecoveryFiles(const QString& folder) {
 
 TMessage RecoveryQuestion(qsizetype count) {
     return QuestionMessage(
-        QStringLiteral("Restore the waypoint list of the last session (%1 waypoints)?").arg(count));
+        count == 1 ? QCoreApplication::translate("Waypoints",
+                                                 "Restore the waypoint list of the last session "
+                                                 "(1 waypoint)?")
+                   : QCoreApplication::translate("Waypoints",
+                                                 "Restore the waypoint list of the last session "
+                                                 "(%1 waypoints)?")
+                         .arg(QLocale().toString(count)));
 }
 
 void DiscardRecoveryFile(TRecoveryCandidate& candidate) {
@@ -92,23 +99,27 @@ TRecoveryOffer TakeRecoveryOffer(const QString& folder, TWaypointList& list) {
             const QString aside = SetAsideRecoveryFile(c);
             offer.messages.push_back(
                 Warning(aside.isEmpty()
-                            ? QStringLiteral(
+                            ? QCoreApplication::translate(
+                                  "Waypoints",
                                   "The recovery file %1 is damaged (%2) and cannot be set aside.")
                                   .arg(file, read.reason)
-                            : QStringLiteral(
+                            : QCoreApplication::translate(
+                                  "Waypoints",
                                   "The recovery file %1 is damaged (%2); it was set aside as %3.")
                                   .arg(file, read.reason, Native(aside))));
             break;
         }
         case TRecoveryReadStatus::NewerVersion:
             offer.messages.push_back(
-                Warning(QStringLiteral("The recovery file %1 was written by a newer version of "
-                                       "Trailbeam; it is left as it is.")
+                Warning(QCoreApplication::translate("Waypoints",
+                                                    "The recovery file %1 was written by a newer "
+                                                    "version of Trailbeam; it is left as it is.")
                             .arg(file)));
             break;
         case TRecoveryReadStatus::Unreadable:
             offer.messages.push_back(
-                Warning(QStringLiteral("The recovery file %1 cannot be read (%2).")
+                Warning(QCoreApplication::translate("Waypoints",
+                                                    "The recovery file %1 cannot be read (%2).")
                             .arg(file, read.reason)));
             break;
         }
@@ -135,7 +146,7 @@ bool TRecoveryStore::claim(QString& error) {
     // The folder holds the user's lists: readable by the user alone when it is made here.
     if (!QFileInfo::exists(m_folder)) {
         if (!QDir().mkpath(m_folder)) {
-            error = QStringLiteral("the folder cannot be made");
+            error = QCoreApplication::translate("Waypoints", "the folder cannot be made");
             return false;
         }
         QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -156,7 +167,7 @@ bool TRecoveryStore::claim(QString& error) {
             return true;
         }
     }
-    error = QStringLiteral("no lock file can be made there");
+    error = QCoreApplication::translate("Waypoints", "no lock file can be made there");
     return false;
 }
 
@@ -218,10 +229,11 @@ void TRecoveryStore::join() {
 TRecoveryWriteOutcome TRecoveryStore::finished(TRecoveryWriteOutcome outcome) {
     if (!outcome.ok && !m_warned) {
         m_warned = true;
-        outcome.message = Warning(
-            QStringLiteral("Unsaved changes of the waypoint list cannot be kept for recovery in "
-                           "%1 (%2).")
-                .arg(Native(m_folder), outcome.error));
+        outcome.message =
+            Warning(QCoreApplication::translate(
+                        "Waypoints", "Unsaved changes of the waypoint list cannot be kept for "
+                                     "recovery in %1 (%2).")
+                        .arg(Native(m_folder), outcome.error));
     }
     return outcome;
 }

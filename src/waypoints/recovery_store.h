@@ -51,7 +51,8 @@ struct TRecoveryOffer {
 };
 TRecoveryOffer TakeRecoveryOffer(const QString& folder, TWaypointList& list);
 
-// "Restore the waypoint list of the last session (N waypoints)?" with Yes, No and Cancel.
+// "Restore the waypoint list of the last session (N waypoints)?" with Yes, No and Cancel; N
+// in the locale's digit grouping, as the window's other counts.
 TMessage RecoveryQuestion(qsizetype count);
 // No: the file and its lock go.
 void DiscardRecoveryFile(TRecoveryCandidate& candidate);

@@ -3,6 +3,7 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_view.h"
+#include "app/list_recovery.h"
 #include "app/waypoint_list_area.h"
 #include "zip_builder.h"
 
@@ -91,10 +92,36 @@ QString WriteFixture(const QDir& dir, const QString& name, const QByteArray& byt
     return path;
 }
 
-TWindow::TWindow() : form(std::make_unique<TMainForm>(prompts)) {
+namespace {
+
+// The window made with $XDG_STATE_HOME set to home, which the window reads once, as made.
+std::unique_ptr<TMainForm> FormWithStateHome(TPrompts& prompts, const QString& home) {
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(home));
+    auto form = std::make_unique<TMainForm>(prompts);
+    if (wasSet)
+        qputenv("XDG_STATE_HOME", before);
+    else
+        qunsetenv("XDG_STATE_HOME");
+    return form;
+}
+
+} // namespace
+
+TWindow::TWindow(const QString& stateHome, const QList<TMessageAnswer>& startAnswers)
+    : ownState(stateHome.isEmpty() ? std::make_unique<QTemporaryDir>() : nullptr),
+      form(FormWithStateHome(prompts, ownState ? ownState->path() : stateHome)) {
+    prompts.messageAnswers = startAnswers;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qWarning("window not exposed");
+    // The start's own work, which waits for the event loop (the recovery offer).
+    QCoreApplication::processEvents();
+}
+
+QString TWindow::recoveryFolder() const {
+    return form->recovery().store().folder();
 }
 
 TWindow::~TWindow() = default;

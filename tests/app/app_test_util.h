@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QModelIndex>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -32,13 +33,21 @@ void RunUntilIdle();
 
 QString WriteFixture(const QDir& dir, const QString& name, const QByteArray& bytes);
 
-// The window with a fake user, shown (offscreen) so that its views lay out their rows.
+// The window with a fake user, shown (offscreen) so that its views lay out their rows. Its
+// list's recovery files go to stateHome/trailbeam (as $XDG_STATE_HOME gives the program's),
+// by default in a temporary folder of its own that goes with it: no window sees another's
+// files, nor the user's.
 struct TWindow {
+    std::unique_ptr<QTemporaryDir> ownState;
     TFakePrompts prompts;
     std::unique_ptr<TMainForm> form;
 
-    TWindow();
+    // startAnswers: the fake user's answers to the questions of the start (the recovery
+    // offer), given before the window is shown.
+    explicit TWindow(const QString& stateHome = {}, const QList<TMessageAnswer>& startAnswers = {});
     ~TWindow();
+    // The folder of the list's recovery files.
+    QString recoveryFolder() const;
     TKmlTreeView* view() const;
     TKmlTreeModel* model() const;
     // The output list with its edit area, and the list it shows.

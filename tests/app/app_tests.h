@@ -21,3 +21,7 @@ int RunEditRadiusTests(int argc, char** argv);
 int RunWindowKeysTests(int argc, char** argv);
 int RunWindowLooksTests(int argc, char** argv);
 int RunAddBelowTests(int argc, char** argv);
+int RunListCommandsTests(int argc, char** argv);
+int RunListDropsTests(int argc, char** argv);
+int RunListUndoTests(int argc, char** argv);
+int RunListRecoveryTests(int argc, char** argv);

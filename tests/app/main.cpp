@@ -2,10 +2,14 @@
 #include "app_tests.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // No window of the suite ever reads or writes the user's recovery files.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     QApplication app(argc, argv);
     // What the window remembers goes to a folder of the run's own, never the user's settings.
     QTemporaryDir settings;
@@ -19,7 +23,8 @@ int main(int argc, char** argv) {
                      RunDesktopCommandsTests,   RunProgramStartTests, RunPreviewPanelTests,
                      RunRouteCommandsTests,     RunAboutFormTests,    RunEditRadiusTests,
                      RunWindowKeysTests,        RunWindowLooksTests,  RunAddBelowTests,
-                     RunWindowLanguageTests,    RunCatalogueTests})
+                     RunWindowLanguageTests,    RunCatalogueTests,    RunListCommandsTests,
+                     RunListDropsTests,         RunListUndoTests,     RunListRecoveryTests})
         failed += run(argc, argv) != 0;
     return failed;
 }

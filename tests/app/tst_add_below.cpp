@@ -3,6 +3,7 @@
 #include "app/kml_tree_commands.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
+#include "app/list_undo.h"
 #include "app/suunto_tree_view.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_add_area.h"
@@ -10,6 +11,7 @@
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "app_tests.h"
+#include "list_test_util.h"
 
 #include <QAction>
 #include <QDragMoveEvent>
@@ -136,6 +138,54 @@ private Q_SLOTS:
         const bool below =
             modifiers & Qt::ShiftModifier && !node.contains(u"Tour") && !node.endsWith(u"Home");
         QCOMPARE(w.prompts.asked.size(), below ? 1 : 0);
+    }
+
+    // The Shift drop goes where it is dropped, before the first waypoint, between two or at
+    // the end, as a plain drop does; it and the popup's command are each one step of the
+    // list's history, however many points they add.
+    void everyPointBelowIsOneStepWhereDropped_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("before"); // the waypoint the drop goes before, -1: the end
+        QTest::addColumn<QStringList>("expected");
+        const QStringList alps{"Hut",         "Hut (1)",     "Point 1", "Point 2",
+                               "Point 1 (1)", "Point 2 (1)", "Point"};
+        const QStringList places = alps + QStringList{"Home"};
+        QTest::newRow("folder between two")
+            << "My Places/Alps" << 1 << QStringList{"X"} + alps + QStringList{"Y"};
+        QTest::newRow("document before the first") << "My Places" << 0 << places + Letters("XY");
+        QTest::newRow("document at the end") << "My Places" << -1 << Letters("XY") + places;
+    }
+    void everyPointBelowIsOneStepWhereDropped() {
+        QFETCH(QString, node);
+        QFETCH(int, before);
+        QFETCH(QStringList, expected);
+        TWindow w;
+        QVERIFY(Activate(w));
+        w.open(m_nested);
+        FillList(w, Letters("XY"));
+        const QPoint at =
+            before < 0 ? BelowTheRows(w) : DropPoint(w, ListNode(w, before), TAt::Upper);
+        QVERIFY(DropKmlNode(w, w.node(node), at, Qt::ShiftModifier));
+        QCOMPARE(listNames(w), expected);
+        const qsizetype added = expected.size() - 2;
+        QCOMPARE(w.prompts.asked.size(), 1);
+        QAction* undo = w.list().SuuntoTree->UndoCmd;
+        QCOMPARE(undo->text(), QStringLiteral("Undo add of %1 waypoints").arg(added));
+        ListKey(w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listNames(w), Letters("XY"));
+        QCOMPARE(w.list().CountLabel->text(), QStringLiteral("2"));
+        ListKey(w, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(listNames(w), expected);
+        w.list().undo().undo();
+
+        // The command appends, as the tree's add commands do.
+        w.press(w.node(node));
+        belowCommand(w)->trigger();
+        QCOMPARE(listNames(w).mid(2), expected.mid(before < 0 ? 2 : before, added));
+        QCOMPARE(undo->text(), QStringLiteral("Undo add of %1 waypoints").arg(added));
+        w.list().undo().undo();
+        QCOMPARE(listNames(w), Letters("XY"));
+        QVERIFY(!undo->isEnabled());
     }
 
     // The drop as the platform delivers it: the drag's keys reach the list with its events.

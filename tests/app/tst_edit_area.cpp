@@ -205,8 +205,9 @@ private Q_SLOTS:
         QCOMPARE(c.CountLabel->text(), QString::number(after.size()));
     }
 
-    // A right-click on the list opens a menu with the two delete commands, enabled as the
-    // buttons are; on a waypoint it selects it first, beside the nodes it clears the selection.
+    // A right-click on the list opens its menu, which ends in the two delete commands, enabled
+    // as the buttons are; on a waypoint it selects it first, beside the nodes it clears the
+    // selection.
     void listPopupOffersTheDeleteCommands() {
         TWindow w;
         fill(w, {QStringLiteral("A"), QStringLiteral("B")});
@@ -224,7 +225,7 @@ private Q_SLOTS:
         const QRect b = c.SuuntoTree->visualRect(listNode(w, 1));
         rightClick(QPoint(b.left() + 10, b.center().y()));
         QVERIFY(menu->isVisible());
-        QCOMPARE(menu->actions(),
+        QCOMPARE(menu->actions().mid(menu->actions().size() - 2),
                  (QList<QAction*>{c.SuuntoTree->DelItemCmd, c.SuuntoTree->DelAllItemsCmd}));
         QCOMPARE(c.SuuntoTree->DelItemCmd->text(), QStringLiteral("Delete this item"));
         QCOMPARE(c.SuuntoTree->DelAllItemsCmd->text(), QStringLiteral("Delete all items"));

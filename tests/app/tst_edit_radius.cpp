@@ -1,12 +1,15 @@
 // "Apply changes" with an alarm radius: a whole number of metres from 1 to 9999 is stored in
 // its plain form; any other text is refused with a message, and nothing of that Apply is
-// applied, so that the user mends the radius and applies again.
+// applied, so that the user mends the radius and applies again; an Apply that is made is one
+// step of the list's history.
+#include "app/list_undo.h"
 #include "app/suunto_tree_view.h"
 #include "app/waypoint_list_area.h"
 #include "app/waypoint_list_model.h"
 #include "app_test_util.h"
 #include "app_tests.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -66,6 +69,16 @@ private Q_SLOTS:
         c.RadiusEdit->setText(typed);
         c.ApplyItemBt->click();
         const auto typeLine = [&] { return c.model()->index(3, 0, b).data().toString(); };
+        QAction* undo = c.SuuntoTree->UndoCmd;
+        // One step for the edits together; its undo takes the waypoint back as it was.
+        const auto appliedAsOneStep = [&] {
+            QCOMPARE(undo->text(), QStringLiteral("Undo changes to \"Renamed\""));
+            c.undo().undo();
+            QCOMPARE(w.waypoints().name(1), QStringLiteral("B"));
+            QCOMPARE(w.waypoints().view(1).PointType, qint16(0));
+            QCOMPARE(w.waypoints().view(1).Radius.toString(), QString());
+            QVERIFY(!undo->isEnabled());
+        };
         if (!refused) {
             QVERIFY(w.prompts.asked.isEmpty());
             QCOMPARE(w.waypoints().name(1), QStringLiteral("Renamed"));
@@ -73,6 +86,7 @@ private Q_SLOTS:
             QCOMPARE(w.waypoints().view(1).Radius.toString(), stored);
             QCOMPARE(c.RadiusEdit->text(), stored);
             QCOMPARE(typeLine(), QStringLiteral("Type: Alarm point"));
+            appliedAsOneStep();
             return;
         }
         QCOMPARE(w.prompts.asked.size(), 1);
@@ -83,7 +97,8 @@ private Q_SLOTS:
         QCOMPARE(a.extra, QString());
         QCOMPARE(a.icon, int(IconError));
         QCOMPARE(a.buttons, int(ButtonsOk));
-        // Nothing applied: neither the radius nor the name nor the type.
+        // Nothing applied: neither the radius nor the name nor the type, and no step.
+        QVERIFY(!undo->isEnabled());
         QCOMPARE(w.waypoints().name(1), QStringLiteral("B"));
         QCOMPARE(w.waypoints().view(1).PointType, qint16(0));
         QCOMPARE(w.waypoints().view(1).Radius.toString(), QString());
@@ -100,6 +115,7 @@ private Q_SLOTS:
         QCOMPARE(w.waypoints().name(1), QStringLiteral("Renamed"));
         QCOMPARE(w.waypoints().view(1).Radius.toString(), QStringLiteral("300"));
         QCOMPARE(typeLine(), QStringLiteral("Type: Alarm point"));
+        appliedAsOneStep();
     }
 
     // Turning an alarm point back into a waypoint applies whatever its old radius was: the

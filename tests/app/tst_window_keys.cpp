@@ -1,6 +1,6 @@
 // The window by keyboard: the shortcuts (Ctrl+O, Ctrl+S, F2, Delete and Shift+Delete in the
-// list), the buttons' mnemonics beside their captions as shown, the focus mark of the lists,
-// and the title that names the open file.
+// list), each key claimed once, the buttons' mnemonics beside their captions as shown, the focus
+// mark of the lists, and the title that names the open file.
 #include "app/desktop_area.h"
 #include "app/kml_tree_view.h"
 #include "app/save_area.h"
@@ -11,11 +11,14 @@
 #include "app_tests.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 
 namespace {
@@ -122,6 +125,31 @@ private Q_SLOTS:
         QCOMPARE(c.SuuntoTree->DelItemCmd->shortcut(), QKeySequence(Qt::Key_Delete));
         QCOMPARE(c.SuuntoTree->DelAllItemsCmd->shortcut(),
                  QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    }
+
+    // Each key of the window's commands and of its menus' entries does one thing: the list's
+    // (Delete, Shift+Delete, Ctrl+Up, Ctrl+Down, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y), the window's
+    // (Ctrl+O, Ctrl+S, Ctrl+P, F2).
+    void eachKeyOnce() {
+        TWindow w;
+        QMap<QString, QStringList> owners;
+        for (const QAction* a : w.form->findChildren<QAction*>())
+            for (const QKeySequence& key : a->shortcuts())
+                owners[key.toString()].append(a->objectName());
+        for (const QShortcut* shortcut : w.form->findChildren<QShortcut*>())
+            for (const QKeySequence& key : shortcut->keys())
+                owners[key.toString()].append(shortcut->objectName());
+        QStringList twice;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            if (it->size() > 1)
+                twice << it.key() + QStringLiteral(": ") + it->join(u' ');
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral("; "))));
+        QStringList keys = owners.keys();
+        keys.sort();
+        QStringList expected{"Ctrl+Down", "Ctrl+O", "Ctrl+P", "Ctrl+S", "Ctrl+Shift+Z", "Ctrl+Up",
+                             "Ctrl+Y",    "Ctrl+Z", "Del",    "F2",     "Shift+Del"};
+        expected.sort();
+        QCOMPARE(keys, expected);
     }
 
     // The buttons show their captions as before, a letter underlined: the text without its

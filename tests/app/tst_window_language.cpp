@@ -7,6 +7,7 @@
 #include "app/kml_tree_model.h"
 #include "app/kml_tree_popup.h"
 #include "app/kml_tree_view.h"
+#include "app/list_undo.h"
 #include "app/message_box.h"
 #include "app/save_area.h"
 #include "app/suunto_tree_view.h"
@@ -20,6 +21,7 @@
 #include "waypoints/waypoint_add.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -411,6 +413,45 @@ private Q_SLOTS:
         QCOMPARE(claimed, (QStringList{"AlarmRadio", "ApplyItemBt", "DelAllItemsBt", "DelItemBt",
                                        "Label1", "OpenBt", "PreviewCheck", "RouteRadio", "SaveBt",
                                        "TrackRadio", "WayRadio"}));
+    }
+
+    // The list's menu, its undo entries with the steps' names, and the question for several
+    // in German; the recovery offer in French.
+    void listCommandsInGermanAndFrench() {
+        QVERIFY(speak(QStringLiteral("de")));
+        QTemporaryDir state;
+        {
+            TWindow w(state.path());
+            for (const char* name : {"A", "B", "C"})
+                w.waypoints().appendPoint(QStringLiteral("46.5"), QStringLiteral("7.5"),
+                                          QLatin1String(name), QStringLiteral("100"));
+            TSuuntoTreeView* v = w.list().SuuntoTree;
+            QStringList texts;
+            for (QAction* a : v->popup()->actions())
+                if (!a->isSeparator())
+                    texts << a->text();
+            QCOMPARE(texts, (QStringList{"Rückgängig", "Wiederholen", "Nach oben", "Nach unten",
+                                         "Umkehren", "Bis hier behalten", "Ab hier behalten",
+                                         "Diesen Eintrag löschen", "Alle Einträge löschen"}));
+            w.list().selectWaypoint(1);
+            v->MoveUpCmd->trigger();
+            QCOMPARE(v->UndoCmd->text(),
+                     QStringLiteral("Rückgängig: Verschieben von „B“ nach oben"));
+            v->selectionModel()->select(w.list().model()->waypointIndex(2),
+                                        QItemSelectionModel::Select);
+            w.prompts.messageAnswers = {TMessageAnswer::Yes};
+            w.list().DelItemBtClick();
+            QCOMPARE(w.prompts.asked.value(0).text, QStringLiteral("2 Wegpunkte löschen?"));
+            QCOMPARE(v->UndoCmd->text(), QStringLiteral("Rückgängig: Löschen von 2 Wegpunkten"));
+            w.list().undo().undo();
+            QCOMPARE(v->RedoCmd->text(), QStringLiteral("Wiederholen: Löschen von 2 Wegpunkten"));
+            w.form->close();
+        }
+        QVERIFY(speak(QStringLiteral("fr")));
+        TWindow w(state.path());
+        QCOMPARE(w.prompts.asked.value(0).text,
+                 QStringLiteral("Restaurer la liste de waypoints de la dernière session "
+                                "(3 waypoints)\u00a0?"));
     }
 
     // Each German and French text of the window and the About box has the room its control
