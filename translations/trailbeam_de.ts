@@ -256,6 +256,28 @@
             <numerusform>Löschen der %Ln Wegpunkte vor „%1“</numerusform>
         </translation>
     </message>
+    <message>
+        <source>thinning of &quot;%1&quot;</source>
+        <translation>Ausdünnen von „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>thinning of %Ln waypoints</source>
+        <translation>
+            <numerusform>Ausdünnen von %Ln Wegpunkt</numerusform>
+            <numerusform>Ausdünnen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>elevation of &quot;%1&quot;</source>
+        <translation>Höhe von „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>elevations of %Ln waypoints</source>
+        <translation>
+            <numerusform>Höhen von %Ln Wegpunkt</numerusform>
+            <numerusform>Höhen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Open</name>
@@ -831,6 +853,14 @@
             <numerusform>%Ln Wegpunkt löschen?</numerusform>
             <numerusform>%Ln Wegpunkte löschen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Thin...</source>
+        <translation>Ausdünnen...</translation>
+    </message>
+    <message>
+        <source>Elevations from terrain...</source>
+        <translation>Höhen aus dem Geländemodell...</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,28 @@
             <numerusform>suppression des %Ln waypoints avant «&#xa0;%1&#xa0;»</numerusform>
         </translation>
     </message>
+    <message>
+        <source>thinning of &quot;%1&quot;</source>
+        <translation>simplification de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>thinning of %Ln waypoints</source>
+        <translation>
+            <numerusform>simplification de %Ln waypoint</numerusform>
+            <numerusform>simplification de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>elevation of &quot;%1&quot;</source>
+        <translation>altitude de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>elevations of %Ln waypoints</source>
+        <translation>
+            <numerusform>altitudes de %Ln waypoint</numerusform>
+            <numerusform>altitudes de %Ln waypoints</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Open</name>
@@ -831,6 +853,14 @@
             <numerusform>Supprimer %Ln waypoint&#xa0;?</numerusform>
             <numerusform>Supprimer %Ln waypoints&#xa0;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Thin...</source>
+        <translation>Simplifier...</translation>
+    </message>
+    <message>
+        <source>Elevations from terrain...</source>
+        <translation>Altitudes du modèle de terrain...</translation>
     </message>
 </context>
 <context>

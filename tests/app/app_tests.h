@@ -25,3 +25,4 @@ int RunListCommandsTests(int argc, char** argv);
 int RunListDropsTests(int argc, char** argv);
 int RunListUndoTests(int argc, char** argv);
 int RunListRecoveryTests(int argc, char** argv);
+int RunListRouteTests(int argc, char** argv);

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
                      RunRouteCommandsTests,     RunAboutFormTests,    RunEditRadiusTests,
                      RunWindowKeysTests,        RunWindowLooksTests,  RunAddBelowTests,
                      RunWindowLanguageTests,    RunCatalogueTests,    RunListCommandsTests,
-                     RunListDropsTests,         RunListUndoTests,     RunListRecoveryTests})
+                     RunListDropsTests,         RunListUndoTests,     RunListRecoveryTests,
+                     RunListRouteTests})
         failed += run(argc, argv) != 0;
     return failed;
 }
