@@ -22,7 +22,7 @@ for input in $inputs; do
 done
 cmake --build "$build" --target kml_load_bench trailbeam-convert >/dev/null
 cmake --build "$build" --target app_open_bench app_list_bench sdf_bench preview_bench \
-    app_preview_bench route_bench formats_bench list_edit_bench >/dev/null 2>&1 || true
+    app_preview_bench app_thin_bench route_bench formats_bench list_edit_bench >/dev/null 2>&1 || true
 
 # best_of CMD...: prints "seconds peak_kb" of the fastest of $runs runs.
 best_of() {
@@ -127,6 +127,11 @@ if [ -x "$build/bench/app_list_bench" ]; then
 fi
 if [ -x "$build/bench/app_preview_bench" ]; then
     QT_QPA_PLATFORM=offscreen "$build/bench/app_preview_bench" "$out/line_1m.kml"
+fi
+# The thinning dialog on a million waypoints: its ranking, and each keystroke's answer with
+# the preview's line (goal 100 ms).
+if [ -x "$build/bench/app_thin_bench" ]; then
+    QT_QPA_PLATFORM=offscreen "$build/bench/app_thin_bench"
 fi
 
 # Every output byte as the reference build writes it.

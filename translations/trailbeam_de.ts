@@ -256,6 +256,28 @@
             <numerusform>Löschen der %Ln Wegpunkte vor „%1“</numerusform>
         </translation>
     </message>
+    <message>
+        <source>thinning of &quot;%1&quot;</source>
+        <translation>Ausdünnen von „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>thinning of %Ln waypoints</source>
+        <translation>
+            <numerusform>Ausdünnen von %Ln Wegpunkt</numerusform>
+            <numerusform>Ausdünnen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>elevation of &quot;%1&quot;</source>
+        <translation>Höhe von „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>elevations of %Ln waypoints</source>
+        <translation>
+            <numerusform>Höhen von %Ln Wegpunkt</numerusform>
+            <numerusform>Höhen von %Ln Wegpunkten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Open</name>
@@ -301,6 +323,93 @@
     <message>
         <source>A latitude, longitude or elevation in the list is not a number.</source>
         <translation>Eine Breite, Länge oder Höhe in der Liste ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>Route</name>
+    <message>
+        <source>1 waypoint remains, largest distance from the original line: %1</source>
+        <translation>1 Wegpunkt bleibt, größter Abstand von der ursprünglichen Linie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints remain, largest distance from the original line: %1</source>
+        <translation>
+            <numerusform>%n Wegpunkt bleibt, größter Abstand von der ursprünglichen Linie: %1</numerusform>
+            <numerusform>%n Wegpunkte bleiben, größter Abstand von der ursprünglichen Linie: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n waypoints that must stay (the first and the last, alarm points, renamed waypoints and those of point placemarks) are more than %1: all of them stay, and nothing else.</source>
+        <translation>
+            <numerusform>Der %n Wegpunkt, der bleiben muss (der erste und der letzte, Alarmpunkte, umbenannte Wegpunkte und die von Punkt-Ortsmarken), ist mehr als %1: Er bleibt, sonst nichts.</numerusform>
+            <numerusform>Die %n Wegpunkte, die bleiben müssen (der erste und der letzte, Alarmpunkte, umbenannte Wegpunkte und die von Punkt-Ortsmarken), sind mehr als %1: Sie bleiben alle, sonst nichts.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” → “%2”</source>
+        <translation>„%1“ → „%2“</translation>
+    </message>
+    <message>
+        <source>1 name was changed for the watch: %1</source>
+        <translation>1 Name wurde für die Uhr geändert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names were changed for the watch: %1</source>
+        <translation>
+            <numerusform>%n Name wurde für die Uhr geändert: %1</numerusform>
+            <numerusform>%n Namen wurden für die Uhr geändert: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>1 waypoint got an elevation from the terrain model; %1 lay outside the tiles.</source>
+        <translation>1 Wegpunkt erhielt eine Höhe aus dem Geländemodell; außerhalb der Kacheln: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints got an elevation from the terrain model; %1 lay outside the tiles.</source>
+        <translation>
+            <numerusform>%n Wegpunkt erhielt eine Höhe aus dem Geländemodell; außerhalb der Kacheln: %1.</numerusform>
+            <numerusform>%n Wegpunkte erhielten eine Höhe aus dem Geländemodell; außerhalb der Kacheln: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>On a void of their tile, keeping their elevation: %1.</source>
+        <translation>Auf einer Datenlücke ihrer Kachel, mit ihrer bisherigen Höhe: %1.</translation>
+    </message>
+    <message>
+        <source>Without a place on the globe: %1.</source>
+        <translation>Ohne Ort auf der Erdkugel: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no height tiles (such as N46E013.hgt or N46E013.hgt.zip).</source>
+        <translation>Der Ordner %1 enthält keine Höhenkacheln (wie N46E013.hgt oder N46E013.hgt.zip).</translation>
+    </message>
+    <message>
+        <source>Tiles that could not be used: %1</source>
+        <translation>Kacheln, die nicht verwendet werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>wrong size (%1 bytes)</source>
+        <translation>falsche Größe (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>not a readable ZIP archive</source>
+        <translation>kein lesbares ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>holds no height tile</source>
+        <translation>enthält keine Höhenkachel</translation>
+    </message>
+    <message>
+        <source>cannot be extracted (%1)</source>
+        <translation>kann nicht entpackt werden (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -618,6 +727,74 @@
     </message>
 </context>
 <context>
+    <name>TTerrainCommand</name>
+    <message>
+        <source>Folder of height tiles (N46E013.hgt, N46E013.hgt.zip)</source>
+        <translation>Ordner mit Höhenkacheln (N46E013.hgt, N46E013.hgt.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>TThinDialog</name>
+    <message>
+        <source>Thin waypoints</source>
+        <translation>Wegpunkte ausdünnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thinning the %n selected waypoints.</source>
+        <translation>
+            <numerusform>Der %n ausgewählte Wegpunkt wird ausgedünnt.</numerusform>
+            <numerusform>Die %n ausgewählten Wegpunkte werden ausgedünnt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Thinning the %n waypoints of the list.</source>
+        <translation>
+            <numerusform>Der %n Wegpunkt der Liste wird ausgedünnt.</numerusform>
+            <numerusform>Die %n Wegpunkte der Liste werden ausgedünnt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;At most</source>
+        <translation>&amp;Höchstens</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance</source>
+        <translation>&amp;Toleranz</translation>
+    </message>
+    <message>
+        <source>waypoints</source>
+        <translation>Wegpunkte</translation>
+    </message>
+    <message>
+        <source>m from the thinned line</source>
+        <translation>m von der ausgedünnten Linie</translation>
+    </message>
+    <message>
+        <source>The first and the last waypoint, alarm points, renamed waypoints and those of point placemarks always stay.</source>
+        <translation>Der erste und der letzte Wegpunkt, Alarmpunkte, umbenannte Wegpunkte und die von Punkt-Ortsmarken bleiben immer.</translation>
+    </message>
+    <message>
+        <source>Type the number of waypoints to keep.</source>
+        <translation>Geben Sie die Zahl der Wegpunkte ein, die bleiben sollen.</translation>
+    </message>
+    <message>
+        <source>Type the distance in metres.</source>
+        <translation>Geben Sie den Abstand in Metern ein.</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <translation>Keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The number must not be negative.</source>
+        <translation>Die Zahl darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Not a whole number.</source>
+        <translation>Keine ganze Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>TWaitPanel</name>
     <message>
         <source>Please wait...</source>
@@ -676,6 +853,14 @@
             <numerusform>%Ln Wegpunkt löschen?</numerusform>
             <numerusform>%Ln Wegpunkte löschen?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Thin...</source>
+        <translation>Ausdünnen...</translation>
+    </message>
+    <message>
+        <source>Elevations from terrain...</source>
+        <translation>Höhen aus dem Geländemodell...</translation>
     </message>
 </context>
 <context>
@@ -736,6 +921,17 @@
         <translation>
             <numerusform>%Ln Wegpunkt aus „%1“ hinzugefügt.</numerusform>
             <numerusform>%Ln Wegpunkte aus „%1“ hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 point lies off the globe and was left out: %1</source>
+        <translation>1 Punkt liegt außerhalb der Erdkugel und wurde ausgelassen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lie off the globe and were left out: %1</source>
+        <translation>
+            <numerusform>%n Punkt liegt außerhalb der Erdkugel und wurde ausgelassen: %1</numerusform>
+            <numerusform>%n Punkte liegen außerhalb der Erdkugel und wurden ausgelassen: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -256,6 +256,28 @@
             <numerusform>suppression des %Ln waypoints avant «&#xa0;%1&#xa0;»</numerusform>
         </translation>
     </message>
+    <message>
+        <source>thinning of &quot;%1&quot;</source>
+        <translation>simplification de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>thinning of %Ln waypoints</source>
+        <translation>
+            <numerusform>simplification de %Ln waypoint</numerusform>
+            <numerusform>simplification de %Ln waypoints</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>elevation of &quot;%1&quot;</source>
+        <translation>altitude de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>elevations of %Ln waypoints</source>
+        <translation>
+            <numerusform>altitudes de %Ln waypoint</numerusform>
+            <numerusform>altitudes de %Ln waypoints</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Open</name>
@@ -301,6 +323,93 @@
     <message>
         <source>A latitude, longitude or elevation in the list is not a number.</source>
         <translation>Une latitude, une longitude ou une altitude de la liste n’est pas un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Route</name>
+    <message>
+        <source>1 waypoint remains, largest distance from the original line: %1</source>
+        <translation>1 waypoint reste, plus grand écart à la ligne d’origine&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints remain, largest distance from the original line: %1</source>
+        <translation>
+            <numerusform>%n waypoint reste, plus grand écart à la ligne d’origine&#xa0;: %1</numerusform>
+            <numerusform>%n waypoints restent, plus grand écart à la ligne d’origine&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n waypoints that must stay (the first and the last, alarm points, renamed waypoints and those of point placemarks) are more than %1: all of them stay, and nothing else.</source>
+        <translation>
+            <numerusform>Le %n waypoint qui doit rester (le premier et le dernier, les points d’alarme, les waypoints renommés et ceux des repères ponctuels) dépasse %1&#xa0;: il reste, et rien d’autre.</numerusform>
+            <numerusform>Les %n waypoints qui doivent rester (le premier et le dernier, les points d’alarme, les waypoints renommés et ceux des repères ponctuels) sont plus de %1&#xa0;: ils restent tous, et rien d’autre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” → “%2”</source>
+        <translation>«&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>1 name was changed for the watch: %1</source>
+        <translation>1 nom a été modifié pour la montre&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names were changed for the watch: %1</source>
+        <translation>
+            <numerusform>%n nom a été modifié pour la montre&#xa0;: %1</numerusform>
+            <numerusform>%n noms ont été modifiés pour la montre&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Le dossier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>1 waypoint got an elevation from the terrain model; %1 lay outside the tiles.</source>
+        <translation>1 waypoint a reçu une altitude du modèle de terrain&#xa0;; hors des tuiles&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waypoints got an elevation from the terrain model; %1 lay outside the tiles.</source>
+        <translation>
+            <numerusform>%n waypoint a reçu une altitude du modèle de terrain&#xa0;; hors des tuiles&#xa0;: %1.</numerusform>
+            <numerusform>%n waypoints ont reçu une altitude du modèle de terrain&#xa0;; hors des tuiles&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>On a void of their tile, keeping their elevation: %1.</source>
+        <translation>Sur une lacune de leur tuile, gardant leur altitude&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Without a place on the globe: %1.</source>
+        <translation>Sans place sur le globe&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no height tiles (such as N46E013.hgt or N46E013.hgt.zip).</source>
+        <translation>Le dossier %1 ne contient aucune tuile d’altitude (comme N46E013.hgt ou N46E013.hgt.zip).</translation>
+    </message>
+    <message>
+        <source>Tiles that could not be used: %1</source>
+        <translation>Tuiles inutilisables&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>wrong size (%1 bytes)</source>
+        <translation>taille incorrecte (%1 octets)</translation>
+    </message>
+    <message>
+        <source>not a readable ZIP archive</source>
+        <translation>pas une archive ZIP lisible</translation>
+    </message>
+    <message>
+        <source>holds no height tile</source>
+        <translation>ne contient aucune tuile d’altitude</translation>
+    </message>
+    <message>
+        <source>cannot be extracted (%1)</source>
+        <translation>ne peut pas être extrait (%1)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
     </message>
 </context>
 <context>
@@ -618,6 +727,74 @@
     </message>
 </context>
 <context>
+    <name>TTerrainCommand</name>
+    <message>
+        <source>Folder of height tiles (N46E013.hgt, N46E013.hgt.zip)</source>
+        <translation>Dossier de tuiles d’altitude (N46E013.hgt, N46E013.hgt.zip)</translation>
+    </message>
+</context>
+<context>
+    <name>TThinDialog</name>
+    <message>
+        <source>Thin waypoints</source>
+        <translation>Simplifier les waypoints</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thinning the %n selected waypoints.</source>
+        <translation>
+            <numerusform>Simplification du %n waypoint sélectionné.</numerusform>
+            <numerusform>Simplification des %n waypoints sélectionnés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Thinning the %n waypoints of the list.</source>
+        <translation>
+            <numerusform>Simplification du %n waypoint de la liste.</numerusform>
+            <numerusform>Simplification des %n waypoints de la liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;At most</source>
+        <translation>&amp;Au plus</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance</source>
+        <translation>&amp;Tolérance</translation>
+    </message>
+    <message>
+        <source>waypoints</source>
+        <translation>waypoints</translation>
+    </message>
+    <message>
+        <source>m from the thinned line</source>
+        <translation>m de la ligne simplifiée</translation>
+    </message>
+    <message>
+        <source>The first and the last waypoint, alarm points, renamed waypoints and those of point placemarks always stay.</source>
+        <translation>Le premier et le dernier waypoint, les points d’alarme, les waypoints renommés et ceux des repères ponctuels restent toujours.</translation>
+    </message>
+    <message>
+        <source>Type the number of waypoints to keep.</source>
+        <translation>Saisissez le nombre de waypoints à garder.</translation>
+    </message>
+    <message>
+        <source>Type the distance in metres.</source>
+        <translation>Saisissez la distance en mètres.</translation>
+    </message>
+    <message>
+        <source>Not a number.</source>
+        <translation>Ce n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The number must not be negative.</source>
+        <translation>Le nombre ne doit pas être négatif.</translation>
+    </message>
+    <message>
+        <source>Not a whole number.</source>
+        <translation>Ce n’est pas un nombre entier.</translation>
+    </message>
+</context>
+<context>
     <name>TWaitPanel</name>
     <message>
         <source>Please wait...</source>
@@ -676,6 +853,14 @@
             <numerusform>Supprimer %Ln waypoint&#xa0;?</numerusform>
             <numerusform>Supprimer %Ln waypoints&#xa0;?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Thin...</source>
+        <translation>Simplifier...</translation>
+    </message>
+    <message>
+        <source>Elevations from terrain...</source>
+        <translation>Altitudes du modèle de terrain...</translation>
     </message>
 </context>
 <context>
@@ -736,6 +921,17 @@
         <translation>
             <numerusform>%Ln waypoint ajouté depuis «&#xa0;%1&#xa0;».</numerusform>
             <numerusform>%Ln waypoints ajoutés depuis «&#xa0;%1&#xa0;».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 point lies off the globe and was left out: %1</source>
+        <translation>1 point se trouve hors du globe et a été écarté&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points lie off the globe and were left out: %1</source>
+        <translation>
+            <numerusform>%n point se trouve hors du globe et a été écarté&#xa0;: %1</numerusform>
+            <numerusform>%n points se trouvent hors du globe et ont été écartés&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -73,6 +73,14 @@ QString ListStepName(TListStepKind kind, qsizetype count, const QString& wholeNa
                          .arg(name);
     case TListStepKind::Changes:
         return QCoreApplication::translate("ListSteps", "changes to \"%1\"").arg(name);
+    case TListStepKind::Thin:
+        return one ? QCoreApplication::translate("ListSteps", "thinning of \"%1\"").arg(name)
+                   : QCoreApplication::translate("ListSteps", "thinning of %Ln waypoints", nullptr,
+                                                 n);
+    case TListStepKind::Elevations:
+        return one ? QCoreApplication::translate("ListSteps", "elevation of \"%1\"").arg(name)
+                   : QCoreApplication::translate("ListSteps", "elevations of %Ln waypoints",
+                                                 nullptr, n);
     }
     return {};
 }

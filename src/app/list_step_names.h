@@ -15,9 +15,11 @@ enum class TListStepKind {
     Move,      // a drag within the list
     Reverse,   // "Reverse" on the selection
     ReverseList,
-    KeepUpTo, // "Keep up to here": the waypoints after name go
-    KeepFrom, // "Keep from here": the waypoints before name go
-    Changes,  // "Apply changes"
+    KeepUpTo,   // "Keep up to here": the waypoints after name go
+    KeepFrom,   // "Keep from here": the waypoints before name go
+    Changes,    // "Apply changes"
+    Thin,       // "Thin...": count the waypoints it removed
+    Elevations, // "Elevations from terrain...": count the waypoints that got one
 };
 
 // count: the waypoints the step is about (those deleted by a split); name: the waypoint's

@@ -37,6 +37,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trailbeam"));
+    // What the window remembers between runs (the folder of height tiles) goes to QSettings'
+    // file in the user's configuration folder: $XDG_CONFIG_HOME/trailbeam/Trailbeam.conf.
+    QApplication::setOrganizationName(QStringLiteral("trailbeam"));
     command = ParseStartArguments(QCoreApplication::arguments());
     if (command.action != TStartAction::Run)
         return AnswerStartCommand(command);

@@ -65,6 +65,7 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     row->addWidget(backPanel, 1);
     row->addWidget(m_list->RightPanel);
     m_preview = new TPreviewArea(*m_list, m_desktop->GeOptionPopup, row, backPanel);
+    m_list->setPreview(m_preview);
     m_recovery = new TListRecovery(*m_list, m_prompts, *m_waitPanel, RecoveryFolder(), &m_client);
     setDesignedTabOrder(parts.optionsButton);
     FormCreate();

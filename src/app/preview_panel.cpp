@@ -101,7 +101,14 @@ const TPreviewPicture& TPreviewPanel::picture() {
     return m_picture;
 }
 
+void TPreviewPanel::setOverlay(std::shared_ptr<const std::vector<qsizetype>> rows) {
+    m_picture.setOverlay(std::move(rows));
+    update();
+}
+
 void TPreviewPanel::listChanged() {
+    // The overlay's rows are the list's rows before the change.
+    m_picture.setOverlay(nullptr);
     m_stale = true;
     update(); // painted (and worked out) at most once per pass of the event loop
 }

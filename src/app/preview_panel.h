@@ -22,6 +22,9 @@ public:
     void setMode(TSdfMode mode);
     // The waypoint marked in both views, -1 for none.
     void setSelectedRow(qsizetype row);
+    // A second line over the list's (the rows a thinning would leave, ascending), until it is
+    // cleared or the list changes; null clears it.
+    void setOverlay(std::shared_ptr<const std::vector<qsizetype>> rows);
     // Whether the panel is still reading a change of the list (and shows the picture from
     // before it).
     bool isReading() const { return m_stale; }

@@ -31,6 +31,13 @@ public:
     virtual TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) = 0;
     // Whether to replace the existing file `path` (a name the save dialog did not check).
     virtual bool AskReplace(const QString& path) = 0;
+    // A folder dialog titled caption, starting at `proposed` (may be empty); empty when the
+    // user cancelled. A stand-in that offers no folders answers as a cancel.
+    virtual QString AskFolder(const QString& caption, const QString& proposed) {
+        Q_UNUSED(caption);
+        Q_UNUSED(proposed);
+        return {};
+    }
 };
 
 class TQtPrompts : public TPrompts {
@@ -42,6 +49,7 @@ public:
     QString AskOpenPath(const QString& proposed) override;
     TSaveAnswer AskSavePath(const QString& folder, const QString& name, int fileType) override;
     bool AskReplace(const QString& path) override;
+    QString AskFolder(const QString& caption, const QString& proposed) override;
 
 private:
     QWidget* m_owner;

@@ -135,3 +135,7 @@ bool TQtPrompts::AskReplace(const QString& path) {
                             QCoreApplication::translate("TQtPrompts", "Do you want to replace it?"),
                             IconWarning, ButtonYes | ButtonNo) == ResultYes;
 }
+
+QString TQtPrompts::AskFolder(const QString& caption, const QString& proposed) {
+    return QFileDialog::getExistingDirectory(m_owner, caption, proposed);
+}

@@ -4,7 +4,9 @@
 #include "app/prompts.h"
 #include "app/wait_panel.h"
 #include "app/waypoint_list_area.h"
+#include "open/carried_texts.h"
 #include "open/file_writers.h"
+#include "route/route_texts.h"
 #include "sdf/sdf_writer.h"
 
 #include <QApplication>
@@ -123,7 +125,17 @@ bool TSaveArea::askPath(const QString& folder, const QString& name, int& fileTyp
 TSaveResult TSaveArea::writeList(const QString& path, TFileType type) {
     const TSdfMode mode = m_list.mode();
     const TWaypointList& list = m_list.waypoints();
-    TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
-    const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
-    return SaveListFile(*WriterFor(type), list, {mode, start, {}}, path);
+    TSaveResult saved;
+    TCarriedTexts carried;
+    {
+        TSaveBusy busy(SaveBt, m_wait, WriteSdfNeedsWaitNotice(list));
+        const QDateTime start = m_clock ? m_clock() : QDateTime::currentDateTime();
+        // The names the file carries otherwise than the list holds them (an SDF route's, by
+        // the watch's rule; the title of every SDF file).
+        carried = CarriedTextsFor(type, mode, list);
+        saved = SaveListFile(*WriterFor(type), list, {mode, start, {}, &carried}, path);
+    }
+    if (saved.ok() && !carried.names.empty())
+        m_prompts.ShowMessageBox(InformationMessage(WatchNamesText(carried.names)));
+    return saved;
 }

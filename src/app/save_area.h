@@ -47,7 +47,8 @@ private:
     // declined to replace the file the appended extension names.
     bool askPath(const QString& folder, const QString& name, int& fileType, QString& path,
                  TFileType& type);
-    // The list saved as type (its writer through SaveListFile) in the busy state.
+    // The list saved as type (its writer through SaveListFile) in the busy state; after a
+    // save that wrote names otherwise than the list holds them, the message naming them.
     TSaveResult writeList(const QString& path, TFileType type);
 
     TWaypointListArea& m_list;

@@ -48,6 +48,8 @@ void TWaypointAddArea::AddDone(const std::function<TAddResult()>& add) {
     m_list.pushStep(std::move(step.edit), ListStepName(TListStepKind::Add, result.added, name));
     if (result.message)
         m_prompts.ShowMessageBox(*result.message);
+    if (result.offGlobeMessage)
+        m_prompts.ShowMessageBox(*result.offGlobeMessage);
     if (result.added > 0)
         m_list.SuuntoTree->scrollTo(
             m_list.model()->waypointIndex(result.firstRow + result.added - 1));

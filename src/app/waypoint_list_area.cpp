@@ -28,6 +28,7 @@ TWaypointListArea::TWaypointListArea(TWaypointList& list, TPrompts& prompts, TCm
     m_undo = new TListUndo(m_list, SuuntoTree->UndoCmd, SuuntoTree->RedoCmd, RightPanel, this);
     connectControls();
     connectCommands();
+    addRouteCommands();
 }
 
 void TWaypointListArea::build(QWidget* parent) {

@@ -2,8 +2,9 @@
 // route/track choice and the counter (SelPanel), the list view SuuntoTree over its model, and
 // the edit area under it (ItemsPanel: renaming, the waypoint/alarm point type with its radius,
 // deleting one, several or all waypoints). The list's commands (the popup menu, the keys and
-// the drags within it: moving, reversing, splitting) and its undo history are here too: every
-// change of the list is one step of the history (undo()).
+// the drags within it: moving, reversing, splitting, thinning, elevations from terrain) and
+// its undo history are here too: every change of the list is one step of the history
+// (undo()).
 #pragma once
 
 #include "sdf/sdf_format.h"
@@ -20,7 +21,9 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TCmtMemo;
+class QAction;
 class TListUndo;
+class TPreviewArea;
 class TPrompts;
 class TSuuntoTreeView;
 class TWaitPanel;
@@ -48,6 +51,9 @@ public:
     // "Here" for the split commands: the current waypoint when it is selected, else -1.
     qsizetype currentRow() const;
     TListUndo& undo() const { return *m_undo; }
+    // The window's preview, where "Thin..." draws the line that would remain (none: the
+    // dialog draws nowhere).
+    void setPreview(TPreviewArea* preview) { m_preview = preview; }
     // Selects the waypoint at row as a click on it does, and scrolls it into view.
     void selectWaypoint(qsizetype row);
     // The room SelPanel leaves beside the route/track choice for the preview's check box.
@@ -71,6 +77,9 @@ public:
     QPushButton* ApplyItemBt = nullptr;
     QPushButton* DelItemBt = nullptr;
     QPushButton* DelAllItemsBt = nullptr;
+    // The popup's route operations, before its deletes (waypoint_list_route.cpp).
+    QAction* ThinCmd = nullptr;
+    QAction* TerrainCmd = nullptr;
 
     // CountLabel (in the locale's digit grouping) and DelAllItemsBt after the list changed
     // size (waypointCountChanged tells the rest of the window).
@@ -95,6 +104,10 @@ public:
     void ReverseCmdClick();
     void KeepUpToCmdClick();
     void KeepFromCmdClick();
+    // "Thin..." and "Elevations from terrain...": on the selection when it holds several
+    // waypoints (RouteOperationRows), else on the whole list; each change one step.
+    void ThinCmdClick();
+    void TerrainCmdClick();
     // The selected waypoints dragged before the waypoint at row (-1: to the end).
     void SuuntoTreeRowsDrop(qsizetype row);
     // A change of the list the window made, as a step of the history named text.
@@ -112,6 +125,7 @@ private:
     // F2 goes to NameEdit; Delete and Shift+Delete in the list do what the delete buttons do.
     void connectKeys();
     void connectCommands();
+    void addRouteCommands();
     // The popup's commands enabled for the selection.
     void enableCommands();
     // The edit area for the selection: one waypoint's, or none (several, or none selected).
@@ -131,4 +145,5 @@ private:
     TWaitPanel& m_wait;
     TWaypointListModel* m_model;
     TListUndo* m_undo;
+    TPreviewArea* m_preview = nullptr;
 };

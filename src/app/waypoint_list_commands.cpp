@@ -56,6 +56,8 @@ void TWaypointListArea::enableCommands() {
     v->ReverseCmd->setEnabled(count > 1);
     v->KeepUpToCmd->setEnabled(here >= 0 && here < count - 1);
     v->KeepFromCmd->setEnabled(here > 0);
+    ThinCmd->setEnabled(count > 0);
+    TerrainCmd->setEnabled(count > 0);
     v->DelItemCmd->setEnabled(DelItemBt->isEnabled());
     v->DelAllItemsCmd->setEnabled(DelAllItemsBt->isEnabled());
 }

@@ -1,7 +1,12 @@
 #include "cli/cli_options.h"
 
 #include "core/file_type.h"
+#include "core/number_text.h"
 #include "open/file_readers.h"
+
+#include <QFileInfo>
+
+#include <cmath>
 
 QString CliUsage() {
     return QStringLiteral(
@@ -18,6 +23,10 @@ QString CliUsage() {
         "                                    draw the list's plan, elevation profile and\n"
         "                                    summary as a PNG picture (default 1200x800); the\n"
         "                                    SDF file is written too only with -o\n"
+        "  trailbeam-convert [--max-points N | --tolerance METRES] [--dem FOLDER] [...]\n"
+        "                    FILE... [-o OUT]\n"
+        "                                    thin the list and fill its elevations from\n"
+        "                                    height tiles before it is drawn or written\n"
         "  trailbeam-convert --help\n"
         "  trailbeam-convert --version\n"
         "\n"
@@ -26,6 +35,11 @@ QString CliUsage() {
         "--tree path as if it were dropped on the waypoint list. OUT defaults to the last FILE\n"
         "with the extension .sdf (never an input FILE itself). --start is local time (default:\n"
         "now).\n"
+        "--max-points N keeps at most N waypoints, --tolerance METRES the fewest whose line\n"
+        "no removed waypoint lies further from; the first and the last waypoint, alarm points\n"
+        "and those of point placemarks always stay. --dem FOLDER sets each waypoint's\n"
+        "elevation from the SRTM height tiles in FOLDER (N46E013.hgt, also zipped .hgt.zip),\n"
+        "after thinning.\n"
         "A message about a file starts with its path as given and \": \".\n"
         "Exit status: 0 success, 1 after an error message, 2 bad usage.\n");
 }
@@ -101,6 +115,35 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
             opts.plotSize = QSize(w, h);
             sawPlotSize = true;
             sawConvertOption = true;
+        } else if (a == u"--max-points") {
+            QString text;
+            if (!value(&text))
+                return fail(QStringLiteral("--max-points needs a number of waypoints"));
+            bool ok = false;
+            const qint64 n = text.toLongLong(&ok);
+            if (!ok || n < 0)
+                return fail(
+                    QStringLiteral("--max-points wants a whole number of waypoints, 0 or more: ") +
+                    text);
+            opts.maxPoints = n;
+            sawConvertOption = true;
+        } else if (a == u"--tolerance") {
+            QString text;
+            if (!value(&text))
+                return fail(QStringLiteral("--tolerance needs a distance in metres"));
+            long double metres = 0;
+            if (!ParseNumberText(QStringView(text), metres) || !std::isfinite(double(metres)) ||
+                metres < 0)
+                return fail(QStringLiteral("--tolerance wants a distance in metres, 0 or more: ") +
+                            text);
+            opts.tolerance = double(metres);
+            sawConvertOption = true;
+        } else if (a == u"--dem") {
+            if (!value(&opts.demFolder) || opts.demFolder.isEmpty())
+                return fail(QStringLiteral("--dem needs a folder of height tiles"));
+            if (!QFileInfo(opts.demFolder).isDir())
+                return fail(QStringLiteral("--dem: no such folder: ") + opts.demFolder);
+            sawConvertOption = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
             return fail(QStringLiteral("unknown option ") + a);
         } else {
@@ -119,6 +162,8 @@ TCliOptions ParseCliOptions(const QStringList& args, QString* error) {
         if (opts.files.size() != 1)
             return fail(QStringLiteral("--tree and --json take one FILE"));
     }
+    if (opts.maxPoints && opts.tolerance)
+        return fail(QStringLiteral("only one of --max-points and --tolerance"));
     if (sawPlotSize && opts.plot.isEmpty())
         return fail(QStringLiteral("--plot-size works only with --plot"));
     if (!opts.addPaths.isEmpty() && opts.files.size() != 1)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 enum class TCliMode { Invalid, Help, Version, Tree, Json, Convert };
 
 struct TCliOptions {
@@ -20,6 +22,12 @@ struct TCliOptions {
     // with -o), at plotSize.
     QString plot;
     QSize plotSize{1200, 800};
+    // After every add, before the picture and the file: thinning to at most maxPoints
+    // waypoints or to within tolerance metres of the line (one of them), then elevations from
+    // the height tiles in demFolder.
+    std::optional<qint64> maxPoints;
+    std::optional<double> tolerance;
+    QString demFolder;
 };
 
 // The largest side --plot-size takes, in pixels.

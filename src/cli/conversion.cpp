@@ -1,8 +1,10 @@
 #include "cli/conversion.h"
 
 #include "cli/cli_options.h"
+#include "cli/list_steps.h"
 #include "cli/tree_output.h"
 #include "core/file_type.h"
+#include "open/carried_texts.h"
 #include "open/file_writers.h"
 #include "waypoints/waypoint_add.h"
 
@@ -86,7 +88,9 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
             continue;
         }
         if (opts.addPaths.isEmpty()) {
-            AddAllTreePoints(list, tree);
+            const TAddResult result = AddAllTreePoints(list, tree);
+            if (result.offGlobeMessage)
+                PrintFileMessage(file, result.offGlobeMessage->text);
             continue;
         }
         for (const QString& path : opts.addPaths) {
@@ -99,6 +103,8 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
             const TAddResult result = AddDroppedItem(list, tree, node);
             if (result.message)
                 PrintFileMessage(file, result.message->text);
+            if (result.offGlobeMessage)
+                PrintFileMessage(file, result.offGlobeMessage->text);
         }
     }
     if (failed)
@@ -106,6 +112,10 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     // Every point the list needs is in it now: the tree goes before the summary and the
     // writer take their memory, which keeps the conversion's peak at the load's.
     tree.clear();
+    // Thinning first: the terrain then reads only the waypoints that stay.
+    ThinCliList(opts, list);
+    if (!FillCliElevations(opts, list))
+        return 1;
     const TSdfMode mode = opts.track ? TSdfMode::Track : TSdfMode::Route;
     if (!opts.plot.isEmpty()) {
         if (list.isEmpty()) {
@@ -127,7 +137,8 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
     const QDateTime start = opts.start.isValid() ? opts.start : QDateTime::currentDateTime();
     // OUT's extension picks the writer: .gpx and .kml; SDF for every other.
     const TFileType type = SaveTypeOf(out);
-    const TWriteSettings settings{mode, start, {}};
+    const TCarriedTexts carried = CarriedTextsFor(type, mode, list);
+    const TWriteSettings settings{mode, start, {}, &carried};
     const TSaveResult saved = SaveListFile(*WriterFor(type), list, settings, out);
     if (!saved.ok()) {
         // The reason follows in parentheses, as an open message's extra text does.
@@ -138,5 +149,6 @@ int RunConversion(const TCliOptions& opts, const TPlotWriter& writePlot) {
                                         EscapeTreeText(reason) + u')');
         return 1;
     }
+    PrintWatchNames(out, carried.names);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "core/records.h"
 
+#include "core/globe_coordinate.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -31,6 +33,8 @@ void TPointList::reserve(qsizetype n, qsizetype textBytes) {
 }
 
 void TPointList::append(QLatin1StringView lat, QLatin1StringView lon, QLatin1StringView alt) {
+    if (!IsGlobeCoordinate(lat, lon))
+        m_offGlobe.push_back(size());
     const qsizetype at = m_text.size();
     if (lat.size() > kLongestPackedText || lon.size() > kLongestPackedText ||
         alt.size() > kLongestPackedText || at > kLargestPackedOffset) {
@@ -85,8 +89,10 @@ void TPointList::append(const TCoord& c) {
                QLatin1StringView(c.Alt.toLatin1()));
         return;
     }
+    if (!IsGlobeCoordinate(QStringView(c.Lat), QStringView(c.Lon)))
+        m_offGlobe.push_back(size());
     m_wide.emplace_back(size(), c);
-    append(QLatin1StringView(), QLatin1StringView(), QLatin1StringView());
+    m_entries.push_back(Entry{quint64(m_text.size()) << 24});
 }
 
 namespace {

@@ -97,6 +97,11 @@ public:
     // Some point has a name of its own, wide texts or a type other than 0.
     bool hasOwnTexts() const { return !m_names.empty() || !m_wide.empty() || !m_types.empty(); }
 
+    // The points whose Lat or Lon is not a number or lies off the globe (IsGlobeCoordinate),
+    // by index, ascending: the add operations leave them out. Each point is checked as it is
+    // appended, while its texts are at hand; nearly always there are none.
+    const std::vector<qsizetype>& offGlobe() const { return m_offGlobe; }
+
 private:
     // Where a point's texts are, in eight bytes (a million-point track holds a million): the
     // offset of Lat in the buffer, Lon and Alt following it, and the three lengths. Texts
@@ -124,6 +129,7 @@ private:
     std::vector<QString> m_names;                     // by point, up to the last one set
     std::vector<std::pair<qsizetype, TCoord>> m_wide; // by point, in order
     std::vector<TypedPoint> m_types;                  // by point, in order
+    std::vector<qsizetype> m_offGlobe;
 };
 
 struct TKmlItem;

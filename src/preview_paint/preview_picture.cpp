@@ -73,6 +73,34 @@ void TPreviewPicture::setData(std::shared_ptr<const TPreviewData> data) {
     relayout();
 }
 
+void TPreviewPicture::setOverlay(std::shared_ptr<const std::vector<qsizetype>> rows) {
+    m_overlay = std::move(rows);
+}
+
+QPolygonF TPreviewPicture::overlayLine(bool plan) const {
+    QPolygonF line;
+    if (!m_overlay || !m_data)
+        return line;
+    const std::vector<qsizetype>& rows = *m_overlay;
+    // The rows within the data (they are ascending, so those beyond come last).
+    const qsizetype n =
+        qsizetype(std::lower_bound(rows.begin(), rows.end(), m_data->count) - rows.begin());
+    auto at = [&](qsizetype k) {
+        return plan ? planPoint(rows[size_t(k)]) : profilePoint(rows[size_t(k)]);
+    };
+    auto project = [&](qsizetype k, double& x, double& y) {
+        const QPointF q = at(k);
+        x = q.x();
+        y = q.y();
+    };
+    const std::vector<qsizetype> kept =
+        DecimateByPixel(n, project, [](qsizetype) { return false; });
+    line.reserve(qsizetype(kept.size()));
+    for (qsizetype k : kept)
+        line.append(at(k));
+    return line;
+}
+
 void TPreviewPicture::setSize(QSize size) {
     m_size = size;
     relayout();
@@ -259,6 +287,14 @@ void TPreviewPicture::paintPlan(QPainter& p) const {
         for (qsizetype i = 0; i < n; ++i)
             p.drawEllipse(planPoint(i), 2.5, 2.5);
     }
+    // The line a thinning would leave, over the list's own.
+    const QPolygonF overlay = overlayLine(true);
+    if (!overlay.isEmpty()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kPreviewOverlayColour, overlay.size() > kDenseLine ? 0.0 : 2.0, Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+        StrokeInPieces(p, overlay);
+    }
     Marker(p, planPoint(0), QColor(30, 160, 60), 4.0);
     if (n > 1)
         Marker(p, planPoint(n - 1), QColor(60, 60, 60), 4.0);
@@ -349,6 +385,11 @@ void TPreviewPicture::paintProfile(QPainter& p) const {
     p.setPen(QPen(kPreviewPathColour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     StrokeInPieces(p, curve);
+    const QPolygonF overlay = overlayLine(false);
+    if (!overlay.isEmpty()) {
+        p.setPen(QPen(kPreviewOverlayColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        StrokeInPieces(p, overlay);
+    }
 
     if (m_selected >= 0) {
         const QPointF s = profilePoint(m_selected);

@@ -11,11 +11,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -25,6 +27,7 @@ inline const QColor kPreviewPathColour{30, 90, 200};
 inline const QColor kPreviewSelectedColour{220, 20, 60};
 inline const QColor kPreviewAlarmColour{230, 130, 0};
 inline const QColor kPreviewTextColour{40, 40, 40};
+inline const QColor kPreviewOverlayColour{200, 0, 120};
 
 class TPreviewPicture {
 public:
@@ -39,6 +42,12 @@ public:
     // The row marked in both views, or -1 for none.
     void setSelectedRow(qsizetype row);
     qsizetype selectedRow() const { return m_selected; }
+
+    // A second line drawn over the list's in both views: the rows given (ascending), as a
+    // thinning would leave them; none (or null) for no overlay. Rows beyond the data are
+    // left out.
+    void setOverlay(std::shared_ptr<const std::vector<qsizetype>> rows);
+    const std::vector<qsizetype>* overlay() const { return m_overlay.get(); }
 
     // Paints the whole picture into the rectangle (0, 0, size()).
     void paint(QPainter& painter) const;
@@ -68,8 +77,11 @@ private:
     void paintSummary(QPainter& p) const;
     void paintPlan(QPainter& p) const;
     void paintProfile(QPainter& p) const;
+    // The overlay's rows within the data, thinned to what the pixels show of them.
+    QPolygonF overlayLine(bool plan) const;
 
     std::shared_ptr<const TPreviewData> m_data;
+    std::shared_ptr<const std::vector<qsizetype>> m_overlay;
     QSize m_size{1200, 800};
     QFont m_font;
     qsizetype m_selected = -1;

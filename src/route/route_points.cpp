@@ -1,5 +1,6 @@
 #include "route/route_points.h"
 
+#include "core/globe_coordinate.h"
 #include "sdf/sdf_numbers.h"
 
 #include <algorithm>
@@ -8,8 +9,7 @@
 #include <thread>
 
 bool IsOnGlobe(const TLatLon& p) {
-    // NaN fails every comparison, infinities the bounds.
-    return std::fabs(p.lat) <= 90.0 && std::fabs(p.lon) <= 180.0;
+    return IsOnGlobe(p.lat, p.lon);
 }
 
 bool ReadLatLon(const TWptView& w, TLatLon& p) {

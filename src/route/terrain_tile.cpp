@@ -3,6 +3,7 @@
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 
@@ -81,7 +82,7 @@ bool OffsetInTile(const TTileKey& key, double lat, double lon, double& dLat, dou
 namespace {
 
 QString wrongSize(qint64 bytes) {
-    return QStringLiteral("wrong size (%1 bytes)").arg(bytes);
+    return QCoreApplication::translate("Route", "wrong size (%1 bytes)").arg(bytes);
 }
 
 // The .hgt entry of a zipped tile: the one named after the tile, else the only one there is.
@@ -110,12 +111,12 @@ std::unique_ptr<THgtTile> THgtTile::open(const QString& path, bool zipped, QStri
     if (zipped) {
         QList<TZipFileInfo> entries;
         if (ReadZipDirectory(path, entries) != TZipDirStatus::Ok) {
-            problem = QStringLiteral("not a readable ZIP archive");
+            problem = QCoreApplication::translate("Route", "not a readable ZIP archive");
             return nullptr;
         }
         const TZipFileInfo* entry = tileEntry(entries, QFileInfo(path).fileName());
         if (!entry) {
-            problem = QStringLiteral("holds no height tile");
+            problem = QCoreApplication::translate("Route", "holds no height tile");
             return nullptr;
         }
         // The directory's size says whether the entry can be a tile before anything is
@@ -126,7 +127,8 @@ std::unique_ptr<THgtTile> THgtTile::open(const QString& path, bool zipped, QStri
         }
         const TExtractStatus status = ExtractZipEntryToWorkFile(path, entry, workFile, workDir);
         if (status != TExtractStatus::Ok) {
-            problem = QStringLiteral("cannot be extracted (%1)").arg(StatusText(status));
+            problem = QCoreApplication::translate("Route", "cannot be extracted (%1)")
+                          .arg(StatusText(status));
             return nullptr;
         }
         file = workFile;
@@ -142,7 +144,7 @@ std::unique_ptr<THgtTile> THgtTile::open(const QString& path, bool zipped, QStri
     if (!workFile.isEmpty())
         QFile::remove(workFile);
     if (!opened) {
-        problem = QStringLiteral("cannot be read");
+        problem = QCoreApplication::translate("Route", "cannot be read");
         return nullptr;
     }
     if (tile->m_samples == 0) {
@@ -150,7 +152,7 @@ std::unique_ptr<THgtTile> THgtTile::open(const QString& path, bool zipped, QStri
         return nullptr;
     }
     if (!tile->m_data) {
-        problem = QStringLiteral("cannot be read");
+        problem = QCoreApplication::translate("Route", "cannot be read");
         return nullptr;
     }
     return tile;

@@ -267,3 +267,24 @@ QString TWatchNameConverter::convert(QStringView original) {
     }
     return out;
 }
+
+QString WatchTitle(QStringView title) {
+    bool fits = true;
+    for (const QChar c : title)
+        fits = fits && !isControl(c.unicode()) && inCodePage(c.unicode());
+    if (fits)
+        return title.toString();
+    // The pieces between quotes and commas as names, the quotes and commas as they are.
+    TWatchNameConverter converter;
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= title.size(); ++i) {
+        if (i < title.size() && title[i] != u'"' && title[i] != u',')
+            continue;
+        out += converter.convert(title.sliced(from, i - from));
+        if (i < title.size())
+            out += title[i];
+        from = i + 1;
+    }
+    return out;
+}

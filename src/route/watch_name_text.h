@@ -49,3 +49,10 @@ private:
 
     QHash<QString, QString> m_pieces; // piece -> its text, before the replacements
 };
+
+// The file's title as the route file's header carries it (its NAME line, the route's name on
+// the watch): characters outside the code page transliterated and control characters
+// replaced as in a name, so that a title in Chinese is not "???" and a line feed in a file
+// name cannot start a header line of its own. The header's line has no fields, so `"` and
+// `,` stay; a title that fits comes back unchanged.
+QString WatchTitle(QStringView title);

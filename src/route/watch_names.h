@@ -6,6 +6,7 @@
 // keeps the names as the user typed them.
 #pragma once
 
+#include "sdf/list_writer.h"
 #include "waypoints/waypoint_list.h"
 #include "waypoints/wpt_text.h"
 
@@ -15,12 +16,10 @@
 #include <functional>
 #include <vector>
 
-// A name the file carries otherwise than the list holds it.
-struct TWatchNameChange {
-    qsizetype row = 0;
-    QString from; // as the list holds it
-    QString to;   // as the file carries it
-};
+// A name the file carries otherwise than the list holds it: the writers' own record of it
+// (row, from as the list holds it, to as the file carries it), so that the save side hands
+// the changes to the SDF writer as they are.
+using TWatchNameChange = TNameChange;
 
 // The changes for count names, nameAt(row) giving each in list order; rows not listed are
 // written as they are. In row order; nothing at all when every name fits, which is decided

@@ -11,6 +11,9 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 // Results of a save.
 enum class TSaveStatus : quint8 {
     Ok = 0,
@@ -51,11 +54,31 @@ QString ReasonText(const TSaveResult& result);
 // named pipe or a socket (or of a link that loops); such targets are refused instead.
 QString SaveTargetProblem(const QString& path);
 
+// A name the file carries otherwise than the list holds it.
+struct TNameChange {
+    qsizetype row = 0;
+    QString from; // as the list holds it
+    QString to;   // as the file carries it
+};
+
+// The texts a file carries otherwise than the list holds them, as the save side decides
+// them: an SDF file's code page and line form cannot carry every name (the watch's rule,
+// route/watch_names.h, lies above the writers). The list keeps its names as typed.
+struct TCarriedTexts {
+    // In row order; a writer that writes names writes each listed row's `to`.
+    std::vector<TNameChange> names;
+    // The header's form of the file's title; none: the title as it is.
+    std::function<QString(const QString& title)> title;
+};
+
 // What a writer is told besides the list.
 struct TWriteSettings {
     TSdfMode mode = TSdfMode::Route; // a route of named waypoints, or a track
     QDateTime start;                 // the local time of the track's first point
     QString title;                   // the name the file states for itself
+    // Texts to write otherwise than the list holds them (kept by the caller while the writer
+    // runs); none: every text as held.
+    const TCarriedTexts* carried = nullptr;
 };
 
 class TListWriter {

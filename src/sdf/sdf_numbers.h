@@ -11,10 +11,8 @@
 #include <QDateTime>
 #include <QtGlobal>
 
-// A number text with "." as the decimal separator whatever the locale: blanks around it,
-// an optional sign, digits with at most one ".", an optional exponent ("e" or "E", sign,
-// digits). The value is the nearest extended-precision number. False for anything else,
-// the empty text included, and for values beyond the extended range.
+// A stored text as a number: ParseNumberText (core/number_text.h), "." as the decimal
+// separator whatever the locale, the value the nearest extended-precision number.
 bool ParseSdfNumber(TWptText text, long double& value);
 
 // The nearest whole number, halves to the even neighbour (2.5 -> 2, -2.5 -> -2). False

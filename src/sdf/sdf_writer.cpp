@@ -114,7 +114,10 @@ TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings&
     out.line("FILEVERSION=1");
     headerNumber(out, "TYPE=", track ? kSdfTypeTrack : kSdfTypeRoute);
     out.line("SOURCE=File");
-    out.line(("NAME=" + EncodeCp1252(settings.title)).constData());
+    const TCarriedTexts* carried = settings.carried;
+    const QString title =
+        carried && carried->title ? carried->title(settings.title) : settings.title;
+    out.line(("NAME=" + EncodeCp1252(title)).constData());
     out.line("DATUM=WGS84");
     headerNumber(out, "MINALT=", minAlt);
     headerNumber(out, "MAXALT=", maxAlt);
@@ -126,9 +129,16 @@ TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings&
     out.line("[POINTS]");
 
     TSdfTrackClock clock(ClockMsecsOf(settings.start), s);
+    // The names the file carries otherwise, in row order: the next one to come.
+    const TNameChange* nextName = carried ? carried->names.data() : nullptr;
+    const TNameChange* const namesEnd = carried ? nextName + carried->names.size() : nullptr;
     size_t row = 0;
     for (TWaypointList::Id id : list.ids()) {
-        const TWptView w = list.viewOf(id);
+        TWptView w = list.viewOf(id);
+        while (nextName != namesEnd && nextName->row < qsizetype(row))
+            ++nextName;
+        if (nextName != namesEnd && nextName->row == qsizetype(row) && !track)
+            w.Name = TWptText(nextName->to);
         // The fixed parts of the longest line form and three whole numbers fit in 100 bytes.
         out.ensure(100 + size_t(w.Lat.size() + w.Lon.size() + w.Name.size() + w.Radius.size()));
         if (track) {
@@ -175,11 +185,11 @@ TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings&
 }
 
 TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-                     const QString& title, QIODevice& device) {
-    return TSdfWriter().writeTo(list, {mode, start, title}, device);
+                     const QString& title, QIODevice& device, const TCarriedTexts* carried) {
+    return TSdfWriter().writeTo(list, {mode, start, title, carried}, device);
 }
 
 TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-                     const QString& path) {
-    return SaveListFile(TSdfWriter(), list, {mode, start, {}}, path);
+                     const QString& path, const TCarriedTexts* carried) {
+    return SaveListFile(TSdfWriter(), list, {mode, start, {}, carried}, path);
 }

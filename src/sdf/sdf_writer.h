@@ -12,7 +12,8 @@
 #include <QString>
 
 // The SDF writer: the list in settings.mode, the header's NAME settings.title, the first
-// track point at settings.start. The numbers come from SummariseSdf. BadNumbers when the
+// track point at settings.start; a route's waypoint names and the NAME as settings.carried
+// gives them where it does. The numbers come from SummariseSdf. BadNumbers when the
 // summary fails, before any byte is written; WriteFailed when the device does not take every
 // byte, and the device then holds what it took.
 class TSdfWriter final : public TListWriter {
@@ -22,14 +23,16 @@ public:
 };
 
 // TSdfWriter to device (open for writing); title is the file's name as the header states it,
-// and start the local time of the first track point.
+// and start the local time of the first track point. carried, when given, holds the names
+// and the title's form the file carries in place of the list's.
 TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-                     const QString& title, QIODevice& device);
+                     const QString& title, QIODevice& device,
+                     const TCarriedTexts* carried = nullptr);
 
 // The same into the file at path (SaveListFile), titled by its name without the last
 // extension; the window passes the current time as start.
 TSaveResult WriteSdf(const TWaypointList& list, TSdfMode mode, const QDateTime& start,
-                     const QString& path);
+                     const QString& path, const TCarriedTexts* carried = nullptr);
 
 // Whether saving shows the wait notice: more than 300 nodes in the list view, that is
 // more than 60 waypoints with their detail lines.

@@ -1,5 +1,7 @@
 #include "waypoints/waypoint_add.h"
 
+#include "waypoints/off_globe_points.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -66,43 +68,81 @@ void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallba
     list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);
 }
 
-// The points of a path, named as their items are ("Point N" unless a point has a name of
-// its own), straight from the point list: a track of a million points makes no item and no
-// string per point. The next name's index entry is fetched while the current point is stored.
+// Calls run(from, to) for each run of consecutive points that lie on the globe, in order.
+template <class Run> void forEachOnGlobeRun(const TPointList& points, Run run) {
+    qsizetype from = 0;
+    for (const qsizetype off : points.offGlobe()) {
+        if (off > from)
+            run(from, off);
+        from = off + 1;
+    }
+    if (points.size() > from)
+        run(from, points.size());
+}
+
+// The points of a path that lie on the globe, named as their items are ("Point N" unless a
+// point has a name of its own), straight from the point list: a track of a million points
+// makes no item and no string per point. The next name's index entry is fetched while the
+// current point is stored.
 void appendPathPoints(TWaypointList& list, const TPointList& points) {
-    const qsizetype n = points.size();
-    if (n == 0)
+    if (points.size() == 0)
         return;
     if (points.hasOwnTexts()) {
         // Some points have names, texts or types of their own: each as its item gives it.
-        for (qsizetype i = 0; i < n; ++i)
-            appendItem(list, MakeRtePointItem(points, i), QString());
+        forEachOnGlobeRun(points, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i)
+                appendItem(list, MakeRtePointItem(points, i), QString());
+        });
         return;
     }
     if (list.beginNamedApart()) {
         // "Point 1" ... "Point N" into an empty list: no name can clash.
         PointName name;
-        for (qsizetype i = 0; i < n; ++i) {
-            name.set(quint64(i) + 1);
-            list.appendPointNamedApart(points.lat(i), points.lon(i), name.view(), points.alt(i));
-        }
+        forEachOnGlobeRun(points, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i) {
+                name.set(quint64(i) + 1);
+                list.appendPointNamedApart(points.lat(i), points.lon(i), name.view(),
+                                           points.alt(i));
+            }
+        });
         return;
     }
-    PointName names[2];
-    names[0].set(1);
-    quint32 hash = FoldedNameHash(names[0].view());
-    for (qsizetype i = 0; i < n; ++i) {
-        const PointName& current = names[i & 1];
-        quint32 nextHash = 0;
-        if (i + 1 < n) {
-            PointName& next = names[(i + 1) & 1];
-            next.set(quint64(i) + 2);
-            nextHash = FoldedNameHash(next.view());
-            list.prefetchName(nextHash);
+    forEachOnGlobeRun(points, [&](qsizetype from, qsizetype to) {
+        PointName names[2];
+        names[0].set(quint64(from) + 1);
+        quint32 hash = FoldedNameHash(names[0].view());
+        for (qsizetype i = from; i < to; ++i) {
+            const PointName& current = names[(i - from) & 1];
+            quint32 nextHash = 0;
+            if (i + 1 < to) {
+                PointName& next = names[(i + 1 - from) & 1];
+                next.set(quint64(i) + 2);
+                nextHash = FoldedNameHash(next.view());
+                list.prefetchName(nextHash);
+            }
+            list.appendUniquePoint(points.lat(i), points.lon(i), current.view(), points.alt(i),
+                                   hash);
+            hash = nextHash;
         }
-        list.appendUniquePoint(points.lat(i), points.lon(i), current.view(), points.alt(i), hash);
-        hash = nextHash;
-    }
+    });
+}
+
+// The points of a path that an add takes.
+qsizetype onGlobeCount(const TPointList& points) {
+    return points.size() - qsizetype(points.offGlobe().size());
+}
+
+// Whether an item's point goes into the list; one that does not is noted in offGlobe.
+bool takesItem(const TKmlItem& item, const QString& fallbackName, TOffGlobePoints& offGlobe) {
+    if (IsItemOnGlobe(item))
+        return true;
+    offGlobe.add(item.Name.isEmpty() ? fallbackName : item.Name, item.Point);
+    return false;
+}
+
+void noteOffGlobe(TAddResult& result, const TOffGlobePoints& offGlobe) {
+    result.offGlobe = offGlobe.count();
+    result.offGlobeMessage = offGlobe.message();
 }
 
 // Where the waypoints of an add at row begin.
@@ -127,6 +167,11 @@ TAddResult AddPointNode(TWaypointList& list, const TKmlTree& tree, const TKmlNod
     if (!tree.hasItem(node))
         return result;
     const TKmlItem item = tree.item(node);
+    TOffGlobePoints offGlobe;
+    if (!takesItem(item, tree.text(node), offGlobe)) {
+        noteOffGlobe(result, offGlobe);
+        return result;
+    }
     {
         AppendBatch batch(list, 1, row);
         appendItem(list, item, tree.text(node));
@@ -144,28 +189,37 @@ TAddResult AddFolderPoints(TWaypointList& list, const TKmlTree& tree, const TKml
     // A derived node (a path point or a detail line) has only detail lines below it.
     const TKmlNode* folder = folderNode.isStored() ? folderNode.node : nullptr;
     qint64 count = 0;
+    TOffGlobePoints offGlobe;
+    std::vector<const TKmlNode*> taken;
     if (folder) {
         for (const auto& child : folder->children()) {
-            if (child->item && IsPointKind(child->item->Kind))
+            if (child->item && IsPointKind(child->item->Kind)) {
                 ++count;
+                if (takesItem(*child->item, child->text, offGlobe))
+                    taken.push_back(child.get());
+            }
         }
         count += PathPointCount(folder);
+        if (PathPointCount(folder) > 0)
+            offGlobe.addPathPoints(folder->item->DataSet->Points);
     }
     if (count == 0) {
         result.message = folderMessage(tree.text(folderNode));
         return result;
     }
-    announceWait(result, count, waitNotice);
+    noteOffGlobe(result, offGlobe);
+    const qint64 adding = count - offGlobe.count();
+    if (adding == 0)
+        return result;
+    announceWait(result, adding, waitNotice);
     {
-        AppendBatch batch(list, qsizetype(count), row);
-        for (const auto& child : folder->children()) {
-            if (child->item && IsPointKind(child->item->Kind))
-                appendItem(list, *child->item, child->text);
-        }
+        AppendBatch batch(list, qsizetype(adding), row);
+        for (const TKmlNode* child : taken)
+            appendItem(list, *child->item, child->text);
         if (PathPointCount(folder) > 0)
             appendPathPoints(list, folder->item->DataSet->Points);
     }
-    result.added = qsizetype(count);
+    result.added = qsizetype(adding);
     return result;
 }
 
@@ -179,6 +233,7 @@ TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
         return result;
     qint64 count = 0;
     qint64 toAdd = 0;
+    TOffGlobePoints offGlobe;
     for (const TKmlItem* member : item->DataSet->Members) {
         if (!member || !member->DataSet)
             continue;
@@ -187,13 +242,16 @@ TAddResult AddTrackPoints(TWaypointList& list, const TKmlTree& tree,
                 ++count;
         }
         count += member->DataSet->Points.size();
-        if (member->Kind == TKind::KndRoutePoints)
-            toAdd += member->DataSet->Points.size();
+        if (member->Kind == TKind::KndRoutePoints) {
+            toAdd += onGlobeCount(member->DataSet->Points);
+            offGlobe.addPathPoints(member->DataSet->Points);
+        }
     }
     if (count == 0) {
         result.message = trackMessage(tree.text(nodeSelected));
         return result;
     }
+    noteOffGlobe(result, offGlobe);
     announceWait(result, count, waitNotice);
     {
         AppendBatch batch(list, qsizetype(toAdd), row);
@@ -287,11 +345,18 @@ TAddResult addPointsInPreOrder(TWaypointList& list, const std::vector<const TKml
     // the walk leaves the path's subtree; a path with stored children is unheard of, but
     // the order stays true with them.
     qint64 count = 0;
+    TOffGlobePoints offGlobe;
     walk([&](const TKmlNode* node) {
-        if (node->item && IsPointKind(node->item->Kind))
+        if (node->item && IsPointKind(node->item->Kind) &&
+            takesItem(*node->item, node->text, offGlobe))
             ++count;
-        count += PathPointCount(node);
+        if (PathPointCount(node) > 0) {
+            const TPointList& points = node->item->DataSet->Points;
+            count += onGlobeCount(points);
+            offGlobe.addPathPoints(points);
+        }
     });
+    noteOffGlobe(result, offGlobe);
     if (count == 0)
         return result;
     announceWait(result, count, waitNotice);
@@ -309,7 +374,7 @@ TAddResult addPointsInPreOrder(TWaypointList& list, const std::vector<const TKml
         }
     };
     walk([&](const TKmlNode* node) {
-        if (node->item && IsPointKind(node->item->Kind))
+        if (node->item && IsPointKind(node->item->Kind) && IsItemOnGlobe(*node->item))
             appendItem(list, *node->item, node->text);
         if (PathPointCount(node) > 0)
             pendingPaths.emplace_back(node, lastDescendant(node));

@@ -10,6 +10,10 @@
 // The waypoints go to the end of the list, or, given a row, before the waypoint at that row in
 // their order (a drop between two waypoints). A point placemark's waypoint carries
 // WptFromPlacemark. For an undo step, the window records the call (TListEditRecorder).
+//
+// A point whose latitude or longitude is not a number or lies beyond +-90 / +-180 degrees is
+// left out (the path's other points keep their names, "Point 4" after a "Point 3" left out),
+// and the result names it: such a point would put thousands of kilometres into the file.
 #pragma once
 
 #include "core/message.h"
@@ -29,6 +33,11 @@ struct TAddResult {
     bool waitNotice = false; // the batch was large enough for the wait notice
     // A notice with OK alone.
     std::optional<TMessage> message;
+    // The points left out because their latitude or longitude is not a number or lies off
+    // the globe, and the notice that names them (OK alone, shown after message); none when
+    // every point lay on the globe.
+    qsizetype offGlobe = 0;
+    std::optional<TMessage> offGlobeMessage;
 };
 
 using TWaitNotice = std::function<void()>;

@@ -60,6 +60,12 @@ public:
         log.append(QStringLiteral("replace ") + path);
         return replaceAnswer;
     }
+    QStringList folderProposals; // "caption|proposed" of each folder dialog
+    QStringList folderAnswers;   // taken in order; an empty entry or none left: cancel
+    QString AskFolder(const QString& caption, const QString& proposed) override {
+        folderProposals.append(caption + u'|' + proposed);
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+    }
 
     // The messages as the open module gives them (a failed build's with its reason as the
     // extra text), checking on the way that each came with the message caption and the OK

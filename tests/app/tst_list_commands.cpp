@@ -59,7 +59,8 @@ private Q_SLOTS:
         TSuuntoTreeView* v = w.list().SuuntoTree;
         QCOMPARE(menuTexts(v->popup()),
                  (QStringList{"Undo", "Redo", "-", "Move up", "Move down", "Reverse", "-",
-                              "Keep up to here", "Keep from here", "-", "Delete this item",
+                              "Keep up to here", "Keep from here", "-", "Thin...",
+                              "Elevations from terrain...", "-", "Delete this item",
                               "Delete all items"}));
         QCOMPARE(v->UndoCmd->shortcuts(), QList<QKeySequence>{QKeySequence(u"Ctrl+Z"_qs)});
         QCOMPARE(v->RedoCmd->shortcuts(), (QList<QKeySequence>{QKeySequence(u"Ctrl+Shift+Z"_qs),

@@ -69,7 +69,10 @@ private Q_SLOTS:
                                list.appendPoint(QLatin1StringView("1"), QLatin1StringView("2"),
                                                 QLatin1StringView("Newer"), QLatin1StringView("3"));
                                list.endAppend();
-                               return TAddResult{2, 5, false, {}};
+                               TAddResult added;
+                               added.added = 2;
+                               added.firstRow = 5;
+                               return added;
                            })
                     .edit;
             },

@@ -432,6 +432,7 @@ private Q_SLOTS:
                     texts << a->text();
             QCOMPARE(texts, (QStringList{"Rückgängig", "Wiederholen", "Nach oben", "Nach unten",
                                          "Umkehren", "Bis hier behalten", "Ab hier behalten",
+                                         "Ausdünnen...", "Höhen aus dem Geländemodell...",
                                          "Diesen Eintrag löschen", "Alle Einträge löschen"}));
             w.list().selectWaypoint(1);
             v->MoveUpCmd->trigger();

@@ -1,3 +1,5 @@
+#include "cli_tests.h"
+
 #include "cli/cli_options.h"
 #include "cli/conversion.h"
 #include "cli/tree_output.h"
@@ -852,5 +854,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCli)
+int RunCliTests(int argc, char** argv) {
+    TestCli t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "test_cli.moc"

@@ -7,3 +7,4 @@ int RunHtmlConvertTests(int argc, char** argv);
 int RunCp1252Tests(int argc, char** argv);
 int RunRecordsTests(int argc, char** argv);
 int RunFileTypeTests(int argc, char** argv);
+int RunGlobeCoordinateTests(int argc, char** argv);

@@ -95,6 +95,7 @@ private Q_SLOTS:
     void lengths();
     void squareCorners();
     void selectedMarker();
+    void overlayDrawsTheThinnedLine();
     void alarmRadiusToScale();
     void decimationKeepsRunExtremes();
     void planThinningKeepsOutermost();
@@ -286,6 +287,39 @@ void TestPreview::selectedMarker() {
     // A row beyond the list marks nothing.
     picture.setSelectedRow(3);
     QCOMPARE(picture.selectedRow(), qsizetype(-1));
+}
+
+// The line a thinning would leave, drawn over the list's in the plan and the profile; rows
+// beyond the data are left out, and without an overlay nothing has its colour.
+void TestPreview::overlayDrawsTheThinnedLine() {
+    TWaypointList list;
+    fill(list, square());
+    TPreviewPicture picture;
+    picture.setSize(QSize(800, 600));
+    picture.setData(prepared(list));
+    const auto hasOverlay = [](const QImage& image, QPointF at) {
+        const QPoint c = at.toPoint();
+        for (int y = c.y() - 1; y <= c.y() + 1; ++y)
+            for (int x = c.x() - 1; x <= c.x() + 1; ++x)
+                if (image.pixelColor(x, y) == kPreviewOverlayColour)
+                    return true;
+        return false;
+    };
+    const QPointF diagonal = (picture.planPoint(0) + picture.planPoint(2)) / 2.0;
+    const QPointF side = (picture.planPoint(0) + picture.planPoint(1)) / 2.0;
+    const QPointF profile = (picture.profilePoint(1) + picture.profilePoint(2)) / 2.0;
+    const QImage plain = picture.render();
+    QVERIFY(!hasOverlay(plain, diagonal) && !hasOverlay(plain, profile));
+    picture.setOverlay(
+        std::make_shared<const std::vector<qsizetype>>(std::vector<qsizetype>{0, 2, 4, 99}));
+    QCOMPARE(picture.overlay()->size(), size_t(4));
+    const QImage thinned = picture.render();
+    QVERIFY(hasOverlay(thinned, diagonal));
+    QVERIFY(!hasOverlay(thinned, side));
+    QVERIFY(pathNear(thinned, side, 1));
+    QVERIFY(hasOverlay(thinned, profile));
+    picture.setOverlay(nullptr);
+    QCOMPARE(picture.render(), plain);
 }
 
 void TestPreview::alarmRadiusToScale() {

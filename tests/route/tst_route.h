@@ -33,6 +33,14 @@ private Q_SLOTS:
     void watchNamesVeryLong();
     void watchNamesOfTheList();
 
+    // tst_watch_save.cpp
+    void watchSaveBytes_data();
+    void watchSaveBytes();
+    void watchSaveTitle_data();
+    void watchSaveTitle();
+    void watchNamesMessage();
+    void watchSaveCorpusNamesReadable();
+
     // tst_terrain.cpp
     void tileFileNames_data();
     void tileFileNames();

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void summaryRows();
     void longFile();
     void textsInCodePage();
+    void writesCarriedTexts();
     void trackTimesAreClockArithmetic();
     void refusesNonNumbers_data();
     void refusesNonNumbers();

@@ -731,6 +731,45 @@ void TestSdf::savesThroughAnyWriter() {
     QCOMPARE(filesIn(dir.path()), QStringList{"trip.v2.gpx"});
 }
 
+// The names and the title the save side gives: a route writes each listed row's name in
+// place of the list's, a track none of them; the header takes the title's form; rows beyond
+// the list and repeated rows change nothing; the list keeps its names.
+void TestSdf::writesCarriedTexts() {
+    TWaypointList list;
+    FillList(list,
+             {MakeWpt("A, b", "46.5", "7.25", "1200"), MakeWpt("Fits", "46.51", "7.27", "1315", 1),
+              MakeWpt(QString::fromUtf8("Łódź"), "46.52", "7.28", "1400", 1, "50")});
+    TCarriedTexts carried;
+    carried.names = {{0, "A, b", "A; b"},
+                     {2, QString::fromUtf8("Łódź"), QString::fromUtf8("Lódz")},
+                     {2, "again", "not this"},
+                     {7, "beyond", "nothing"}};
+    carried.title = [](const QString& title) { return title + QStringLiteral(" (watch)"); };
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(WriteSdf(list, TSdfMode::Route, kStart, "t", buffer, &carried).ok());
+    const QList<QByteArray> route = lines(buffer.data());
+    QCOMPARE(route[4], QByteArray("NAME=t (watch)"));
+    QCOMPARE(route.mid(14), (QList<QByteArray>{"\"WP\",\"A; b\",46.5,7.25,1200",
+                                               "\"AP\",\"Fits\",46.51,7.27,1315,100",
+                                               "\"AP\",\"L\xf3"
+                                               "dz\",46.52,7.28,1400,50"}));
+    QCOMPARE(list.name(0), QStringLiteral("A, b"));
+
+    // Without carried texts, every byte as before.
+    QBuffer plain;
+    plain.open(QIODevice::WriteOnly);
+    QVERIFY(WriteSdf(list, TSdfMode::Route, kStart, "t", plain).ok());
+    QCOMPARE(lines(plain.data())[14], QByteArray("\"WP\",\"A, b\",46.5,7.25,1200"));
+
+    QBuffer track;
+    track.open(QIODevice::WriteOnly);
+    QVERIFY(WriteSdf(list, TSdfMode::Track, kStart, "t", track, &carried).ok());
+    QCOMPARE(lines(track.data())[4], QByteArray("NAME=t (watch)"));
+    QVERIFY(!track.data().contains("A; b"));
+    QCOMPARE(track.data().count("\"TP\""), 3);
+}
+
 // Every failure of a save shows the one message of the file's type.
 void TestSdf::saveStatusTexts() {
     const QList<std::pair<TFileType, QString>> types{

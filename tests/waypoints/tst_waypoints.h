@@ -40,6 +40,13 @@ private Q_SLOTS:
     void dropsInsertAtTheirRow_data();
     void dropsInsertAtTheirRow();
 
+    // Points off the globe (tst_off_globe.cpp).
+    void offGlobePointsAreLeftOut_data();
+    void offGlobePointsAreLeftOut();
+    void offGlobeMessages_data();
+    void offGlobeMessages();
+    void offGlobeOnlyAndNone();
+
     // Row edits as tables (tst_list_edit.cpp).
     void moveUpAndDown_data();
     void moveUpAndDown();
