@@ -132,6 +132,24 @@ lintian_out="$(lintian --pedantic --display-info --show-overrides "$deb" 2>"$tre
 [ "$lintian_status" -eq 0 ] || [ "$lintian_status" -eq 2 ] ||
     fail "lintian failed ($lintian_status): $(cat "$tree/lintian.err")"
 tags="$(grep -E '^[EWIPX]: ' <<<"$lintian_out" || true)"
+# Lintian reads a program's "misspelt" words off the whole file, machine code included: a
+# word that only the code's bytes spell (a "wtH" that some build's instructions happen to
+# make) is no text of the program and comes and goes with the compiler's choices. Such a tag
+# passes when the word is nowhere in the program's texts (its read-only data); a word the
+# texts hold still fails.
+code_words=""
+while read -r severity package tag word rest; do
+    [ "$tag" = spelling-error-in-binary ] || continue
+    file="${rest##*[}"
+    file="${file%]}"
+    [ -f "$tree/$file" ] || continue
+    objcopy -O binary --only-section=.rodata "$tree/$file" "$tree/rodata"
+    if ! LC_ALL=C grep -aq -- "$word" "$tree/rodata"; then
+        code_words="$code_words $word"
+        tags="$(grep -vF -- "$severity $package $tag $word $rest" <<<"$tags" || true)"
+    fi
+done <<<"$tags"
+[ -z "$code_words" ] || echo "lintian: accepted as bytes of machine code, not texts:$code_words"
 [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
 for tag in $(sed -n 's/^O: [^ ]* \([^ ]*\).*/\1/p' <<<"$lintian_out" | sort -u); do
     severity="$(lintian-explain-tags "$tag" | sed -n 's/^N: *Visibility: *//p')"

@@ -4,12 +4,28 @@
 #include "core/wait_notice.h"
 #include "sdf/sdf_numbers.h"
 #include "sdf/sdf_summary.h"
+#include "waypoints/alarm_radius.h"
 
 #include <charconv>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+// A stored radius as a watch reads it (IsAlarmRadiusText), without a string for the plain
+// Latin-1 texts that radii always are.
+bool isRadiusText(TWptText radius) {
+    if (radius.isWide())
+        return IsAlarmRadiusText(radius.utf16());
+    const QLatin1StringView text = radius.latin1();
+    if (text.size() > 4 || text.front() == u'0')
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
 
 constexpr size_t kFlushAt = size_t(1) << 16;
 
@@ -169,7 +185,9 @@ TSaveResult TSdfWriter::writeTo(const TWaypointList& list, const TWriteSettings&
             out.whole(head);
         } else if (w.PointType == 1) {
             out.put(',');
-            if (w.Radius.isEmpty())
+            // The list keeps only radii a watch reads (FileAlarmRadius, the edit area's
+            // check); anything else that reached it is written as the default.
+            if (w.Radius.isEmpty() || !isRadiusText(w.Radius))
                 out.whole(kSdfDefaultAlarmRadius);
             else
                 out.text(w.Radius);

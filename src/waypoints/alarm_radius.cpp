@@ -1,7 +1,11 @@
 #include "waypoints/alarm_radius.h"
 
+#include "core/number_text.h"
+
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -26,6 +30,19 @@ bool IsAlarmRadiusText(QStringView radius) {
     if (radius.isEmpty())
         return true;
     return radius.front() != u'0' && plainValue(radius).has_value();
+}
+
+QString FileAlarmRadius(QStringView radius) {
+    if (IsAlarmRadiusText(radius))
+        return radius.toString();
+    long double value = 0.0L;
+    if (!ParseNumberText(radius, value) || !std::isfinite(value))
+        return QString();
+    // The default rounding of the floating-point environment: to nearest, ties to even.
+    const long double whole = std::nearbyint(value);
+    if (whole < kAlarmRadiusMin || whole > kAlarmRadiusMax)
+        return QString();
+    return QString::number(int(whole));
 }
 
 std::optional<QString> TypedAlarmRadius(QStringView typed) {

@@ -23,6 +23,13 @@ constexpr int kAlarmRadiusMax = 9999;
 // radius in its plain form, ASCII digits without a leading zero ("250", not "0250" or " 250").
 bool IsAlarmRadiusText(QStringView radius);
 
+// The radius an alarm point read from a file keeps in the list: a number of metres (any
+// decimal form, "050", "50.0", " 75 ") rounded half to even to a whole number in range, in
+// the plain form; empty (the writer's default) for anything else ("abc", "-5", "0", "1e9").
+// Other programs' files are the only source of such texts, and a radius the watch's software
+// can't read must not reach a file again.
+QString FileAlarmRadius(QStringView radius);
+
 // What the edit area stores for a radius the user typed: empty stays empty; a whole number
 // of metres in range, in ASCII digits or in the form of the user's locale (its digits and
 // digit grouping: "1,500" in English), with blanks around it, is stored in the plain form

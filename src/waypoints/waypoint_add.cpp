@@ -1,5 +1,7 @@
 #include "waypoints/waypoint_add.h"
 
+#include "waypoints/alarm_radius.h"
+
 #include "waypoints/off_globe_points.h"
 
 #include <QCoreApplication>
@@ -62,7 +64,8 @@ void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallba
     const QString& name = item.Name.isEmpty() ? fallbackName : item.Name;
     TWptExtras extras;
     extras.pointType = item.PointType;
-    extras.radius = item.Radius;
+    // A radius from another program's file that no watch can read becomes the default.
+    extras.radius = item.PointType == 1 ? FileAlarmRadius(item.Radius) : item.Radius;
     if (item.Kind == TKind::KndPoint)
         extras.flags = WptFromPlacemark;
     list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);

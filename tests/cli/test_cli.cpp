@@ -744,6 +744,32 @@ private Q_SLOTS:
         runConvert({bad, "-o", out}, &code, &err);
         QCOMPARE(code, 1);
         QCOMPARE(err, bad.toUtf8() + ": Selected file is not a valid SUUNTO file.\n");
+
+        // Radii of other programs' files that no watch reads never reach a file again: a
+        // number is rounded to whole metres, anything else becomes the default.
+        const QString radii = dir.filePath(QStringLiteral("radii.sdf"));
+        writeFile(radii, "[HEADER]\r\nTYPE=5\r\n[POINTS]\r\n"
+                         "\"AP\",\"A\",46.5,7.25,1200,050\r\n"
+                         "\"AP\",\"B\",46.5,7.25,1200,62.5\r\n"
+                         "\"AP\",\"C\",46.5,7.25,1200,abc\r\n"
+                         "\"AP\",\"D\",46.5,7.25,1200,1e9\r\n");
+        for (const char* ext : {"sdf", "gpx"}) {
+            const QString saved = dir.filePath(QStringLiteral("radii-out.") + QLatin1String(ext));
+            runConvert({radii, "-o", saved}, &code, &err);
+            QCOMPARE(code, 0);
+            const QByteArray bytes = readFile(saved);
+            if (QLatin1String(ext) == u"sdf") {
+                QVERIFY(bytes.contains("\"AP\",\"A\",46.5,7.25,1200,50\r\n"));
+                QVERIFY(bytes.contains("\"AP\",\"B\",46.5,7.25,1200,62\r\n"));
+                QVERIFY(bytes.contains("\"AP\",\"C\",46.5,7.25,1200,100\r\n"));
+                QVERIFY(bytes.contains("\"AP\",\"D\",46.5,7.25,1200,100\r\n"));
+            } else {
+                QVERIFY(bytes.contains("radius=\"50\""));
+                QVERIFY(bytes.contains("radius=\"62\""));
+                QVERIFY(!bytes.contains("abc"));
+                QVERIFY(!bytes.contains("1e9"));
+            }
+        }
     }
 
     // -o OUT.gpx and OUT.kml pick those writers (any letter case), every other extension SDF.

@@ -4,6 +4,7 @@
 #include "core/iso8601.h"
 #include "sdf/sdf_summary.h"
 #include "sdfread/sdf_reader.h"
+#include "waypoints/alarm_radius.h"
 #include "waypoints/waypoint_add.h"
 
 namespace {
@@ -63,7 +64,9 @@ QString SdfReadBackMismatch(const TWaypointList& list, TSdfMode mode, const QByt
             expected.Name = w.Name.isEmpty() ? RtePointName(i + 1) : inCodePage(w.Name);
             expected.PointType = w.PointType;
             if (w.PointType == 1)
-                expected.Radius = w.Radius.isEmpty() ? QStringLiteral("100") : inCodePage(w.Radius);
+                expected.Radius = IsAlarmRadiusText(w.Radius) && !w.Radius.isEmpty()
+                                      ? w.Radius
+                                      : QStringLiteral("100");
         } else {
             expected.Name = RtePointName(i + 1);
         }

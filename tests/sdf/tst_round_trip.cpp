@@ -2,6 +2,7 @@
 // added and saved again under the same name; GPX and KML files written and read back; and a
 // route of the shared corpus through both.
 #include "tst_sdf.h"
+#include "waypoints/alarm_radius.h"
 
 #include "core/iso8601.h"
 #include "gpx/gpx_reader.h"
@@ -13,6 +14,7 @@
 #include "sdf/sdf_writer.h"
 #include "sdf_read_back.h"
 #include "sdfread/sdf_reader.h"
+#include "waypoints/alarm_radius.h"
 #include "waypoints/waypoint_add.h"
 #include "writer_test_util.h"
 
@@ -27,8 +29,10 @@ QStringList rows(const TWaypointList& list) {
     QStringList out;
     for (qsizetype i = 0; i < list.count(); ++i) {
         const TWpt w = list.at(i);
-        out << QStringList{w.Name, w.Lat, w.Lon, w.Ele, QString::number(w.PointType), w.Radius}
-                   .join(u'|');
+        // An alarm point comes back with the radius a watch reads (FileAlarmRadius).
+        const QString radius = w.PointType == 1 ? FileAlarmRadius(w.Radius) : w.Radius;
+        out << QStringList{w.Name, w.Lat, w.Lon, w.Ele, QString::number(w.PointType), radius}.join(
+            u'|');
     }
     return out;
 }

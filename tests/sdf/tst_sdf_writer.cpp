@@ -161,8 +161,9 @@ void TestSdf::bytes_data() {
                  "MINALT=0", "MAXALT=0", "DISTANCE=0", "TOTASC=0", "TOTDSC=0", "MAXSPEED=3.00",
                  "DURATION=0", "[POINTS]"});
 
-    // Texts as held; halves to even; an alarm point's radius unchanged, or 100 when empty;
-    // a waypoint's radius unused. The points coincide: no distance, ascent 1 + 1000.5.
+    // Texts as held; halves to even; an alarm point's radius unchanged, or 100 when empty or
+    // not a radius a watch reads ("abc"); a waypoint's radius unused. The points coincide: no
+    // distance, ascent 1 + 1000.5.
     const TWptList forms{MakeWpt("A \"quoted\", name", "+46.500", "7.25", "2.5"),
                          MakeWpt("Alarm", "46.500", "7.25", "3.5", 1, "abc"),
                          MakeWpt("Alarm2", "46.500", "7.25", "-0.5", 1, ""),
@@ -175,7 +176,7 @@ void TestSdf::bytes_data() {
                crlf(formsTotals) +
                crlf({"MAXSPEED=0.00", "DURATION=0", "[POINTS]",
                      "\"WP\",\"A \"quoted\", name\",+46.500,7.25,2",
-                     "\"AP\",\"Alarm\",46.500,7.25,4,abc", "\"AP\",\"Alarm2\",46.500,7.25,0,100",
+                     "\"AP\",\"Alarm\",46.500,7.25,4,100", "\"AP\",\"Alarm2\",46.500,7.25,0,100",
                      "\"WP\",\"Same\",46.500,7.25,1000"});
     // In a track every point is a track point; identical points share their time.
     QTest::newRow("line forms, track")

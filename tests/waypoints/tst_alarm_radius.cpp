@@ -106,3 +106,48 @@ void TestWaypoints::alarmRadiusText() {
     QFETCH(bool, writable);
     QCOMPARE(IsAlarmRadiusText(radius), writable);
 }
+
+void TestWaypoints::fileAlarmRadius_data() {
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << "250"
+                           << "250";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("leading zero") << "050"
+                                  << "50";
+    QTest::newRow("blanks") << " 75 "
+                            << "75";
+    QTest::newRow("decimal") << "50.0"
+                             << "50";
+    QTest::newRow("half to even") << "50.5"
+                                  << "50";
+    QTest::newRow("half up to even") << "51.5"
+                                     << "52";
+    QTest::newRow("exponent") << "1.5e2"
+                              << "150";
+    QTest::newRow("rounds into range") << "0.6"
+                                       << "1";
+    QTest::newRow("rounds out of range") << "0.4"
+                                         << "";
+    QTest::newRow("bound") << "9999.4"
+                           << "9999";
+    QTest::newRow("beyond") << "1e9"
+                            << "";
+    QTest::newRow("negative") << "-5"
+                              << "";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("word") << "abc"
+                          << "";
+    QTest::newRow("decimal comma") << "2,5"
+                                   << "";
+}
+
+void TestWaypoints::fileAlarmRadius() {
+    QFETCH(QString, radius);
+    QFETCH(QString, kept);
+    const QString got = FileAlarmRadius(radius);
+    QCOMPARE(got, kept);
+    QVERIFY(IsAlarmRadiusText(got));
+}

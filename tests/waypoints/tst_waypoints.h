@@ -87,4 +87,6 @@ private Q_SLOTS:
     void typedAlarmRadiusInTheLocalesForm();
     void alarmRadiusText_data();
     void alarmRadiusText();
+    void fileAlarmRadius_data();
+    void fileAlarmRadius();
 };
