@@ -65,7 +65,8 @@ void appendItem(TWaypointList& list, const TKmlItem& item, const QString& fallba
     TWptExtras extras;
     extras.pointType = item.PointType;
     // A radius from another program's file that no watch can read becomes the default.
-    extras.radius = item.PointType == 1 ? FileAlarmRadius(item.Radius) : item.Radius;
+    const QString radius = item.PointType == 1 ? FileAlarmRadius(item.Radius) : item.Radius;
+    extras.radius = radius;
     if (item.Kind == TKind::KndPoint)
         extras.flags = WptFromPlacemark;
     list.appendUniquePoint(item.Point.Lat, item.Point.Lon, name, item.Point.Alt, extras);
