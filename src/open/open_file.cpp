@@ -4,32 +4,62 @@
 #include "kmz/kmz_document.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
+#include "open/archive_links.h"
 #include "open/file_readers.h"
 
 #include <QFile>
 
+namespace {
+
 // The archive steps: its directory, the choice of its document (KmzDocumentEntry) and the
-// extraction, with a message for each failure.
-bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages) {
+// extraction, with a message for each failure. document points into entries.
+bool extractDocument(const QString& path, QList<TZipFileInfo>& entries,
+                     const TZipFileInfo*& document, QString& workPath,
+                     QList<TMessage>& messages) {
     workPath.clear();
-    QList<TZipFileInfo> entries;
+    document = nullptr;
     const TZipDirStatus listed = ReadZipDirectory(path, entries);
-    const TZipFileInfo* chosen = nullptr;
     if (listed == TZipDirStatus::Ok)
-        chosen = KmzDocumentEntry(entries);
+        document = KmzDocumentEntry(entries);
     else
         messages.append(ErrorMessage(StatusText(listed)));
-    if (!chosen) {
+    if (!document) {
         messages.append(ErrorMessage(QStringLiteral("KML file not found.")));
         return false;
     }
-    const TExtractStatus extracted = ExtractZipEntryToWorkFile(path, chosen, workPath);
+    const TExtractStatus extracted = ExtractZipEntryToWorkFile(path, document, workPath);
     if (extracted != TExtractStatus::Ok) {
         messages.append(ErrorMessage(StatusText(extracted)));
         workPath.clear();
         return false;
     }
     return true;
+}
+
+// An archive's document, read from its work file (which goes once it is read) by the KML
+// reader, and then the entries its NetworkLinks name (TArchiveLinks). Notes the links that
+// were not followed in unfollowed.
+TReadResult readArchive(const QString& path, TKmlTree& tree, QList<TMessage>& messages,
+                        QList<TUnfollowedLink>& unfollowed) {
+    QList<TZipFileInfo> entries;
+    const TZipFileInfo* document = nullptr;
+    QString workPath;
+    if (!extractDocument(path, entries, document, workPath, messages))
+        return {TLoadStatus::Ok, std::nullopt};
+    TArchiveLinks links(path, entries, *document);
+    const TReadResult read = ReadKmlFile(workPath, tree, nullptr, &links);
+    QFile::remove(workPath);
+    links.readLinked(tree);
+    unfollowed = links.unfollowed();
+    return read;
+}
+
+} // namespace
+
+bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages) {
+    QList<TZipFileInfo> entries;
+    const TZipFileInfo* document = nullptr;
+    return extractDocument(path, entries, document, workPath, messages);
 }
 
 TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
@@ -41,14 +71,12 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     if (!reader)
         return outcome;
     outcome.recognised = true;
-    // An archive's document is read from a work file, which goes once it is read.
-    TReadSource source{path, path};
-    const bool archive = type == TFileType::Kmz;
-    if (archive && !ExtractKmlFromKmz(path, source.textPath, outcome.messages))
+    QList<TUnfollowedLink> unfollowed;
+    const TReadResult read = type == TFileType::Kmz
+                                 ? readArchive(path, tree, outcome.messages, unfollowed)
+                                 : reader->read(TReadSource{path, path}, tree);
+    if (!outcome.messages.isEmpty()) // the archive steps failed
         return outcome;
-    const TReadResult read = reader->read(source, tree);
-    if (archive)
-        QFile::remove(source.textPath);
     if (read.load != TLoadStatus::Ok) {
         outcome.messages.append(ErrorMessage(StatusText(read.load)));
         return outcome;
@@ -63,5 +91,7 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     // The parser's or the walk's reason, and where, under the message.
     if (!outcome.messages.isEmpty())
         outcome.messages.last().extra = DetailText(parsed);
+    if (const std::optional<TMessage> links = UnfollowedLinksMessage(unfollowed))
+        outcome.messages.append(*links);
     return outcome;
 }

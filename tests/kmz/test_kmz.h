@@ -53,6 +53,11 @@ private Q_SLOTS:
     void choosesDocumentEntry_data();
     void choosesDocumentEntry();
 
+    // Where links lead.
+    void resolvesArchiveLinks_data();
+    void resolvesArchiveLinks();
+    void archivePathsOfEntries();
+
     // Extraction.
     void extractionResults_data();
     void extractionResults();

@@ -1,0 +1,122 @@
+#include "open/archive_links.h"
+
+#include "core/file_type.h"
+#include "doc/read_status.h"
+#include "kml/kml_parser.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The first links named in the message; the rest are counted.
+constexpr qsizetype MessageLinks = 10;
+
+// Removes the work file when it goes out of scope, whatever happened.
+struct TWorkFileGuard {
+    const QString& path;
+    ~TWorkFileGuard() {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+} // namespace
+
+TArchiveLinks::TArchiveLinks(const QString& archivePath, const QList<TZipFileInfo>& entries,
+                             const TZipFileInfo& document, const QString& workDir)
+    : m_archivePath(archivePath), m_workDir(workDir), m_index(entries),
+      m_folder(document.Path) {
+    // The document is read already: a link back to it is a cycle.
+    m_claimed.insert(&document);
+}
+
+void TArchiveLinks::refuse(const QString& href, const QString& reason) {
+    m_unfollowed.append({href, reason});
+}
+
+bool TArchiveLinks::follows(const QString& href) {
+    const TArchiveLink link = m_index.resolve(href, m_folder);
+    if (link.kind == TArchiveLinkKind::Outside) {
+        refuse(href, QStringLiteral("outside the archive"));
+        return false;
+    }
+    if (link.kind == TArchiveLinkKind::Missing) {
+        refuse(href, QStringLiteral("no such entry in the archive"));
+        return false;
+    }
+    if (m_claimed.contains(link.entry)) {
+        refuse(href, QStringLiteral("read already"));
+        return false;
+    }
+    if (m_depth >= MaxDepth) {
+        refuse(href, QStringLiteral("more than %1 links deep").arg(MaxDepth));
+        return false;
+    }
+    if (qsizetype(m_queue.size()) >= MaxEntries) {
+        refuse(href, QStringLiteral("more than %1 linked entries").arg(MaxEntries));
+        return false;
+    }
+    if (m_claimedBytes + qint64(link.entry->Size) > MaxBytes) {
+        refuse(href, QStringLiteral("linked entries past %1 bytes").arg(MaxBytes));
+        return false;
+    }
+    m_claimed.insert(link.entry);
+    m_claimedBytes += qint64(link.entry->Size);
+    m_queue.push_back(TQueued{link.entry, href, m_depth + 1, nullptr});
+    return true;
+}
+
+void TArchiveLinks::linkNode(TKmlNode* node) {
+    if (!m_queue.empty())
+        m_queue.back().node = node;
+}
+
+void TArchiveLinks::readLinked(TKmlTree& tree) {
+    // The queue grows while it is read: by index, and each entry copied before it is read.
+    for (size_t i = 0; i < m_queue.size(); ++i) {
+        const TQueued queued = m_queue[i];
+        read(tree, queued);
+    }
+}
+
+void TArchiveLinks::read(TKmlTree& tree, const TQueued& queued) {
+    if (!queued.node)
+        return;
+    QString workPath;
+    const TWorkFileGuard guard{workPath};
+    const TExtractStatus extracted = ExtractZipEntryToWorkFile(
+        m_archivePath, queued.entry, workPath, m_workDir, MaxBytes - m_readBytes);
+    if (extracted != TExtractStatus::Ok) {
+        refuse(queued.href, StatusText(extracted));
+        return;
+    }
+    m_readBytes += QFileInfo(workPath).size();
+    m_folder = queued.entry->Path;
+    m_depth = queued.depth;
+    const TReadResult read = ReadKmlFile(workPath, tree, queued.node, this);
+    if (read.load != TLoadStatus::Ok) {
+        refuse(queued.href, StatusText(read.load));
+    } else if (read.parse && read.parse->status == TParseStatus::NotXml) {
+        const QString detail = DetailText(*read.parse);
+        refuse(queued.href, detail.isEmpty()
+                                ? QStringLiteral("not a valid XML file")
+                                : QStringLiteral("not a valid XML file (%1)").arg(detail));
+    }
+}
+
+std::optional<TMessage> UnfollowedLinksMessage(const QList<TUnfollowedLink>& links) {
+    if (links.isEmpty())
+        return std::nullopt;
+    TMessage message = InformationMessage(
+        links.size() == 1 ? QStringLiteral("A network link of the archive was not followed.")
+                          : QStringLiteral("%1 network links of the archive were not followed.")
+                                .arg(links.size()));
+    QStringList lines;
+    for (qsizetype i = 0; i < links.size() && i < MessageLinks; ++i)
+        lines << links[i].href + QStringLiteral(": ") + links[i].reason;
+    if (links.size() > MessageLinks)
+        lines << QStringLiteral("and %1 more").arg(links.size() - MessageLinks);
+    message.extra = lines.join(u'\n');
+    return message;
+}
