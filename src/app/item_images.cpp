@@ -247,8 +247,8 @@ QIcon cached(std::array<QIcon, N>& cache, const std::array<TPicturePainter, N>& 
 
 QIcon ItemImage(TNodeImage image) {
     static const std::array<TPicturePainter, NodeImageCount> painters = {
-        paintGlobe,     paintFolder,   paintPushpin,  paintJoinedDots, paintWalker,
-        paintCrossHair, paintTwoDots,  paintQuestion, paintPaleSquare, paintPaleSquareCorner,
+        paintGlobe,     paintFolder,   paintPushpin,  paintJoinedDots,  paintWalker,
+        paintCrossHair, paintTwoDots,  paintQuestion, paintPaleSquare,  paintPaleSquareCorner,
         paintPolygon,   paintOverlays, paintBuilding, paintLinkedFolder};
     static std::array<QIcon, NodeImageCount> cache;
     return cached(cache, painters, int(image));

@@ -224,8 +224,7 @@ namespace {
 // parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks; the
 // document's nodes go under parent. Nodes made before a failure stay.
 template <typename Parse>
-TParseResult parseKmlWith(TKmlTree& tree, TKmlNode* parent, TKmlLinkFollower* links,
-                          Parse parse) {
+TParseResult parseKmlWith(TKmlTree& tree, TKmlNode* parent, TKmlLinkFollower* links, Parse parse) {
     return CatchReadFailures([&] {
         TParseResult result;
         TKmlTrackReader tracks; // reads the tracks' points as they are parsed

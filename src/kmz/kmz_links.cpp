@@ -25,8 +25,8 @@ bool hasScheme(const QString& href) {
     for (qsizetype i = 0; i < colon; ++i) {
         const QChar c = href[i];
         const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        if (!letter && (i == 0 || !((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-                                    c == u'.')))
+        if (!letter &&
+            (i == 0 || !((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.')))
             return false;
     }
     return true;

@@ -228,8 +228,7 @@ TExtractStatus ExtractZipEntry(const QString& archivePath, const TZipFileInfo* e
 }
 
 TExtractStatus ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
-                                         QString& workPath, const QString& dir,
-                                         qint64 maxOutput) {
+                                         QString& workPath, const QString& dir, qint64 maxOutput) {
     QString made;
     const TExtractStatus result = ExtractWith(
         archivePath, entry, true,

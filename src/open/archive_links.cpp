@@ -25,8 +25,7 @@ struct TWorkFileGuard {
 
 TArchiveLinks::TArchiveLinks(const QString& archivePath, const QList<TZipFileInfo>& entries,
                              const TZipFileInfo& document, const QString& workDir)
-    : m_archivePath(archivePath), m_workDir(workDir), m_index(entries),
-      m_folder(document.Path) {
+    : m_archivePath(archivePath), m_workDir(workDir), m_index(entries), m_folder(document.Path) {
     // The document is read already: a link back to it is a cycle.
     m_claimed.insert(&document);
 }

@@ -14,8 +14,7 @@ namespace {
 // The archive steps: its directory, the choice of its document (KmzDocumentEntry) and the
 // extraction, with a message for each failure. document points into entries.
 bool extractDocument(const QString& path, QList<TZipFileInfo>& entries,
-                     const TZipFileInfo*& document, QString& workPath,
-                     QList<TMessage>& messages) {
+                     const TZipFileInfo*& document, QString& workPath, QList<TMessage>& messages) {
     workPath.clear();
     document = nullptr;
     const TZipDirStatus listed = ReadZipDirectory(path, entries);

@@ -56,17 +56,15 @@ void TestKmlLinks::networkLinks_data() {
 
     const QString link = QStringLiteral("<NetworkLink><name>%1</name><Link><href>%2</href>"
                                         "</Link>%3</NetworkLink>");
-    QTest::newRow("followed")
-        << link.arg("L", "a.kml", kPlacemark.arg("inside")) << QStringList{"a.kml"}
-        << QStringList{"follows a.kml", "node L"}
-        << QStringList{"1|13|KndFolder|L"} + pointLines("1.1", "inside");
+    QTest::newRow("followed") << link.arg("L", "a.kml", kPlacemark.arg("inside"))
+                              << QStringList{"a.kml"} << QStringList{"follows a.kml", "node L"}
+                              << QStringList{"1|13|KndFolder|L"} + pointLines("1.1", "inside");
     QTest::newRow("not followed: looked through as before")
         << link.arg("L", "a.kml", kPlacemark.arg("inside")) << QStringList()
         << QStringList{"follows a.kml"} << pointLines("1", "inside");
     QTest::newRow("url of KML 2.0")
         << "<NetworkLink><Url><href>old.kml</href></Url></NetworkLink>" << QStringList{"old.kml"}
-        << QStringList{"follows old.kml", "node old.kml"}
-        << QStringList{"1|13|KndFolder|old.kml"};
+        << QStringList{"follows old.kml", "node old.kml"} << QStringList{"1|13|KndFolder|old.kml"};
     QTest::newRow("link before url")
         << "<NetworkLink><Url><href>u.kml</href></Url><Link><href>l.kml</href></Link>"
            "</NetworkLink>"
@@ -83,16 +81,17 @@ void TestKmlLinks::networkLinks_data() {
         << QStringList{"1|13|KndFolder|p.kml"};
     QTest::newRow("no href, no question")
         << "<NetworkLink><name>L</name><Link><refreshMode>onChange</refreshMode></Link>" +
-               kPlacemark.arg("p") + "</NetworkLink><NetworkLink><Link><href> </href></Link>"
-                                     "</NetworkLink><NetworkLink/>"
+               kPlacemark.arg("p") +
+               "</NetworkLink><NetworkLink><Link><href> </href></Link>"
+               "</NetworkLink><NetworkLink/>"
         << QStringList() << QStringList() << pointLines("1", "p");
     QTest::newRow("links in a followed link's content")
         << "<NetworkLink><Link><href>outer.kml</href></Link><Folder><name>F</name><NetworkLink>"
            "<Link><href>inner.kml</href></Link></NetworkLink></Folder></NetworkLink>"
            "<NetworkLink><Link><href>next.kml</href></Link></NetworkLink>"
         << QStringList{"outer.kml", "inner.kml"}
-        << QStringList{"follows outer.kml", "node outer.kml", "follows inner.kml",
-                       "node inner.kml", "follows next.kml"}
+        << QStringList{"follows outer.kml", "node outer.kml", "follows inner.kml", "node inner.kml",
+                       "follows next.kml"}
         << QStringList{"1|13|KndFolder|outer.kml", "1.1|1|KndFolder|F",
                        "1.1.1|13|KndFolder|inner.kml"};
     QTest::newRow("links of folders, in document order")
@@ -139,8 +138,8 @@ void TestKmlLinks::linkNodeTexts() {
                        tree, &follower)
                  .status,
              TParseStatus::Ok);
-    QCOMPARE(follower.calls, (QStringList{"follows a.kml", "node N", "follows b.kml",
-                                          "node b.kml"}));
+    QCOMPARE(follower.calls,
+             (QStringList{"follows a.kml", "node N", "follows b.kml", "node b.kml"}));
     const TKmlItem& n = *tree.topLevel().at(0)->item;
     QCOMPARE(n.Kind, TKind::KndFolder);
     QCOMPARE(n.Name, QStringLiteral("N"));
@@ -185,8 +184,7 @@ void TestKmlLinks::updateSkippedAlike_data() {
            "<Placemark><name>T</name><gx:Track><gx:coord>7 8 9</gx:coord></gx:Track></Placemark>"
         << QStringList{"1|6|KndRoutePoints|T", "1.1|5|KndRtePoint|Point 1", "1.1.1|8|-|Lat: 8",
                        "1.1.2|8|-|Lon: 7", "1.1.3|9|-|Alt: 9"};
-    QTest::newRow("empty update")
-        << "<Update/>" + kPlacemark.arg("p") << pointLines("1", "p");
+    QTest::newRow("empty update") << "<Update/>" + kPlacemark.arg("p") << pointLines("1", "p");
 }
 
 void TestKmlLinks::updateSkippedAlike() {

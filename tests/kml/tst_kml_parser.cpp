@@ -171,17 +171,11 @@ void TestKmlParser::trees_data() {
         << declared.arg("<kml:Placemark><KML:GeometryCollection><KML:name>G</KML:name>"
                         "<kml:LineString><KML:coordinates>1,2 3,4</KML:coordinates>"
                         "</kml:LineString></KML:GeometryCollection></kml:Placemark>")
-        << TParseStatus::Ok
-        << QStringList{"1|4|KndRouteSegments|noname",
-                       "1.1|6|KndRoutePoints|G",
-                       "1.1.1|5|KndRtePoint|Point 1",
-                       "1.1.1.1|8|-|Lat: 2",
-                       "1.1.1.2|8|-|Lon: 1",
-                       "1.1.1.3|9|-|Alt: 0",
-                       "1.1.2|5|KndRtePoint|Point 2",
-                       "1.1.2.1|8|-|Lat: 4",
-                       "1.1.2.2|8|-|Lon: 3",
-                       "1.1.2.3|9|-|Alt: 0"};
+        << TParseStatus::Ok << QStringList{"1|4|KndRouteSegments|noname", "1.1|6|KndRoutePoints|G",
+                                           "1.1.1|5|KndRtePoint|Point 1", "1.1.1.1|8|-|Lat: 2",
+                                           "1.1.1.2|8|-|Lon: 1",          "1.1.1.3|9|-|Alt: 0",
+                                           "1.1.2|5|KndRtePoint|Point 2", "1.1.2.1|8|-|Lat: 4",
+                                           "1.1.2.2|8|-|Lon: 3",          "1.1.2.3|9|-|Alt: 0"};
     QTest::newRow("undeclared prefix on a polygon's ring")
         << declared.arg("<kml:Placemark><kml:Polygon><KML:outerBoundaryIs><KML:LinearRing>"
                         "<KML:coordinates>1,2,3</KML:coordinates></KML:LinearRing>"
@@ -197,8 +191,8 @@ void TestKmlParser::trees_data() {
                "<Placemark><atom:name>A</atom:name><Point><atom:coordinates>1,2"
                "</atom:coordinates></Point></Placemark></Folder>")
         << TParseStatus::Ok
-        << QStringList{"1|1|KndFolder|noname", "1.1|2|KndPoint|Point", "1.1.1|8|-|Lat: ",
-                       "1.1.2|8|-|Lon: ", "1.1.3|9|-|Alt: "};
+        << QStringList{"1|1|KndFolder|noname", "1.1|2|KndPoint|Point",
+                       "1.1.1|8|-|Lat: ", "1.1.2|8|-|Lon: ", "1.1.3|9|-|Alt: "};
     QTest::newRow("undeclared prefix on a placemark is looked through")
         << declared.arg("<KML:Placemark><kml:name>P</kml:name><kml:Point><kml:coordinates>1,2"
                         "</kml:coordinates></kml:Point></KML:Placemark>")
@@ -215,16 +209,16 @@ void TestKmlParser::trees_data() {
         << Kml("<Document><name>D</name><NetworkLinkControl><Update><targetHref>x.kml"
                "</targetHref><Change>" +
                placemark.arg("changed") + "</Change><Create><Folder targetId='f'>" +
-               placemark.arg("created") + "</Folder></Create><Delete>" +
-               placemark.arg("deleted") + "</Delete></Update></NetworkLinkControl>" +
-               placemark.arg("kept") + "</Document>")
+               placemark.arg("created") + "</Folder></Create><Delete>" + placemark.arg("deleted") +
+               "</Delete></Update></NetworkLinkControl>" + placemark.arg("kept") + "</Document>")
         << TParseStatus::Ok
         << QStringList{"1|0|KndDocument|D", "1.1|2|KndPoint|kept", "1.1.1|8|-|Lat: 2",
                        "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
     QTest::newRow("update in a tour is skipped")
         << Kml("<gx:Tour xmlns:gx='http://www.google.com/kml/ext/2.2'><gx:Playlist>"
                "<gx:AnimatedUpdate><UPDATE><Create><Folder><name>F</name>" +
-               placemark.arg("p") + "</Folder></Create></UPDATE></gx:AnimatedUpdate>"
+               placemark.arg("p") +
+               "</Folder></Create></UPDATE></gx:AnimatedUpdate>"
                "</gx:Playlist></gx:Tour>")
         << TParseStatus::Ok << QStringList();
     QTest::newRow("prefixed update is skipped")

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void refusesMissingInputs();
     void neverReplacesOrFollowsExistingOutput();
     void workFileLivesInTemporaryFolder();
+    void workFileOutputCapped_data();
+    void workFileOutputCapped();
     void inflateToFile_data();
     void inflateToFile();
     void inflateStopsOnFailedWrite();
