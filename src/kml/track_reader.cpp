@@ -114,22 +114,17 @@ void TKmlTrackReader::elementStarted(const TXmlNode& element) {
     // A live track never starts again, so an entry at this address is a freed track's.
     if (!m_tracks.empty())
         m_tracks.erase(element.raw());
-    if (KmlNameIs(element, "update"))
-        ++m_updates;
 }
 
 TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
-    // The tree walk skips an Update with all it holds: what it holds (tracks included) goes
-    // unread as each piece ends. The Update itself stays, empty, so that its parent still has
-    // the child nodes it had (a folder holding only an Update is still a folder).
-    if (m_updates > 0) {
-        if (KmlNameIs(element, "update") && --m_updates == 0)
-            return TXmlStep::Keep;
-        return TXmlStep::Free;
-    }
-    enum { Track, Coord, When, AltitudeMode };
+    enum { Track, Coord, When, AltitudeMode, Update };
     const TXmlNode parent = element.parent();
-    const int name = KmlNameIndex(element, {"track", "coord", "when", "altitudemode"});
+    const int name = KmlNameIndex(element, {"track", "coord", "when", "altitudemode", "update"});
+    // The tree walk skips an Update with all it holds: what it holds goes as it ends. The
+    // Update itself stays, empty, so that its parent still has the child nodes it had (a
+    // folder holding only an Update is still a folder).
+    if (name == Update)
+        return TXmlStep::FreeContent;
     if (name == Track) {
         const auto found = m_tracks.find(element.raw());
         if (found != m_tracks.end())

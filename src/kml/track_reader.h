@@ -27,7 +27,7 @@ void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list);
 
 // The handler of a KML parse that reads tracks as they are parsed (see above). The elements of
 // a track other than its coords and whens stay in the document. What an Update holds, which
-// the tree walk skips, is freed unread.
+// the tree walk skips, is freed as the Update ends.
 class TKmlTrackReader : public TXmlElementHandler {
 public:
     void elementStarted(const TXmlNode& element) override;
@@ -52,5 +52,4 @@ private:
     std::unordered_map<_xmlNode*, TTrack> m_tracks;
     _xmlNode* m_last = nullptr; // the track trackOf gave last, and its state
     TTrack* m_lastTrack = nullptr;
-    int m_updates = 0; // open Update elements
 };

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The first links named in the message; the rest are counted.
-constexpr qsizetype MessageLinks = 10;
-
 // Removes the work file when it goes out of scope, whatever happened.
 struct TWorkFileGuard {
     const QString& path;
@@ -31,7 +28,9 @@ TArchiveLinks::TArchiveLinks(const QString& archivePath, const QList<TZipFileInf
 }
 
 void TArchiveLinks::refuse(const QString& href, const QString& reason) {
-    m_unfollowed.append({href, reason});
+    if (m_unfollowed.size() < MessageLinks)
+        m_unfollowed.append({href, reason});
+    ++m_unfollowedCount;
 }
 
 bool TArchiveLinks::follows(const QString& href) {
@@ -104,18 +103,19 @@ void TArchiveLinks::read(TKmlTree& tree, const TQueued& queued) {
     }
 }
 
-std::optional<TMessage> UnfollowedLinksMessage(const QList<TUnfollowedLink>& links) {
-    if (links.isEmpty())
+std::optional<TMessage> UnfollowedLinksMessage(const QList<TUnfollowedLink>& links,
+                                               qsizetype count) {
+    if (count <= 0)
         return std::nullopt;
     TMessage message = InformationMessage(
-        links.size() == 1 ? QStringLiteral("A network link of the archive was not followed.")
-                          : QStringLiteral("%1 network links of the archive were not followed.")
-                                .arg(links.size()));
+        count == 1 ? QStringLiteral("A network link of the archive was not followed.")
+                   : QStringLiteral("%1 network links of the archive were not followed.")
+                         .arg(count));
     QStringList lines;
-    for (qsizetype i = 0; i < links.size() && i < MessageLinks; ++i)
-        lines << links[i].href + QStringLiteral(": ") + links[i].reason;
-    if (links.size() > MessageLinks)
-        lines << QStringLiteral("and %1 more").arg(links.size() - MessageLinks);
+    for (const TUnfollowedLink& link : links)
+        lines << link.href + QStringLiteral(": ") + link.reason;
+    if (count > links.size())
+        lines << QStringLiteral("and %1 more").arg(count - links.size());
     message.extra = lines.join(u'\n');
     return message;
 }

@@ -58,8 +58,12 @@ public:
     // their own links name, until none is left. Whatever fails is noted in unfollowed().
     void readLinked(TKmlTree& tree);
 
-    // The links not followed, and those whose entry could not be read, in the order met.
+    // The first links not followed, or whose entry could not be read, in the order met (at
+    // most MessageLinks of them: a document of a million broken links keeps ten), and how
+    // many there were in all.
+    static constexpr qsizetype MessageLinks = 10;
     const QList<TUnfollowedLink>& unfollowed() const { return m_unfollowed; }
+    qsizetype unfollowedCount() const { return m_unfollowedCount; }
     // Entries read through links (or to be read, before readLinked).
     qsizetype followedCount() const { return qsizetype(m_queue.size()); }
 
@@ -84,8 +88,10 @@ private:
     QString m_folder;
     int m_depth = 0;
     QList<TUnfollowedLink> m_unfollowed;
+    qsizetype m_unfollowedCount = 0;
 };
 
-// The message about links that were not followed, naming the first ten with their reasons
-// under it; none when there are none.
-std::optional<TMessage> UnfollowedLinksMessage(const QList<TUnfollowedLink>& links);
+// The message about count links that were not followed, naming the first of them (links)
+// with their reasons under it; none when count is 0.
+std::optional<TMessage> UnfollowedLinksMessage(const QList<TUnfollowedLink>& links,
+                                               qsizetype count);

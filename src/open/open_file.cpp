@@ -36,10 +36,10 @@ bool extractDocument(const QString& path, QList<TZipFileInfo>& entries,
 }
 
 // An archive's document, read from its work file (which goes once it is read) by the KML
-// reader, and then the entries its NetworkLinks name (TArchiveLinks). Notes the links that
-// were not followed in unfollowed.
+// reader, and then the entries its NetworkLinks name (TArchiveLinks). The message about the
+// links that were not followed goes to links.
 TReadResult readArchive(const QString& path, TKmlTree& tree, QList<TMessage>& messages,
-                        QList<TUnfollowedLink>& unfollowed) {
+                        std::optional<TMessage>& linksMessage) {
     QList<TZipFileInfo> entries;
     const TZipFileInfo* document = nullptr;
     QString workPath;
@@ -49,7 +49,7 @@ TReadResult readArchive(const QString& path, TKmlTree& tree, QList<TMessage>& me
     const TReadResult read = ReadKmlFile(workPath, tree, nullptr, &links);
     QFile::remove(workPath);
     links.readLinked(tree);
-    unfollowed = links.unfollowed();
+    linksMessage = UnfollowedLinksMessage(links.unfollowed(), links.unfollowedCount());
     return read;
 }
 
@@ -70,9 +70,9 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     if (!reader)
         return outcome;
     outcome.recognised = true;
-    QList<TUnfollowedLink> unfollowed;
+    std::optional<TMessage> linksMessage;
     const TReadResult read = type == TFileType::Kmz
-                                 ? readArchive(path, tree, outcome.messages, unfollowed)
+                                 ? readArchive(path, tree, outcome.messages, linksMessage)
                                  : reader->read(TReadSource{path, path}, tree);
     if (!outcome.messages.isEmpty()) // the archive steps failed
         return outcome;
@@ -90,7 +90,7 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     // The parser's or the walk's reason, and where, under the message.
     if (!outcome.messages.isEmpty())
         outcome.messages.last().extra = DetailText(parsed);
-    if (const std::optional<TMessage> links = UnfollowedLinksMessage(unfollowed))
-        outcome.messages.append(*links);
+    if (linksMessage)
+        outcome.messages.append(*linksMessage);
     return outcome;
 }

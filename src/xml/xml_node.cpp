@@ -97,18 +97,24 @@ bool TXmlNode::comparedNameIs(const char* lowerName, const TXmlNamespaces& own) 
 
 int TXmlNode::comparedNameIndex(std::initializer_list<const char*> lowerNames,
                                 const TXmlNamespaces& own) const {
-    // A prefix bound to another namespace stays part of the compared name, which then holds
-    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
-    // stores ("x:Track", in no namespace), so it stays too.
-    if (!isElement() || (m_node->ns && m_node->ns->prefix && !own.contains(m_node->ns->href)))
+    if (!isElement())
         return -1;
+    // The local name first: most elements a walk asks about are none of the names, and the
+    // namespace is then never looked at.
     int index = 0;
     for (const char* name : lowerNames) {
         if (asciiCaselessEqual(m_node->name, name))
-            return index;
+            break;
         ++index;
     }
-    return -1;
+    if (index == int(lowerNames.size()))
+        return -1;
+    // A prefix bound to another namespace stays part of the compared name, which then holds
+    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
+    // stores ("x:Track", in no namespace), so it stays too.
+    if (m_node->ns && m_node->ns->prefix && !own.contains(m_node->ns->href))
+        return -1;
+    return index;
 }
 
 bool TXmlNode::nameMatches(const char* name) const {

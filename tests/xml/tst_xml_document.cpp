@@ -50,6 +50,7 @@ private Q_SLOTS:
     void undeclaredPrefixes_data();
     void undeclaredPrefixes();
     void whiteSpaceNodesDoNotCount();
+    void streamedSteps();
     void lineEndsReadAsLf_data();
     void lineEndsReadAsLf();
     void ownNamespaces_data();
@@ -214,6 +215,28 @@ void TestXmlDocument::undeclaredPrefixes() {
     static constexpr const char* kOwn[] = {"http://own/1", "u"};
     const TXmlNode child = d.documentElement().firstChild();
     QCOMPARE(child.comparedNameIndex({"name", "names", "nam"}, TXmlNamespaces(kOwn)), -1);
+}
+
+// What a streamed parse's handler asks for each element that ends: "x" elements go, "u"
+// elements stay empty, the rest stay as they are.
+void TestXmlDocument::streamedSteps() {
+    struct THandler final : TXmlElementHandler {
+        QStringList started;
+        void elementStarted(const TXmlNode& e) override { started << e.name(); }
+        TXmlStep elementEnded(const TXmlNode& e) override {
+            if (e.nameMatches("x"))
+                return TXmlStep::Free;
+            return e.nameMatches("u") ? TXmlStep::FreeContent : TXmlStep::Keep;
+        }
+    } handler;
+    TXmlDocument d;
+    QVERIFY(d.parse(doc("<r><a>1</a><x>2<b/></x>t<u><c>3</c><x/><u><d/></u></u><e/></r>"), false,
+                    &handler));
+    QCOMPARE(handler.started, (QStringList{"r", "a", "x", "b", "u", "c", "x", "u", "d", "e"}));
+    QStringList left;
+    for (TXmlNode n = d.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
+        left << n.name() + (n.hasChildNodes() ? QStringLiteral("+") : QString());
+    QCOMPARE(left, (QStringList{"a+", "#text", "u", "e"}));
 }
 
 // CR LF and a lone CR read as LF everywhere, in CDATA sections too, also where a CR LF pair
