@@ -101,8 +101,7 @@ void CheckOpen(const QString& archive, qsizetype entryCount) {
         for (int row = 0; row < n; ++row) {
             const TKmlNodeRef c = tree.child(at.ref, row);
             ++nodes;
-            FUZZ_CHECK(c.isValid() && tree.parent(c) == at.ref && tree.row(c) == row,
-                       tree.text(c));
+            FUZZ_CHECK(c.isValid() && tree.parent(c) == at.ref && tree.row(c) == row, tree.text(c));
             FUZZ_CHECK(tree.refFromId(tree.refId(c)) == c, tree.text(c));
             const bool link = tree.image(c) == TNodeImage::Link;
             if (link) {

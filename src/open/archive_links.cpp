@@ -3,22 +3,9 @@
 #include "core/file_type.h"
 #include "doc/read_status.h"
 #include "kml/kml_parser.h"
+#include "kmz/work_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// Removes the work file when it goes out of scope, whatever happened.
-struct TWorkFileGuard {
-    const QString& path;
-    ~TWorkFileGuard() {
-        if (!path.isEmpty())
-            QFile::remove(path);
-    }
-};
-
-} // namespace
 
 TArchiveLinks::TArchiveLinks(const QString& archivePath, const QList<TZipFileInfo>& entries,
                              const TZipFileInfo& document, const QString& workDir)
@@ -82,7 +69,7 @@ void TArchiveLinks::read(TKmlTree& tree, const TQueued& queued) {
     if (!queued.node)
         return;
     QString workPath;
-    const TWorkFileGuard guard{workPath};
+    const TWorkFileRemover remover(workPath);
     const TExtractStatus extracted = ExtractZipEntryToWorkFile(
         m_archivePath, queued.entry, workPath, m_workDir, MaxBytes - m_readBytes);
     if (extracted != TExtractStatus::Ok) {
@@ -108,9 +95,9 @@ std::optional<TMessage> UnfollowedLinksMessage(const QList<TUnfollowedLink>& lin
     if (count <= 0)
         return std::nullopt;
     TMessage message = InformationMessage(
-        count == 1 ? QStringLiteral("A network link of the archive was not followed.")
-                   : QStringLiteral("%1 network links of the archive were not followed.")
-                         .arg(count));
+        count == 1
+            ? QStringLiteral("A network link of the archive was not followed.")
+            : QStringLiteral("%1 network links of the archive were not followed.").arg(count));
     QStringList lines;
     for (const TUnfollowedLink& link : links)
         lines << link.href + QStringLiteral(": ") + link.reason;

@@ -2,12 +2,11 @@
 
 #include "core/file_type.h"
 #include "kmz/kmz_document.h"
+#include "kmz/work_file.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
 #include "open/archive_links.h"
 #include "open/file_readers.h"
-
-#include <QFile>
 
 namespace {
 
@@ -37,7 +36,7 @@ bool extractDocument(const QString& path, QList<TZipFileInfo>& entries,
 
 // An archive's document, read from its work file (which goes once it is read) by the KML
 // reader, and then the entries its NetworkLinks name (TArchiveLinks). The message about the
-// links that were not followed goes to links.
+// links that were not followed goes to linksMessage.
 TReadResult readArchive(const QString& path, TKmlTree& tree, QList<TMessage>& messages,
                         std::optional<TMessage>& linksMessage) {
     QList<TZipFileInfo> entries;
@@ -46,8 +45,11 @@ TReadResult readArchive(const QString& path, TKmlTree& tree, QList<TMessage>& me
     if (!extractDocument(path, entries, document, workPath, messages))
         return {TLoadStatus::Ok, std::nullopt};
     TArchiveLinks links(path, entries, *document);
-    const TReadResult read = ReadKmlFile(workPath, tree, nullptr, &links);
-    QFile::remove(workPath);
+    TReadResult read;
+    {
+        const TWorkFileRemover remover(workPath); // the work file goes once it is read
+        read = ReadKmlFile(workPath, tree, nullptr, &links);
+    }
     links.readLinked(tree);
     linksMessage = UnfollowedLinksMessage(links.unfollowed(), links.unfollowedCount());
     return read;

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void crc32Values();
     void streamCrcCountsFromCurrentPosition();
     void randomTextAndWorkFileNames();
+    void workFileRemover();
     void mangledArchivesGiveCodes();
     void statusTexts_data();
     void statusTexts();
