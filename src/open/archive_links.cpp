@@ -1,6 +1,5 @@
 #include "open/archive_links.h"
 
-#include "core/file_type.h"
 #include "doc/read_status.h"
 #include "kml/kml_parser.h"
 #include "kmz/work_file.h"
