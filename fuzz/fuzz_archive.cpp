@@ -1,15 +1,22 @@
 // The KMZ reader on arbitrary bytes: list the archive, extract its first entries into work
-// files, inflate the bytes as raw deflate data. Properties: every result is a documented
-// code; an extraction that succeeds leaves exactly one file whose CRC-32 is the entry's;
-// any other result leaves none; nothing is ever written beside the archive or by entry name.
+// files, open it as the window does (its document and the entries its NetworkLinks name),
+// inflate the bytes as raw deflate data. Properties: every result is a documented code; an
+// extraction that succeeds leaves exactly one file whose CRC-32 is the entry's; any other
+// result leaves none; opening leaves no work file; nothing is ever written beside the archive
+// or by entry name; a followed link is a folder node, within the limits of depth and count.
 #include "fuzz_util.h"
 
+#include "kmz/work_file.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
+#include "open/archive_links.h"
+#include "open/open_file.h"
 
 #include <QBuffer>
 
 #include <zlib.h>
+
+#include <vector>
 
 namespace {
 
@@ -56,6 +63,63 @@ void CheckExtraction(const QString& archive, const TZipFileInfo& entry, int inde
     QFile::remove(made);
 }
 
+// Files (not folders) directly in dir.
+QStringList FilesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Opens the archive as the window does and checks the tree it gives, without recursion
+// (linked documents nest documents): navigation agrees with itself, each followed link is a
+// folder within the depth limit, and there are no more of them than entries and the limit.
+void CheckOpen(const QString& archive, qsizetype entryCount) {
+    const QString temp = WorkFileDir();
+    const QStringList before = FilesIn(temp);
+    TKmlTree tree;
+    const TOpenOutcome outcome = OpenInputFile(archive, tree);
+    FUZZ_CHECK(outcome.recognised, archive);
+    FUZZ_CHECK(FilesIn(temp) == before, FilesIn(temp).join(u' '));
+    int linkMessages = 0;
+    for (const TMessage& m : outcome.messages) {
+        FUZZ_CHECK(m.severity == TMessageSeverity::Error ||
+                       m.severity == TMessageSeverity::Information,
+                   m.text);
+        linkMessages += m.text.contains(QStringLiteral("network link")) ? 1 : 0;
+    }
+    FUZZ_CHECK(linkMessages <= 1, QString::number(linkMessages));
+
+    struct TAt {
+        TKmlNodeRef ref;
+        int links; // link nodes from the top down to ref, ref included
+    };
+    std::vector<TAt> stack{{TKmlNodeRef(), 0}};
+    qint64 nodes = 0;
+    qsizetype links = 0;
+    while (!stack.empty()) {
+        const TAt at = stack.back();
+        stack.pop_back();
+        const int n = tree.childCount(at.ref);
+        for (int row = 0; row < n; ++row) {
+            const TKmlNodeRef c = tree.child(at.ref, row);
+            ++nodes;
+            FUZZ_CHECK(c.isValid() && tree.parent(c) == at.ref && tree.row(c) == row, tree.text(c));
+            FUZZ_CHECK(tree.refFromId(tree.refId(c)) == c, tree.text(c));
+            const bool link = tree.image(c) == TNodeImage::Link;
+            if (link) {
+                ++links;
+                FUZZ_CHECK(tree.hasItem(c) && tree.kind(c) == TKind::KndFolder, tree.text(c));
+                FUZZ_CHECK(at.links < TArchiveLinks::MaxDepth, QString::number(at.links));
+            }
+            if (c.isStored())
+                stack.push_back({c, at.links + (link ? 1 : 0)});
+            else
+                nodes += tree.descendantCount(c);
+        }
+    }
+    FUZZ_CHECK(nodes == tree.nodeCount(), QString::number(nodes));
+    FUZZ_CHECK(links <= entryCount && links <= TArchiveLinks::MaxEntries, QString::number(links));
+    FreeKmlItems(tree);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,6 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int i = 0; i < entries.size() && i < MaxExtractions; ++i)
         CheckExtraction(archive, entries[i], i, outDir);
+    CheckOpen(archive, entries.size());
 
     const QStringList beside = ListTree(archiveDir);
     FUZZ_CHECK(beside == QStringList{QStringLiteral("in.kmz")}, beside.join(u' '));

@@ -56,7 +56,7 @@ seed_dirs() {
 
 options_for() {
     case "${1#fuzz_}" in
-        archive) echo "-max_len=65536" ;;
+        archive) echo "-max_len=65536 -dict=$here/archive.dict" ;;
         kml) echo "-max_len=65536 -dict=$here/kml.dict" ;;
         gpx) echo "-max_len=65536 -dict=$here/gpx.dict" ;;
         html) echo "-max_len=4096 -dict=$here/html.dict" ;;

@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>ArchiveLinks</name>
+    <message>
+        <source>outside the archive</source>
+        <translation>außerhalb des Archivs</translation>
+    </message>
+    <message>
+        <source>no such entry in the archive</source>
+        <translation>kein solcher Eintrag im Archiv</translation>
+    </message>
+    <message>
+        <source>read already</source>
+        <translation>bereits gelesen</translation>
+    </message>
+    <message>
+        <source>more than %1 links deep</source>
+        <translation>mehr als %1 Verknüpfungen tief</translation>
+    </message>
+    <message>
+        <source>more than %1 linked entries</source>
+        <translation>mehr als %1 verknüpfte Einträge</translation>
+    </message>
+    <message>
+        <source>linked entries past %1 bytes</source>
+        <translation>verknüpfte Einträge über %1 Bytes</translation>
+    </message>
+    <message>
+        <source>not a valid XML file</source>
+        <translation>keine gültige XML-Datei</translation>
+    </message>
+    <message>
+        <source>not a valid XML file (%1)</source>
+        <translation>keine gültige XML-Datei (%1)</translation>
+    </message>
+    <message>
+        <source>A network link of the archive was not followed.</source>
+        <translation>Eine Netzwerkverknüpfung des Archivs wurde nicht verfolgt.</translation>
+    </message>
+    <message>
+        <source>%1 network links of the archive were not followed.</source>
+        <translation>%1 Netzwerkverknüpfungen des Archivs wurden nicht verfolgt.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>No program could open %1.</source>

@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>ArchiveLinks</name>
+    <message>
+        <source>outside the archive</source>
+        <translation>hors de l’archive</translation>
+    </message>
+    <message>
+        <source>no such entry in the archive</source>
+        <translation>aucune entrée de ce nom dans l’archive</translation>
+    </message>
+    <message>
+        <source>read already</source>
+        <translation>déjà lu</translation>
+    </message>
+    <message>
+        <source>more than %1 links deep</source>
+        <translation>plus de %1 liens de profondeur</translation>
+    </message>
+    <message>
+        <source>more than %1 linked entries</source>
+        <translation>plus de %1 entrées liées</translation>
+    </message>
+    <message>
+        <source>linked entries past %1 bytes</source>
+        <translation>entrées liées au-delà de %1 octets</translation>
+    </message>
+    <message>
+        <source>not a valid XML file</source>
+        <translation>fichier XML non valide</translation>
+    </message>
+    <message>
+        <source>not a valid XML file (%1)</source>
+        <translation>fichier XML non valide (%1)</translation>
+    </message>
+    <message>
+        <source>A network link of the archive was not followed.</source>
+        <translation>Un lien réseau de l’archive n’a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>%1 network links of the archive were not followed.</source>
+        <translation>%1 liens réseau de l’archive n’ont pas été suivis.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+</context>
+<context>
     <name>Desktop</name>
     <message>
         <source>No program could open %1.</source>

@@ -177,6 +177,24 @@ void paintBuilding(QPainter& p) {
     p.drawRect(QRectF(7, 11.5, 2, 3));
 }
 
+// A folder with the shortcut arrow of linked content: a NetworkLink followed into another
+// document of the archive.
+void paintLinkedFolder(QPainter& p) {
+    paintFolder(p);
+    p.setPen(IconPen(QColor(40, 70, 130), 0.8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0.5, 8.5, 7, 7));
+    p.setPen(IconPen(QColor(20, 90, 200), 1.4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arrow;
+    arrow.moveTo(2.5, 14);
+    arrow.cubicTo(2.5, 11.5, 3.5, 10.8, 5.8, 10.8);
+    p.drawPath(arrow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 90, 200));
+    p.drawPolygon(QPolygonF{{4.6, 9}, {7, 10.8}, {4.6, 12.6}});
+}
+
 // Popup pictures.
 void paintBox(QPainter& p, bool plus) {
     p.setPen(IconPen(QColor(60, 90, 140)));
@@ -229,9 +247,9 @@ QIcon cached(std::array<QIcon, N>& cache, const std::array<TPicturePainter, N>& 
 
 QIcon ItemImage(TNodeImage image) {
     static const std::array<TPicturePainter, NodeImageCount> painters = {
-        paintGlobe,     paintFolder,   paintPushpin,  paintJoinedDots, paintWalker,
-        paintCrossHair, paintTwoDots,  paintQuestion, paintPaleSquare, paintPaleSquareCorner,
-        paintPolygon,   paintOverlays, paintBuilding};
+        paintGlobe,     paintFolder,   paintPushpin,  paintJoinedDots,  paintWalker,
+        paintCrossHair, paintTwoDots,  paintQuestion, paintPaleSquare,  paintPaleSquareCorner,
+        paintPolygon,   paintOverlays, paintBuilding, paintLinkedFolder};
     static std::array<QIcon, NodeImageCount> cache;
     return cached(cache, painters, int(image));
 }

@@ -32,7 +32,16 @@ TKmlNode* TKmlTree::addNode(TKmlNode* parent, QString text, TNodeImage image,
 }
 
 void TKmlTree::clear() {
+    // Each node's children are taken from it before it goes, so no destructor recurses.
+    std::vector<std::unique_ptr<TKmlNode>> pending = std::move(m_top);
     m_top.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<TKmlNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (std::unique_ptr<TKmlNode>& child : node->m_children)
+            pending.push_back(std::move(child));
+        node->m_children.clear();
+    }
     m_bySerial.clear();
 }
 

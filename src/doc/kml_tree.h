@@ -3,7 +3,8 @@
 // from.
 //
 // Stored nodes stand for documents, folders, placemark geometries, multi-geometry
-// placemarks, overlays and models, and own their TKmlItem. Two kinds of nodes are not
+// placemarks, overlays, models and followed links (folders of their own picture), and own
+// their TKmlItem. Two kinds of nodes are not
 // stored but derived, because a track of a million points would otherwise cost a node
 // object and an item per point and per detail line:
 //   - the points of a path or polygon (a KndRoutePoints node): one per entry of the
@@ -38,8 +39,9 @@ enum class TNodeImage : quint8 {
     Polygon = 10,
     Overlay = 11,
     Model = 12,
+    Link = 13, // a NetworkLink followed to another document of the archive
 };
-constexpr int NodeImageCount = 13;
+constexpr int NodeImageCount = 14;
 
 class TKmlNode {
 public:
@@ -74,6 +76,7 @@ struct TKmlNodeRef {
 class TKmlTree {
 public:
     TKmlTree() = default;
+    ~TKmlTree() { clear(); }
     TKmlTree(const TKmlTree&) = delete;
     TKmlTree& operator=(const TKmlTree&) = delete;
 
@@ -82,7 +85,8 @@ public:
     TKmlNode* addNode(TKmlNode* parent, QString text, TNodeImage image,
                       std::unique_ptr<TKmlItem> item);
 
-    // Removes every node.
+    // Removes every node, without recursion: documents nest as deep as the parser allows,
+    // and an archive's links put documents inside documents.
     void clear();
     bool isEmpty() const { return m_top.empty(); }
 

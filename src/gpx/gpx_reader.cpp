@@ -120,6 +120,8 @@ private:
     std::unique_ptr<TKmlItem> m_route;
     std::unique_ptr<TStaged> m_track;
     std::unique_ptr<TKmlItem> m_segment;
+    // Waypoints met inside the open route or track: they follow it.
+    std::vector<TStaged> m_inner;
 
     TRole rootRole(const TXmlNode& element) {
         if (!element.nameMatches("gpx")) {
@@ -162,6 +164,9 @@ private:
         case TRole::Route:
             if (is(e, "rtept"))
                 return TRole::RoutePoint;
+            // Not valid GPX, but route services write waypoints inside their routes and tracks.
+            if (is(e, "wpt"))
+                return TRole::Waypoint;
             return isAny(e, {"name", "desc", "cmt"}) ? TRole::Field : TRole::Skipped;
         case TRole::RoutePoint:
             if (is(e, "extensions"))
@@ -172,8 +177,12 @@ private:
         case TRole::Track:
             if (is(e, "trkseg"))
                 return TRole::Segment;
+            if (is(e, "wpt"))
+                return TRole::Waypoint;
             return isAny(e, {"name", "desc", "cmt"}) ? TRole::Field : TRole::Skipped;
         case TRole::Segment:
+            if (is(e, "wpt"))
+                return TRole::Waypoint;
             return is(e, "trkpt") ? TRole::TrackPoint : TRole::Skipped;
         case TRole::TrackPoint:
             return isAny(e, {"ele", "time"}) ? TRole::Field : TRole::Skipped;
@@ -251,19 +260,28 @@ private:
         item->Point.Alt = ChildPlainText("ele", e);
         if (item->Point.Alt.isEmpty())
             item->Point.Alt = QStringLiteral("0");
-        staged.push_back(TStaged{std::move(item), TNodeImage::Point, {}});
+        (m_route || m_track ? m_inner : staged)
+            .push_back(TStaged{std::move(item), TNodeImage::Point, {}});
+    }
+
+    // The waypoints of the route or track that has just ended go after it, in file order.
+    void stageInner() {
+        for (TStaged& s : m_inner)
+            staged.push_back(std::move(s));
+        m_inner.clear();
     }
 
     void finishRoute(const TXmlNode& e) {
         std::unique_ptr<TKmlItem> route = std::move(m_route);
         const qsizetype n = route->DataSet->Points.size();
-        if (n == 0)
-            return;
-        route->Name = ChildPlainText("name", e);
-        if (route->Name.isEmpty())
-            route->Name = QStringLiteral("Route (%1 points)").arg(n);
-        route->Description = readDescription(e);
-        staged.push_back(TStaged{std::move(route), TNodeImage::Path, {}});
+        if (n > 0) {
+            route->Name = ChildPlainText("name", e);
+            if (route->Name.isEmpty())
+                route->Name = QStringLiteral("Route (%1 points)").arg(n);
+            route->Description = readDescription(e);
+            staged.push_back(TStaged{std::move(route), TNodeImage::Path, {}});
+        }
+        stageInner();
     }
 
     void finishSegment() {
@@ -280,13 +298,14 @@ private:
 
     void finishTrack(const TXmlNode& e) {
         std::unique_ptr<TStaged> track = std::move(m_track);
-        if (track->segments.empty())
-            return;
-        track->item->Name = ChildPlainText("name", e);
-        if (track->item->Name.isEmpty())
-            track->item->Name = QStringLiteral("Track");
-        track->item->Description = readDescription(e);
-        staged.push_back(std::move(*track));
+        if (!track->segments.empty()) {
+            track->item->Name = ChildPlainText("name", e);
+            if (track->item->Name.isEmpty())
+                track->item->Name = QStringLiteral("Track");
+            track->item->Description = readDescription(e);
+            staged.push_back(std::move(*track));
+        }
+        stageInner();
     }
 };
 

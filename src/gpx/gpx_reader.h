@@ -8,7 +8,9 @@
 //   trk       a KndRouteSegments track ("Track") with one KndRoutePoints child per trkseg,
 //             "Segment N (M points)", whose points are its trkpts with ele and time
 //
-// Waypoints, routes and tracks stand under the document node in file order. Elements are
+// Waypoints, routes and tracks stand under the document node in file order; waypoints that a
+// route service wrote inside a rte, trk or trkseg (not valid GPX) follow that route or track,
+// in file order. Elements are
 // matched by their local name in the document element's namespace (GPX 1.0, 1.1 or none,
 // whatever prefix the file uses); extensions and every other element are skipped.
 #pragma once

@@ -1,6 +1,8 @@
 #include "kml/kml_parser.h"
 
+#include "core/convert_error.h"
 #include "core/html_convert.h"
+#include "kml/kml_links.h"
 #include "kml/kml_names.h"
 #include "kml/kml_readers.h"
 #include "kml/track_reader.h"
@@ -126,43 +128,103 @@ bool isTrackText(const TXmlNode& x) {
     return KmlNameIndex(x, {"coord", "when"}) >= 0 && KmlNameIs(x.parent(), "track");
 }
 
-} // namespace
+// What one walk over a document carries down its levels.
+struct TWalk {
+    TKmlTree& tree;
+    const TKmlTrackReader* tracks;
+    TKmlLinkFollower* links;
+};
 
-void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
-                const TKmlTrackReader* tracks) {
+void addNodes(const TWalk& walk, const TXmlNode& node, TKmlNode* parent);
+
+// The href of a NetworkLink's Link (Url in KML 2.0), trimmed; empty when there is none, and
+// when it cannot be read (an entity reference): such a link is looked through as before.
+QString linkHref(const TXmlNode& networkLink) {
+    TXmlNode link = networkLink.firstChildElement("Link");
+    if (link.isNull())
+        link = networkLink.firstChildElement("Url");
+    if (link.isNull())
+        return {};
+    try {
+        return ChildText("href", link);
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+// A NetworkLink x under parent: its own node when the follower follows it, with what x holds
+// looked through into it (the linked document comes later, after it); false when it is not
+// followed.
+bool addFollowedLink(const TWalk& walk, const TXmlNode& x, TKmlNode* parent) {
+    const QString href = linkHref(x);
+    if (href.isEmpty() || !walk.links->follows(href))
+        return false;
+    auto item = std::make_unique<TKmlItem>();
+    item->Kind = TKind::KndFolder;
+    try {
+        readTexts(x, *item);
+    } catch (const EConvertError&) {
+        // Texts that cannot be read never cost the link its content.
+        *item = TKmlItem();
+        item->Kind = TKind::KndFolder;
+    }
+    if (item->Name.isEmpty())
+        item->Name = href;
+    TKmlNode* node = addItemNode(walk.tree, parent, TNodeImage::Link, std::move(item));
+    walk.links->linkNode(node);
+    addNodes(walk, x.firstChild(), node);
+    return true;
+}
+
+void addNodes(const TWalk& walk, const TXmlNode& node, TKmlNode* parent) {
     // Siblings in a loop, content by recursion: one level of recursion per level of element
     // nesting, which TXmlDocument bounds (MaxDepth).
+    TKmlTree& tree = walk.tree;
     for (TXmlNode x = node; !x.isNull(); x = x.nextSibling()) {
         if (!x.hasChildNodes())
             continue;
-        const int name =
-            KmlNameIndex(x, {"document", "folder", "placemark", "groundoverlay", "screenoverlay"});
+        const int name = KmlNameIndex(x, {"document", "folder", "placemark", "groundoverlay",
+                                          "screenoverlay", "update", "networklink"});
         if (name == 0 || name == 1) {
             const bool document = name == 0;
             TKmlNode* added = addItemNode(
                 tree, parent, document ? TNodeImage::Document : TNodeImage::Folder,
                 readItem(x, document ? TKind::KndDocument : TKind::KndFolder, "noname"));
-            AddKmlNode(tree, x.firstChild(), added, tracks);
+            addNodes(walk, x.firstChild(), added);
         } else if (name == 2) {
-            addPlacemark(tree, x, parent, tracks);
+            addPlacemark(tree, x, parent, walk.tracks);
         } else if (name == 3) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (GroundOverlay)"));
         } else if (name == 4) {
             addItemNode(tree, parent, TNodeImage::Overlay,
                         readItem(x, TKind::KndNotsupported, "noname (ScreenOverlay)"));
+        } else if (name == 5) {
+            // An Update's placemarks are instructions that change another file's features,
+            // not features of this one: skipped with all they hold.
+            continue;
+        } else if (name == 6 && walk.links && addFollowedLink(walk, x, parent)) {
+            continue;
         } else if (!isTrackText(x)) {
             // Unrecognised elements are looked through: their content joins parent's level.
-            AddKmlNode(tree, x.firstChild(), parent, tracks);
+            addNodes(walk, x.firstChild(), parent);
         }
     }
 }
 
+} // namespace
+
+void AddKmlNode(TKmlTree& tree, const TXmlNode& node, TKmlNode* parent,
+                const TKmlTrackReader* tracks, TKmlLinkFollower* links) {
+    addNodes(TWalk{tree, tracks, links}, node, parent);
+}
+
 namespace {
 
-// parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks.
-// Nodes made before a failure stay.
-template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse) {
+// parse(doc, tracks) parses the text into doc, reading the tracks' points with tracks; the
+// document's nodes go under parent. Nodes made before a failure stay.
+template <typename Parse>
+TParseResult parseKmlWith(TKmlTree& tree, TKmlNode* parent, TKmlLinkFollower* links, Parse parse) {
     return CatchReadFailures([&] {
         TParseResult result;
         TKmlTrackReader tracks; // reads the tracks' points as they are parsed
@@ -174,7 +236,7 @@ template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse)
             return result;
         result.status = TParseStatus::NoItems;
         if (root.hasChildNodes()) {
-            AddKmlNode(tree, root.firstChild(), nullptr, &tracks);
+            AddKmlNode(tree, root.firstChild(), parent, &tracks, links);
             result.status = TParseStatus::Ok;
         }
         return result;
@@ -185,15 +247,26 @@ template <typename Parse> TParseResult parseKmlWith(TKmlTree& tree, Parse parse)
 
 // Files in the wild use prefixes they never declare (xsi:schemaLocation).
 TParseResult ParseKml(const TKmlLines& lines, TKmlTree& tree) {
-    return parseKmlWith(tree, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
+    return parseKmlWith(tree, nullptr, nullptr, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
         return doc.parse(lines.utf8, true, &tracks);
     });
 }
 
-TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree) {
-    return parseKmlWith(tree, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
+TParseResult ParseKml(TKmlLines&& lines, TKmlTree& tree, TKmlNode* parent,
+                      TKmlLinkFollower* links) {
+    return parseKmlWith(tree, parent, links, [&](TXmlDocument& doc, TKmlTrackReader& tracks) {
         return doc.parseConsuming(std::move(lines.utf8), true, &tracks);
     });
+}
+
+TReadResult ReadKmlFile(const QString& textPath, TKmlTree& tree, TKmlNode* parent,
+                        TKmlLinkFollower* links) {
+    TKmlLines lines;
+    TReadResult read;
+    read.load = LoadKmlLines(textPath, lines, &read.loadDetail);
+    if (read.load == TLoadStatus::Ok)
+        read.parse = ParseKml(std::move(lines), tree, parent, links);
+    return read;
 }
 
 TParseResult TKmlFileReader::parse(TKmlLines&& lines, const TReadSource&, TKmlTree& tree) const {

@@ -117,9 +117,14 @@ void TKmlTrackReader::elementStarted(const TXmlNode& element) {
 }
 
 TXmlStep TKmlTrackReader::elementEnded(const TXmlNode& element) {
-    enum { Track, Coord, When, AltitudeMode };
+    enum { Track, Coord, When, AltitudeMode, Update };
     const TXmlNode parent = element.parent();
-    const int name = KmlNameIndex(element, {"track", "coord", "when", "altitudemode"});
+    const int name = KmlNameIndex(element, {"track", "coord", "when", "altitudemode", "update"});
+    // The tree walk skips an Update with all it holds: what it holds goes as it ends. The
+    // Update itself stays, empty, so that its parent still has the child nodes it had (a
+    // folder holding only an Update is still a folder).
+    if (name == Update)
+        return TXmlStep::FreeContent;
     if (name == Track) {
         const auto found = m_tracks.find(element.raw());
         if (found != m_tracks.end())

@@ -26,7 +26,8 @@ bool AltitudeModeZeroes(QByteArrayView mode);
 void ReadTrackPoints(const TXmlNode& track, std::shared_ptr<TDataSet>& list);
 
 // The handler of a KML parse that reads tracks as they are parsed (see above). The elements of
-// a track other than its coords and whens stay in the document.
+// a track other than its coords and whens stay in the document. What an Update holds, which
+// the tree walk skips, is freed as the Update ends.
 class TKmlTrackReader : public TXmlElementHandler {
 public:
     void elementStarted(const TXmlNode& element) override;

@@ -2,12 +2,11 @@
 
 #include "core/file_type.h"
 
-namespace {
-
-// A folder inside the archive: a relative path that never climbs above the archive's root
-// ("a\b\"). Names that are absolute ("\tmp\"), on a drive ("C:\") or climb ("..\") name
-// no folder of the archive, so no document is taken from them.
-bool isArchiveFolder(const QString& path) {
+// Names that are absolute, on a drive or climb name no folder of the archive, so no document
+// is taken from them.
+bool IsArchiveFolder(const QString& path) {
+    if (path == u"\\")
+        return true;
     if (path.isEmpty() || path.startsWith(u'\\') || path.contains(u':'))
         return false;
     for (const QStringView part : QStringView(path).split(u'\\')) {
@@ -17,8 +16,6 @@ bool isArchiveFolder(const QString& path) {
     return true;
 }
 
-} // namespace
-
 const TZipFileInfo* KmzDocumentEntry(const QList<TZipFileInfo>& entries) {
     const TZipFileInfo* inFolder = nullptr;
     for (const TZipFileInfo& e : entries) {
@@ -26,7 +23,7 @@ const TZipFileInfo* KmzDocumentEntry(const QList<TZipFileInfo>& entries) {
             continue;
         if (e.Path == u"\\")
             return &e;
-        if (!inFolder && isArchiveFolder(e.Path))
+        if (!inFolder && IsArchiveFolder(e.Path))
             inFolder = &e;
     }
     return inFolder;

@@ -11,3 +11,8 @@
 // climbs above the root: entries under an absolute path, a drive or ".." are never taken.
 // Null when no entry qualifies.
 const TZipFileInfo* KmzDocumentEntry(const QList<TZipFileInfo>& entries);
+
+// Whether an entry's Path is a folder inside the archive: "\" (the root) or a relative path
+// that never climbs above the root ("a\b\"). Absolute paths ("\tmp\"), drives ("C:\") and
+// paths with a ".." folder are not.
+bool IsArchiveFolder(const QString& path);

@@ -57,3 +57,8 @@ int CreateExclusiveFile(const QString& path) {
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
+
+TWorkFileRemover::~TWorkFileRemover() {
+    if (!m_path.isEmpty())
+        QFile::remove(m_path);
+}

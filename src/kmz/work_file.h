@@ -18,3 +18,17 @@ QString MakeWorkFileName(const QString& dir = QString());
 // (0600), failing when anything of that name exists (a symbolic link is not followed).
 // Returns the file descriptor, or -1 with errno set (EEXIST on a clash).
 int CreateExclusiveFile(const QString& path);
+
+// Removes the work file at path (when path names one by then) as it goes out of scope,
+// whatever happened while the file was read. path is watched, not copied: it may be set
+// after the guard is made, as an extraction sets it.
+class TWorkFileRemover {
+public:
+    explicit TWorkFileRemover(const QString& path) : m_path(path) {}
+    ~TWorkFileRemover();
+    TWorkFileRemover(const TWorkFileRemover&) = delete;
+    TWorkFileRemover& operator=(const TWorkFileRemover&) = delete;
+
+private:
+    const QString& m_path;
+};

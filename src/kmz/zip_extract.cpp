@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <zlib.h>
 
@@ -17,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -59,12 +59,14 @@ int InflateOutput(void* desc, unsigned char* buf, unsigned len) {
 }
 
 // The cap on the inflated size: MaxInflatedSize, or less when the volume holding the output
-// would otherwise be filled to its last bytes.
-qint64 OutputLimit(const QString& outputPath) {
-    const QStorageInfo storage(QFileInfo(outputPath).absolutePath());
-    if (!storage.isValid() || storage.bytesAvailable() < 0)
+// (open at fd) would otherwise be filled to its last bytes. One system call: an archive whose
+// links lead to thousands of entries extracts each of them.
+qint64 OutputLimit(int fd) {
+    struct statvfs st;
+    if (::fstatvfs(fd, &st) != 0)
         return MaxInflatedSize;
-    return qMax<qint64>(0, qMin(MaxInflatedSize, storage.bytesAvailable() - DiskReserve));
+    const qint64 available = qint64(st.f_bavail) * qint64(st.f_frsize);
+    return qMax<qint64>(0, qMin(MaxInflatedSize, available - DiskReserve));
 }
 
 // Copies the count bytes at the archive's position into out, piece by piece, and gives their
@@ -93,7 +95,8 @@ bool CopyToFile(TArchiveFile& archive, qint64 count, QIODevice& out, qint64 maxO
 using OutputCreator = std::function<int(QString& path)>;
 
 TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry, bool haveOutput,
-                           const OutputCreator& create, QString& outputPath) {
+                           const OutputCreator& create, QString& outputPath,
+                           qint64 maxOutput = MaxInflatedSize) {
     if (!QFileInfo(archivePath).isFile())
         return TExtractStatus::ArchiveNotFound;
     if (!entry || !haveOutput)
@@ -141,13 +144,13 @@ TExtractStatus ExtractWith(const QString& archivePath, const TZipFileInfo* entry
         // Stored data are the entry itself: their size is the uncompressed size.
         quint32 crc = 0;
         if (cmpSize == qint64(entry->Size) && cmpSize <= archive.size() - archive.pos() &&
-            CopyToFile(archive, cmpSize, output, OutputLimit(outputPath), crc))
+            CopyToFile(archive, cmpSize, output, qMin(maxOutput, OutputLimit(fd)), crc))
             result = crc == entry->Crc ? TExtractStatus::Ok : TExtractStatus::CrcError;
     } else if (cmpSize > 0 && cmpSize <= archive.size() - archive.pos()) {
         std::unique_ptr<unsigned char[]> block(new (std::nothrow) unsigned char[size_t(cmpSize)]);
         if (block && archive.readExact(block.get(), cmpSize)) {
             const QByteArrayView view(block.get(), cmpSize);
-            if (InflateToFile(view, output, OutputLimit(outputPath)))
+            if (InflateToFile(view, output, qMin(maxOutput, OutputLimit(fd))))
                 result = FileCrcMatches(output, entry->Crc) ? TExtractStatus::Ok
                                                             : TExtractStatus::CrcError;
         }
@@ -227,7 +230,7 @@ TExtractStatus ExtractZipEntry(const QString& archivePath, const TZipFileInfo* e
 }
 
 TExtractStatus ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
-                                         QString& workPath, const QString& dir) {
+                                         QString& workPath, const QString& dir, qint64 maxOutput) {
     QString made;
     const TExtractStatus result = ExtractWith(
         archivePath, entry, true,
@@ -240,7 +243,7 @@ TExtractStatus ExtractZipEntryToWorkFile(const QString& archivePath, const TZipF
             }
             return -1;
         },
-        made);
+        made, maxOutput);
     workPath = result == TExtractStatus::Ok ? made : QString();
     return result;
 }

@@ -37,9 +37,11 @@ TExtractStatus ExtractZipEntry(const QString& archivePath, const TZipFileInfo* e
 
 // As ExtractZipEntry, into a new work file in dir (empty: WorkFileDir()). A name that
 // another file took in the meantime is replaced by a freshly drawn one. workPath receives
-// the work file's path on Ok and is emptied otherwise; the caller deletes the file.
+// the work file's path on Ok and is emptied otherwise; the caller deletes the file. Data
+// past maxOutput bytes give CannotDecompress, as a deflate bomb does.
 TExtractStatus ExtractZipEntryToWorkFile(const QString& archivePath, const TZipFileInfo* entry,
-                                         QString& workPath, const QString& dir = QString());
+                                         QString& workPath, const QString& dir = QString(),
+                                         qint64 maxOutput = MaxInflatedSize);
 
 // Inflates raw deflate data (no zlib or gzip wrapper) into out, piece by piece. True only
 // when the deflate stream ended within block and all of its output was written; bytes after

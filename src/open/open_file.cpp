@@ -2,23 +2,27 @@
 
 #include "core/file_kind.h"
 #include "core/file_type.h"
+#include "kml/kml_parser.h"
 #include "kmz/kmz_document.h"
+#include "kmz/work_file.h"
 #include "kmz/zip_directory.h"
 #include "kmz/zip_extract.h"
+#include "open/archive_links.h"
 #include "open/file_readers.h"
 
 #include <QCoreApplication>
-#include <QFile>
+
+namespace {
 
 // The archive steps: its directory, the choice of its document (KmzDocumentEntry) and the
-// extraction, with a message for each failure.
-bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages) {
+// extraction, with a message for each failure. document points into entries.
+bool extractDocument(const QString& path, QList<TZipFileInfo>& entries,
+                     const TZipFileInfo*& document, QString& workPath, QList<TMessage>& messages) {
     workPath.clear();
-    QList<TZipFileInfo> entries;
+    document = nullptr;
     const TZipDirStatus listed = ReadZipDirectory(path, entries);
-    const TZipFileInfo* chosen = nullptr;
     if (listed == TZipDirStatus::Ok) {
-        chosen = KmzDocumentEntry(entries);
+        document = KmzDocumentEntry(entries);
     } else {
         messages.append(ErrorMessage(StatusText(listed)));
         // A folder, a pipe or a device is "not found" as an archive; the reason says what
@@ -26,17 +30,46 @@ bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& 
         if (listed == TZipDirStatus::FileNotFound)
             messages.last().extra = NotRegularFileText(FileKindOf(path));
     }
-    if (!chosen) {
+    if (!document) {
         messages.append(ErrorMessage(QCoreApplication::translate("Open", "KML file not found.")));
         return false;
     }
-    const TExtractStatus extracted = ExtractZipEntryToWorkFile(path, chosen, workPath);
+    const TExtractStatus extracted = ExtractZipEntryToWorkFile(path, document, workPath);
     if (extracted != TExtractStatus::Ok) {
         messages.append(ErrorMessage(StatusText(extracted)));
         workPath.clear();
         return false;
     }
     return true;
+}
+
+// An archive's document, read from its work file (which goes once it is read) by the KML
+// reader, and then the entries its NetworkLinks name (TArchiveLinks). The message about the
+// links that were not followed goes to linksMessage.
+TReadResult readArchive(const QString& path, TKmlTree& tree, QList<TMessage>& messages,
+                        std::optional<TMessage>& linksMessage) {
+    QList<TZipFileInfo> entries;
+    const TZipFileInfo* document = nullptr;
+    QString workPath;
+    if (!extractDocument(path, entries, document, workPath, messages))
+        return TReadResult{};
+    TArchiveLinks links(path, entries, *document);
+    TReadResult read;
+    {
+        const TWorkFileRemover remover(workPath); // the work file goes once it is read
+        read = ReadKmlFile(workPath, tree, nullptr, &links);
+    }
+    links.readLinked(tree);
+    linksMessage = UnfollowedLinksMessage(links.unfollowed(), links.unfollowedCount());
+    return read;
+}
+
+} // namespace
+
+bool ExtractKmlFromKmz(const QString& path, QString& workPath, QList<TMessage>& messages) {
+    QList<TZipFileInfo> entries;
+    const TZipFileInfo* document = nullptr;
+    return extractDocument(path, entries, document, workPath, messages);
 }
 
 TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
@@ -48,14 +81,12 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
     if (!reader)
         return outcome;
     outcome.recognised = true;
-    // An archive's document is read from a work file, which goes once it is read.
-    TReadSource source{path, path};
-    const bool archive = type == TFileType::Kmz;
-    if (archive && !ExtractKmlFromKmz(path, source.textPath, outcome.messages))
+    std::optional<TMessage> linksMessage;
+    const TReadResult read = type == TFileType::Kmz
+                                 ? readArchive(path, tree, outcome.messages, linksMessage)
+                                 : reader->read(TReadSource{path, path}, tree);
+    if (!outcome.messages.isEmpty()) // the archive steps failed
         return outcome;
-    const TReadResult read = reader->read(source, tree);
-    if (archive)
-        QFile::remove(source.textPath);
     if (read.load != TLoadStatus::Ok) {
         outcome.messages.append(ErrorMessage(StatusText(read.load)));
         outcome.messages.last().extra = read.loadDetail;
@@ -73,5 +104,7 @@ TOpenOutcome OpenInputFile(const QString& path, TKmlTree& tree) {
         outcome.messages.last().extra = DetailText(parsed);
     if (!read.notice.isEmpty())
         outcome.messages.append(InformationMessage(read.notice));
+    if (linksMessage)
+        outcome.messages.append(*linksMessage);
     return outcome;
 }

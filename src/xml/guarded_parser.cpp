@@ -209,8 +209,15 @@ void guardedEndElementNs(void* ctx, const xmlChar* localname, const xmlChar* pre
         return;
     TXmlStep step = TXmlStep::Keep;
     if (!callHandler(ctx, [&] { step = guard->handler->elementEnded(TXmlNode(ended)); }) ||
-        step != TXmlStep::Free)
+        step == TXmlStep::Keep)
         return;
+    if (step == TXmlStep::FreeContent) {
+        xmlNodePtr content = ended->children;
+        ended->children = nullptr;
+        ended->last = nullptr;
+        xmlFreeNodeList(content);
+        return;
+    }
     while (ended->prev && ended->prev->type != XML_ELEMENT_NODE) {
         xmlNodePtr before = ended->prev;
         xmlUnlinkNode(before);

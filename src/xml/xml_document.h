@@ -13,8 +13,9 @@ struct _xmlDoc;
 
 // What to do with an element that a streamed parse has just ended.
 enum class TXmlStep {
-    Keep, // it stays in its parent, to be read with it
-    Free, // removed from its parent and freed on the spot
+    Keep,        // it stays in its parent, to be read with it
+    Free,        // removed from its parent and freed on the spot
+    FreeContent, // it stays, empty: everything inside it is freed on the spot
 };
 
 // The reader of a streamed parse (TXmlDocument::parse with a handler): it sees each element

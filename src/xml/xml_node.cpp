@@ -28,6 +28,15 @@ const char* asChars(const xmlChar* s) {
     return reinterpret_cast<const char*>(s);
 }
 
+// An element written with a prefix that no declaration binds: libxml2 keeps the prefix as part
+// of its name ("KML:name") and puts it in no namespace.
+const char* undeclaredLocalName(const xmlNode* n) {
+    if (n->ns)
+        return nullptr;
+    const char* colon = std::strchr(reinterpret_cast<const char*>(n->name), ':');
+    return colon ? colon + 1 : nullptr;
+}
+
 bool asciiCaselessEqual(const xmlChar* a, const char* b) {
     for (; *a && *b; ++a, ++b) {
         char c = char(*a);
@@ -88,18 +97,24 @@ bool TXmlNode::comparedNameIs(const char* lowerName, const TXmlNamespaces& own) 
 
 int TXmlNode::comparedNameIndex(std::initializer_list<const char*> lowerNames,
                                 const TXmlNamespaces& own) const {
-    // A prefix bound to another namespace stays part of the compared name, which then holds
-    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
-    // stores ("x:Track", in no namespace), so it stays too.
-    if (!isElement() || (m_node->ns && m_node->ns->prefix && !own.contains(m_node->ns->href)))
+    if (!isElement())
         return -1;
+    // The local name first: most elements a walk asks about are none of the names, and the
+    // namespace is then never looked at.
     int index = 0;
     for (const char* name : lowerNames) {
         if (asciiCaselessEqual(m_node->name, name))
-            return index;
+            break;
         ++index;
     }
-    return -1;
+    if (index == int(lowerNames.size()))
+        return -1;
+    // A prefix bound to another namespace stays part of the compared name, which then holds
+    // a colon and equals no plain name. An undeclared prefix is part of the name libxml2
+    // stores ("x:Track", in no namespace), so it stays too.
+    if (m_node->ns && m_node->ns->prefix && !own.contains(m_node->ns->href))
+        return -1;
+    return index;
 }
 
 bool TXmlNode::nameMatches(const char* name) const {
@@ -107,7 +122,11 @@ bool TXmlNode::nameMatches(const char* name) const {
         return false;
     if (std::strcmp(asChars(m_node->name), name) == 0)
         return true;
-    // Written with a prefix: "prefix:local" as a whole.
+    // Written with a prefix never declared: the name libxml2 keeps is "prefix:local", so
+    // without its prefix it is what follows the colon.
+    if (const char* local = undeclaredLocalName(m_node))
+        return std::strcmp(local, name) == 0;
+    // Written with a declared prefix: "prefix:local" as a whole.
     if (!m_node->ns || !m_node->ns->prefix)
         return false;
     const char* prefix = asChars(m_node->ns->prefix);
@@ -165,8 +184,10 @@ TXmlNode TXmlNode::firstChildElement(const char* name) const {
             continue;
         if (!uri)
             return child;
-        // A child in its parent's own namespace (nearly always) shares its declaration.
-        if (c->ns == m_node->ns)
+        // A child in its parent's own namespace (nearly always) shares its declaration. A
+        // prefix that no declaration binds names no namespace that could differ from the
+        // parent's (files in the wild write "KML:name" where only "kml" is declared).
+        if (c->ns == m_node->ns || undeclaredLocalName(c))
             return child;
         const char* childUri = c->ns && c->ns->href ? asChars(c->ns->href) : "";
         if (qstricmp(childUri, uri) == 0)

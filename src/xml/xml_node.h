@@ -65,6 +65,8 @@ public:
     int comparedNameIndex(std::initializer_list<const char*> lowerNames,
                           const TXmlNamespaces& own) const;
     // An element whose name as written, or without its prefix, is name (case significant).
+    // A prefix that no declaration binds (TXmlDocument::parse's undeclaredPrefixes) is a
+    // prefix too: "KML:name" matches "name".
     bool nameMatches(const char* name) const;
     // The namespace name, empty when the node is in none.
     QByteArrayView namespaceUri() const;
@@ -77,7 +79,8 @@ public:
 
     // The first child element whose name matches (nameMatches) and which is in this
     // element's namespace (compared ignoring letter case); any namespace when this element
-    // is in none.
+    // is in none. A child whose prefix no declaration binds stands in no namespace that could
+    // differ from this element's, so it is taken whatever this element's namespace.
     TXmlNode firstChildElement(const char* name) const;
 
     // The value of the element's attribute of that name in no namespace, as UTF-8 bytes that

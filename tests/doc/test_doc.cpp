@@ -5,11 +5,14 @@
 
 #include <QTest>
 
+#include <memory>
+
 class TestDoc : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void freeKmlItems();
+    void deepTreeFreed();
     void statusTexts();
     void detailTexts_data();
     void detailTexts();
@@ -41,6 +44,27 @@ void TestDoc::freeKmlItems() {
 
 // Each status of the loader and the builder by its documented number, and the message the open
 // flow shows for it; the wrong-type message names the type the file claimed to be.
+// An archive's links put documents in documents, each nested as deep as the parser allows: a
+// tree far deeper than the stack would take one destructor call per level is freed all the
+// same, by clear, by FreeKmlItems and by the tree's destructor.
+void TestDoc::deepTreeFreed() {
+    constexpr int Depth = 1000000;
+    for (int way = 0; way < 3; ++way) {
+        auto tree = std::make_unique<TKmlTree>();
+        TKmlNode* parent = nullptr;
+        for (int i = 0; i < Depth; ++i)
+            parent = tree->addNode(parent, QString(), TNodeImage::Folder, nullptr);
+        QCOMPARE(tree->nodeCount(), qint64(Depth));
+        if (way == 0)
+            tree->clear();
+        else if (way == 1)
+            FreeKmlItems(*tree);
+        if (way < 2)
+            QVERIFY(tree->isEmpty());
+        tree.reset();
+    }
+}
+
 void TestDoc::statusTexts() {
     QCOMPARE(StatusText(TLoadStatus(0)), QString());
     QCOMPARE(StatusText(TLoadStatus(-1)), QStringLiteral("Cannot open file"));

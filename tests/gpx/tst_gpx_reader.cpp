@@ -101,6 +101,41 @@ void TestGpxReader::mapping_data() {
         << QStringList{"1|0|KndDocument|file", "1.1|4|KndRouteSegments|T",
                        "1.1.1|6|KndRoutePoints|Segment 1 (1 points)"} +
                ("1.1.1.1|5|KndRtePoint|Point 1" + Details("1.1.1.1", "1", "2", "0"));
+    // Not valid GPX, but written by route services: waypoints inside a route or track are the
+    // file's waypoints, after that route or track, in file order.
+    const auto town = [](const char* name, const char* lat) {
+        return QByteArray("<wpt lat=\"") + lat + "\" lon=\"7\"><name>" + name + "</name></wpt>";
+    };
+    const auto townLines = [](const QString& path, const char* name, const char* lat) {
+        return path + "|2|KndPoint|" + name + Details(path, lat, "7", "0");
+    };
+    QTest::newRow("waypoints inside a track")
+        << Gpx11(town("A", "1") + "<trk><name>T</name>" + town("B", "2") +
+                 "<trkseg><trkpt lat=\"9\" lon=\"9\"/>" + town("C", "3") + "</trkseg>" +
+                 town("D", "4") + "</trk>" + town("E", "5"))
+        << QStringList{"1|0|KndDocument|file"} + townLines("1.1", "A", "1") +
+               QStringList{"1.2|4|KndRouteSegments|T",
+                           "1.2.1|6|KndRoutePoints|Segment 1 (1 points)"} +
+               ("1.2.1.1|5|KndRtePoint|Point 1" + Details("1.2.1.1", "9", "9", "0")) +
+               townLines("1.3", "B", "2") + townLines("1.4", "C", "3") +
+               townLines("1.5", "D", "4") + townLines("1.6", "E", "5");
+    QTest::newRow("waypoints inside a route")
+        << Gpx10("<rte><name>R</name><rtept lat=\"9\" lon=\"9\"/>" + town("A", "1") +
+                 "<rtept lat=\"8\" lon=\"8\"/>" + town("B", "2") + "</rte>")
+        << QStringList{"1|0|KndDocument|file", "1.1|6|KndRoutePoints|R"} +
+               ("1.1.1|5|KndRtePoint|Point 1" + Details("1.1.1", "9", "9", "0")) +
+               ("1.1.2|5|KndRtePoint|Point 2" + Details("1.1.2", "8", "8", "0")) +
+               townLines("1.2", "A", "1") + townLines("1.3", "B", "2");
+    QTest::newRow("waypoints of a track without points")
+        << Gpx11("<trk><name>T</name>" + town("A", "1") + "<trkseg/></trk><rte>" + town("B", "2") +
+                 "</rte>")
+        << "1|0|KndDocument|file" + (townLines("1.1", "A", "1") + townLines("1.2", "B", "2"));
+    QTest::newRow("waypoints inside a track point are not read")
+        << Gpx11("<trk><trkseg><trkpt lat=\"9\" lon=\"9\">" + town("A", "1") +
+                 "</trkpt></trkseg></trk><wpt lat=\"x\" lon=\"1\"/>")
+        << QStringList{"1|0|KndDocument|file", "1.1|4|KndRouteSegments|Track",
+                       "1.1.1|6|KndRoutePoints|Segment 1 (1 points)"} +
+               ("1.1.1.1|5|KndRtePoint|Point 1" + Details("1.1.1.1", "9", "9", "0"));
     QTest::newRow("file order")
         << Gpx11("<trk><name>T</name><trkseg><trkpt lat=\"1\" lon=\"2\"/></trkseg></trk>" + wpt +
                  "<rte><name>R</name><rtept lat=\"1\" lon=\"2\"/></rte>")

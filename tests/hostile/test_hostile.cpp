@@ -7,6 +7,7 @@
 // inside it and show in its listing.
 #include "kmz/zip_extract.h"
 #include "open/open_file.h"
+#include "zip_builder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -244,6 +245,7 @@ private Q_SLOTS:
     void hostileSdf();
     void fuzzFindings_data();
     void fuzzFindings();
+    void archiveLinksStayInside();
 };
 
 void TestHostile::initTestCase() {
@@ -968,6 +970,54 @@ void TestHostile::fuzzFindings() {
     const QString path = put(QFileInfo(file).fileName(), f.readAll());
     TKmlTree tree;
     QCOMPARE(Shown(openClean(path, tree).messages), Shown(messages));
+}
+
+// An archive's links lead into the archive alone: real KML files beside it, above it, at an
+// absolute path, behind a file: URL or on a loopback web server are never read, and nothing
+// is fetched; every link to them is named in the message.
+void TestHostile::archiveLinksStayInside() {
+    Listener listener;
+    QVERIFY(listener.port() != 0);
+    const QString root = QDir(m_root.path()).canonicalPath();
+    const QByteArray outside = "<kml><Placemark><name>OUTSIDE</name><Point><coordinates>1,2"
+                               "</coordinates></Point></Placemark></kml>";
+    const QStringList planted = {m_files + "/../x.kml", root + "/x.kml", root + "/abs.kml",
+                                 m_files + "/beside.kml"};
+    for (const QString& path : planted) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(outside) == outside.size());
+    }
+    const QByteArray abs = QFile::encodeName(root + "/abs.kml");
+    const QList<QByteArray> hrefs = {
+        "../x.kml",
+        "../../../x.kml",
+        "../../../../../../../../../../.." + abs,
+        abs,
+        "file://" + abs,
+        "http://127.0.0.1:" + QByteArray::number(listener.port()) + "/x.kml",
+        "beside.kml"};
+    QByteArray links;
+    for (const QByteArray& href : hrefs)
+        links += "<NetworkLink><Link><href>" + href + "</href></Link></NetworkLink>";
+    ZipBuilder b;
+    b.add("doc.kml", "<kml><Folder><name>IN</name>" + links + "</Folder></kml>");
+    const QString path = put("links.kmz", b.build().bytes);
+
+    TKmlTree tree;
+    const TOpenOutcome outcome = openClean(path, tree);
+    QCOMPARE(Outline(tree), (QStringList{"IN", "nodes=1"}));
+    QVERIFY(!AnyTextContains(tree, QStringLiteral("OUTSIDE")));
+    QVERIFY(!listener.called(200));
+    QStringList reasons;
+    for (qsizetype i = 0; i + 1 < hrefs.size(); ++i)
+        reasons << QString::fromUtf8(hrefs[i]) + QStringLiteral(": outside the archive");
+    reasons << QStringLiteral("beside.kml: no such entry in the archive");
+    TMessage expected =
+        InformationMessage(QStringLiteral("7 network links of the archive were not followed."));
+    expected.extra = reasons.join(u'\n');
+    QCOMPARE(Shown(outcome.messages), Shown({expected}));
+    for (const QString& p : planted)
+        QVERIFY(QFile::remove(p));
 }
 
 QTEST_GUILESS_MAIN(TestHostile)

@@ -20,3 +20,4 @@ int RunKmlParserTests(int argc, char** argv);
 int RunKmlHostileTests(int argc, char** argv);
 int RunKmlCorpusTests(int argc, char** argv);
 int RunKmlTrackTests(int argc, char** argv);
+int RunKmlLinkTests(int argc, char** argv);

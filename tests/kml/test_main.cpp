@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     failed += RunKmlHostileTests(argc, argv);
     failed += RunKmlCorpusTests(argc, argv);
     failed += RunKmlTrackTests(argc, argv);
+    failed += RunKmlLinkTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void trees();
     void items();
     void multiGeometryMembers();
+    void undeclaredPrefixTexts();
     void failureKeepsEarlierNodes();
     void failureKeepsItsReason_data();
     void failureKeepsItsReason();
@@ -143,6 +144,91 @@ void TestKmlParser::trees_data() {
     QTest::newRow("undeclared prefix is looked through")
         << Kml("<kml:Folder><kml:name>x</kml:name><Folder><name>in</name></Folder></kml:Folder>")
         << TParseStatus::Ok << QStringList{"1|1|KndFolder|in"};
+    // A child written with a prefix that no declaration binds is found as written or without
+    // its prefix, whatever its parent's namespace; the compared names of the walk keep it.
+    const QString declared =
+        QStringLiteral("<kml xmlns:kml='http://www.opengis.net/kml/2.2'>%1</kml>");
+    QTest::newRow("undeclared prefix on a name and coordinates")
+        << declared.arg("<kml:Placemark><KML:name>Town</KML:name><kml:Point><KML:coordinates>"
+                        "7,46,5</KML:coordinates></kml:Point></kml:Placemark>")
+        << TParseStatus::Ok
+        << QStringList{"1|2|KndPoint|Town", "1.1|8|-|Lat: 46", "1.2|8|-|Lon: 7", "1.3|9|-|Alt: 5"};
+    QTest::newRow("undeclared prefix under the default namespace")
+        << Kml("<Folder><x:name>F</x:name><Placemark><y:name>P</y:name><Point><z:coordinates>"
+               "1,2</z:coordinates><z:altitudeMode>clampToGround</z:altitudeMode></Point>"
+               "</Placemark></Folder>")
+        << TParseStatus::Ok
+        << QStringList{"1|1|KndFolder|F", "1.1|2|KndPoint|P", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
+    QTest::newRow("undeclared prefix on a multi-geometry")
+        << declared.arg("<kml:Placemark><KML:name>M</KML:name><KML:MultiGeometry><kml:Point>"
+                        "<KML:coordinates>1,2</KML:coordinates></kml:Point></KML:MultiGeometry>"
+                        "</kml:Placemark>")
+        << TParseStatus::Ok
+        << QStringList{"1|4|KndRouteSegments|M", "1.1|2|KndPoint|Point", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
+    QTest::newRow("undeclared prefix on a geometry collection")
+        << declared.arg("<kml:Placemark><KML:GeometryCollection><KML:name>G</KML:name>"
+                        "<kml:LineString><KML:coordinates>1,2 3,4</KML:coordinates>"
+                        "</kml:LineString></KML:GeometryCollection></kml:Placemark>")
+        << TParseStatus::Ok << QStringList{"1|4|KndRouteSegments|noname", "1.1|6|KndRoutePoints|G",
+                                           "1.1.1|5|KndRtePoint|Point 1", "1.1.1.1|8|-|Lat: 2",
+                                           "1.1.1.2|8|-|Lon: 1",          "1.1.1.3|9|-|Alt: 0",
+                                           "1.1.2|5|KndRtePoint|Point 2", "1.1.2.1|8|-|Lat: 4",
+                                           "1.1.2.2|8|-|Lon: 3",          "1.1.2.3|9|-|Alt: 0"};
+    QTest::newRow("undeclared prefix on a polygon's ring")
+        << declared.arg("<kml:Placemark><kml:Polygon><KML:outerBoundaryIs><KML:LinearRing>"
+                        "<KML:coordinates>1,2,3</KML:coordinates></KML:LinearRing>"
+                        "</KML:outerBoundaryIs></kml:Polygon></kml:Placemark>")
+        << TParseStatus::Ok
+        << QStringList{"1|10|KndRoutePoints|Polygon (1 points)", "1.1|5|KndRtePoint|Point 1",
+                       "1.1.1|8|-|Lat: 2", "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 3"};
+    QTest::newRow("undeclared prefix before the plain name")
+        << Kml("<Folder><x:name>first</x:name><name>second</name></Folder>") << TParseStatus::Ok
+        << QStringList{"1|1|KndFolder|first"};
+    QTest::newRow("declared prefix of another namespace is no name")
+        << Kml("<Folder xmlns:atom='http://www.w3.org/2005/Atom'><atom:name>A</atom:name>"
+               "<Placemark><atom:name>A</atom:name><Point><atom:coordinates>1,2"
+               "</atom:coordinates></Point></Placemark></Folder>")
+        << TParseStatus::Ok
+        << QStringList{"1|1|KndFolder|noname", "1.1|2|KndPoint|Point",
+                       "1.1.1|8|-|Lat: ", "1.1.2|8|-|Lon: ", "1.1.3|9|-|Alt: "};
+    QTest::newRow("undeclared prefix on a placemark is looked through")
+        << declared.arg("<KML:Placemark><kml:name>P</kml:name><kml:Point><kml:coordinates>1,2"
+                        "</kml:coordinates></kml:Point></KML:Placemark>")
+        << TParseStatus::Ok << QStringList();
+    QTest::newRow("undeclared prefix on a point is no point")
+        << declared.arg("<kml:Placemark><kml:name>P</kml:name><KML:Point><kml:coordinates>1,2"
+                        "</kml:coordinates></KML:Point></kml:Placemark>")
+        << TParseStatus::Ok << QStringList();
+    // An Update changes another file's features: its placemarks are none of this file's.
+    const QString placemark =
+        QStringLiteral("<Placemark><name>%1</name><Point><coordinates>1,2</coordinates></Point>"
+                       "</Placemark>");
+    QTest::newRow("update is skipped")
+        << Kml("<Document><name>D</name><NetworkLinkControl><Update><targetHref>x.kml"
+               "</targetHref><Change>" +
+               placemark.arg("changed") + "</Change><Create><Folder targetId='f'>" +
+               placemark.arg("created") + "</Folder></Create><Delete>" + placemark.arg("deleted") +
+               "</Delete></Update></NetworkLinkControl>" + placemark.arg("kept") + "</Document>")
+        << TParseStatus::Ok
+        << QStringList{"1|0|KndDocument|D", "1.1|2|KndPoint|kept", "1.1.1|8|-|Lat: 2",
+                       "1.1.2|8|-|Lon: 1", "1.1.3|9|-|Alt: 0"};
+    QTest::newRow("update in a tour is skipped")
+        << Kml("<gx:Tour xmlns:gx='http://www.google.com/kml/ext/2.2'><gx:Playlist>"
+               "<gx:AnimatedUpdate><UPDATE><Create><Folder><name>F</name>" +
+               placemark.arg("p") +
+               "</Folder></Create></UPDATE></gx:AnimatedUpdate>"
+               "</gx:Playlist></gx:Tour>")
+        << TParseStatus::Ok << QStringList();
+    QTest::newRow("prefixed update is skipped")
+        << declared.arg("<kml:Update><kml:Create>" + placemark.arg("p") +
+                        "</kml:Create></kml:Update>")
+        << TParseStatus::Ok << QStringList();
+    QTest::newRow("update of another namespace is looked through")
+        << Kml("<a:Update xmlns:a='urn:other'>" + placemark.arg("p") + "</a:Update>")
+        << TParseStatus::Ok
+        << QStringList{"1|2|KndPoint|p", "1.1|8|-|Lat: 2", "1.2|8|-|Lon: 1", "1.3|9|-|Alt: 0"};
     QTest::newRow("document with only a name")
         << Kml("<Document><name>A</name></Document>") << TParseStatus::Ok
         << QStringList{"1|0|KndDocument|A"};
@@ -337,6 +423,39 @@ void TestKmlParser::multiGeometryMembers() {
     QCOMPARE(second.Name, QStringLiteral("Point 2"));
     QCOMPARE(second.Kind, TKind::KndRtePoint);
     QCOMPARE(second.Point, (TCoord{"4", "3", "0"}));
+}
+
+// The texts and times of items, each child written with a prefix the file never declares.
+void TestKmlParser::undeclaredPrefixTexts() {
+    TKmlTree tree;
+    QCOMPARE(ParseText(R"(<kml xmlns:kml='http://www.opengis.net/kml/2.2'><kml:Document>
+  <KML:name>D</KML:name><KML:description>about</KML:description><KML:Snippet>s</KML:Snippet>
+  <KML:open>1</KML:open><KML:visibility>0</KML:visibility>
+  <KML:TimeSpan><KML:begin>2021-03-04T05:06:07Z</KML:begin><KML:end>2021-03-05T00:00:00Z</KML:end>
+  </KML:TimeSpan>
+  <kml:Placemark><KML:name>P</KML:name><KML:styleUrl>#s</KML:styleUrl>
+    <KML:TimeStamp><KML:when>2021-03-04T10:00:00+01:00</KML:when></KML:TimeStamp>
+    <kml:Point><KML:coordinates>8.1,46.9,3000</KML:coordinates></kml:Point>
+  </kml:Placemark>
+</kml:Document></kml>)",
+                       tree)
+                 .status,
+             TParseStatus::Ok);
+    const TKmlNode* doc = tree.topLevel().at(0).get();
+    const TKmlItem& d = *doc->item;
+    QCOMPARE(d.Name, QStringLiteral("D"));
+    QCOMPARE(d.Description, QStringLiteral("about"));
+    QCOMPARE(d.Snippet, QStringLiteral("s"));
+    QCOMPARE(d.Open, QStringLiteral("1"));
+    QCOMPARE(d.Visibility, QStringLiteral("0"));
+    QVERIFY(d.Time.TimeBegin.Exists);
+    QVERIFY(d.Time.TimeEnd.Exists);
+    const TKmlItem& p = *doc->children().at(0)->item;
+    QCOMPARE(p.Name, QStringLiteral("P"));
+    QCOMPARE(p.StyleUrl, QStringLiteral("#s"));
+    QVERIFY(p.Time.TimeWhen.Exists);
+    QCOMPARE(p.Time.TimeWhen.TimeZone, qint16(60));
+    QCOMPARE(p.Point, (TCoord{"46.9", "8.1", "3000"}));
 }
 
 void TestKmlParser::failureKeepsEarlierNodes() {

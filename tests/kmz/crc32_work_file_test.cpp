@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <stdexcept>
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -105,4 +107,27 @@ void TestKmz::randomTextAndWorkFileNames() {
     QCOMPARE(CreateExclusiveFile(path), -1);
     QCOMPARE(errno, EEXIST);
     QVERIFY(QFile::remove(path));
+}
+
+// The remover takes the work file whose path its watched text names when it goes, also when
+// the path was set after it was made and when the reading threw; an empty path removes nothing.
+void TestKmz::workFileRemover() {
+    const QString keep = writeFile("keep.dat", "k");
+    {
+        QString path;
+        const TWorkFileRemover remover(path);
+        path = writeFile("a.dat", "a");
+    }
+    try {
+        QString path = writeFile("b.dat", "b");
+        const TWorkFileRemover remover(path);
+        throw std::runtime_error("reading failed");
+    } catch (const std::runtime_error&) {
+    }
+    {
+        const QString none;
+        const TWorkFileRemover remover(none);
+    }
+    QCOMPARE(files(), QStringList{"keep.dat"});
+    QVERIFY(QFile::exists(keep));
 }

@@ -53,12 +53,19 @@ private Q_SLOTS:
     void choosesDocumentEntry_data();
     void choosesDocumentEntry();
 
+    // Where links lead.
+    void resolvesArchiveLinks_data();
+    void resolvesArchiveLinks();
+    void archivePathsOfEntries();
+
     // Extraction.
     void extractionResults_data();
     void extractionResults();
     void refusesMissingInputs();
     void neverReplacesOrFollowsExistingOutput();
     void workFileLivesInTemporaryFolder();
+    void workFileOutputCapped_data();
+    void workFileOutputCapped();
     void inflateToFile_data();
     void inflateToFile();
     void inflateStopsOnFailedWrite();
@@ -66,6 +73,7 @@ private Q_SLOTS:
     void crc32Values();
     void streamCrcCountsFromCurrentPosition();
     void randomTextAndWorkFileNames();
+    void workFileRemover();
     void mangledArchivesGiveCodes();
     void statusTexts_data();
     void statusTexts();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -229,6 +230,35 @@ void TestKmz::workFileLivesInTemporaryFolder() {
     QVERIFY2(form.match(work).hasMatch(), qPrintable(work));
     QCOMPARE(ReadAll(work), SmallKml);
     QVERIFY(QFile::remove(work));
+}
+
+// A cap on the work file's size: data past it fail as a deflate bomb does, leaving nothing.
+void TestKmz::workFileOutputCapped_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<qint64>("cap"); // less SmallKml's size
+    QTest::addColumn<TExtractStatus>("result");
+    QTest::newRow("deflated, one byte short")
+        << 8 << qint64(-1) << TExtractStatus::CannotDecompress;
+    QTest::newRow("deflated, exact") << 8 << qint64(0) << TExtractStatus::Ok;
+    QTest::newRow("stored, one byte short") << 0 << qint64(-1) << TExtractStatus::CannotDecompress;
+    QTest::newRow("stored, exact") << 0 << qint64(0) << TExtractStatus::Ok;
+}
+
+void TestKmz::workFileOutputCapped() {
+    QFETCH(int, method);
+    QFETCH(qint64, cap);
+    QFETCH(TExtractStatus, result);
+    ZipBuilder b;
+    b.add("doc.kml", SmallKml, quint16(method));
+    const ZipBuilt z = b.build();
+    const TZipFileInfo entry = EntryOf(b, z, 0);
+    const QString archive = writeFile("t.kmz", z.bytes);
+    QTemporaryDir out;
+    QString work;
+    QCOMPARE(ExtractZipEntryToWorkFile(archive, &entry, work, out.path(), SmallKml.size() + cap),
+             result);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), result == TExtractStatus::Ok ? 1 : 0);
+    QCOMPARE(work.isEmpty(), result != TExtractStatus::Ok);
 }
 
 void TestKmz::inflateToFile_data() {

@@ -1,11 +1,13 @@
 #include "open/file_readers.h"
 #include "open/file_writers.h"
 #include "open/open_file.h"
+#include "open_tests.h"
 #include "sdf/gpx_writer.h"
 #include "sdf/kml_writer.h"
 #include "sdf/sdf_writer.h"
 #include "sdfread/sdf_reader.h"
 #include "support/special_files.h"
+#include "support/tree_dump.h"
 #include "zip_builder.h"
 
 #include <QDir>
@@ -259,28 +261,44 @@ private Q_SLOTS:
     }
 
     // Real archives and files that were refused before: stored entries, a document deep in
-    // folders, every element with the kml: prefix, an undeclared prefix.
+    // folders, every element with the kml: prefix, an undeclared prefix; and archives that
+    // pack their content behind links to their own entries.
     void corpusFiles_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("top"); // texts of the first two levels, in tree order
-        QTest::newRow("stored entries")
-            << "simplekml_E05_NetworkLink_KMZ.kmz" << QStringList{"noname"};
-        QTest::newRow("document in a folder of the archive")
-            << "libkml_rumsey_lc01.kmz" << QStringList{"noname", "noname", "noname"};
-        QTest::newRow("kml: prefix")
-            << "dwdparse_MOSMIX_L_LATEST.kmz" << QStringList{"noname", "P0036"};
-        QTest::newRow("undeclared prefix")
-            << "cesium_undeclaredNamespaces.kml" << QStringList{"noname", "Point"};
+        QTest::addColumn<QList<TMessage>>("messages");
+        QTest::newRow("stored entries, a link to one")
+            << "simplekml_E05_NetworkLink_KMZ.kmz" << QStringList{"noname", "Network Link"}
+            << QList<TMessage>();
+        TMessage unfollowed =
+            InformationMessage(QStringLiteral("2 network links of the archive were not followed."));
+        unfollowed.extra = QStringLiteral(
+            "010.kmz: no such entry in the archive\n012.kmz: no such entry in the archive");
+        QTest::newRow("document in a folder of the archive, links to archives beside it")
+            << "libkml_rumsey_lc01.kmz" << QStringList{"noname", "noname", "noname"}
+            << QList<TMessage>{unfollowed};
+        QTest::newRow("links two levels deep")
+            << "giscore_multiLevelNetworkLinks2.kmz"
+            << QStringList{"NetworkLink KMZ Example", "top-level", "NetworkLinked sub-item"}
+            << QList<TMessage>();
+        QTest::newRow("a link to a name with a space")
+            << "giscore_spaceInLink1.kmz" << QStringList{"Open NetworkLink", "My office"}
+            << QList<TMessage>();
+        QTest::newRow("kml: prefix") << "dwdparse_MOSMIX_L_LATEST.kmz"
+                                     << QStringList{"noname", "P0036"} << QList<TMessage>();
+        QTest::newRow("undeclared prefix") << "cesium_undeclaredNamespaces.kml"
+                                           << QStringList{"noname", "Point"} << QList<TMessage>();
     }
     void corpusFiles() {
         QFETCH(QString, file);
         QFETCH(QStringList, top);
+        QFETCH(QList<TMessage>, messages);
         const QString path = QDir(QStringLiteral(TRAILBEAM_CORPUS)).filePath(file);
         if (!QFile::exists(path))
             QSKIP("no corpus of real files beside the checkout");
         TKmlTree tree;
         const TOpenOutcome outcome = OpenInputFile(path, tree);
-        QCOMPARE(outcome.messages, QList<TMessage>());
+        QCOMPARE(outcome.messages, messages);
         QVERIFY(outcome.built());
         QStringList texts;
         for (int i = 0; i < tree.childCount({}); ++i) {
@@ -290,6 +308,34 @@ private Q_SLOTS:
                 texts << tree.text(tree.child(node, k));
         }
         QCOMPARE(texts, top);
+    }
+
+    // The archives in the shared corpus that pack their document behind links show the
+    // linked points, each under its link's node.
+    void corpusLinkedPoints_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("points"); // every point node: its tree path and text
+        QTest::newRow("a polygon behind one link")
+            << "simplekml_E05_NetworkLink_KMZ.kmz" << QStringList{"1.1.1.1 Protea Hotel"};
+        QTest::newRow("a point at each of three levels")
+            << "giscore_multiLevelNetworkLinks2.kmz"
+            << QStringList{"1.1 top-level", "1.2.1.1 sub-level", "1.2.1.2.1 Sub-Sub-level"};
+    }
+    void corpusLinkedPoints() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, points);
+        const QString path = QDir(QStringLiteral(TRAILBEAM_CORPUS)).filePath(file);
+        if (!QFile::exists(path))
+            QSKIP("no corpus of real files beside the checkout");
+        TKmlTree tree;
+        QVERIFY(OpenInputFile(path, tree).built());
+        QStringList found;
+        for (const QString& line : DumpTree(tree)) {
+            const QStringList f = line.split(u'|');
+            if (f[2] == u"KndPoint" || f[2] == u"KndRoutePoints")
+                found << f[0] + u' ' + f[3];
+        }
+        QCOMPARE(found, points);
     }
 
     void missingFiles() {
@@ -526,5 +572,9 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOpen)
+int RunOpenTests(int argc, char** argv) {
+    TestOpen t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "test_open.moc"

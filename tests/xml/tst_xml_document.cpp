@@ -48,7 +48,10 @@ class TestXmlDocument : public QObject {
 private Q_SLOTS:
     void childText_data();
     void childText();
+    void undeclaredPrefixes_data();
+    void undeclaredPrefixes();
     void whiteSpaceNodesDoNotCount();
+    void streamedSteps();
     void lineEndsReadAsLf_data();
     void lineEndsReadAsLf();
     void ownNamespaces_data();
@@ -164,6 +167,77 @@ void TestXmlDocument::childText() {
     } else {
         QCOMPARE(ChildText(n.constData(), d.documentElement()), expected);
     }
+}
+
+// A prefix that no declaration binds (let pass for KML): the child is found as written or
+// without its prefix, in whatever namespace its parent is; reader's compared names keep it.
+void TestXmlDocument::undeclaredPrefixes_data() {
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("under a default namespace") << "<e xmlns='u'><x:name>a</x:name></e>"
+                                               << "name"
+                                               << "a";
+    QTest::newRow("under a prefixed namespace")
+        << "<k:e xmlns:k='http://own/1'><K:name>a</K:name></k:e>"
+        << "name"
+        << "a";
+    QTest::newRow("as written") << "<e xmlns='u'><x:name>a</x:name></e>"
+                                << "x:name"
+                                << "a";
+    QTest::newRow("under no namespace") << "<e><x:name>a</x:name></e>"
+                                        << "name"
+                                        << "a";
+    QTest::newRow("another local name") << "<e><x:names>a</x:names><x:nam>b</x:nam></e>"
+                                        << "name"
+                                        << "";
+    QTest::newRow("letter case counts") << "<e><x:Name>a</x:Name></e>"
+                                        << "name"
+                                        << "";
+    QTest::newRow("another written prefix") << "<e><x:name>a</x:name></e>"
+                                            << "y:name"
+                                            << "";
+    QTest::newRow("declared other namespace still skipped")
+        << "<e xmlns='u' xmlns:o='v'><o:name>a</o:name><x:name>b</x:name></e>"
+        << "name"
+        << "b";
+}
+
+void TestXmlDocument::undeclaredPrefixes() {
+    QFETCH(QString, xml);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    TXmlDocument d;
+    QVERIFY(!d.parse(doc(xml)));
+    QVERIFY(d.parse(doc(xml), true));
+    const QByteArray n = name.toUtf8();
+    QCOMPARE(ChildText(n.constData(), d.documentElement()), expected);
+    // The compared names of a reader's walk keep such a prefix.
+    static constexpr const char* kOwn[] = {"http://own/1", "u"};
+    const TXmlNode child = d.documentElement().firstChild();
+    QCOMPARE(child.comparedNameIndex({"name", "names", "nam"}, TXmlNamespaces(kOwn)), -1);
+}
+
+// What a streamed parse's handler asks for each element that ends: "x" elements go, "u"
+// elements stay empty, the rest stay as they are.
+void TestXmlDocument::streamedSteps() {
+    struct THandler final : TXmlElementHandler {
+        QStringList started;
+        void elementStarted(const TXmlNode& e) override { started << e.name(); }
+        TXmlStep elementEnded(const TXmlNode& e) override {
+            if (e.nameMatches("x"))
+                return TXmlStep::Free;
+            return e.nameMatches("u") ? TXmlStep::FreeContent : TXmlStep::Keep;
+        }
+    } handler;
+    TXmlDocument d;
+    QVERIFY(d.parse(doc("<r><a>1</a><x>2<b/></x>t<u><c>3</c><x/><u><d/></u></u><e/></r>"), false,
+                    &handler));
+    QCOMPARE(handler.started, (QStringList{"r", "a", "x", "b", "u", "c", "x", "u", "d", "e"}));
+    QStringList left;
+    for (TXmlNode n = d.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
+        left << n.name() + (n.hasChildNodes() ? QStringLiteral("+") : QString());
+    QCOMPARE(left, (QStringList{"a+", "#text", "u", "e"}));
 }
 
 // CR LF and a lone CR read as LF everywhere, in CDATA sections too, also where a CR LF pair
